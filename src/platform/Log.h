@@ -1,0 +1,58 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// The program's log. An error means a defect or damaged data, and fails any test or playtest that does not expect
+/// it; what can happen in ordinary use (no network, no video ready) is at most a warning.
+class Log {
+public:
+    enum class Level { Debug, Info, Warning, Error, Off };
+
+    template <class... Args>
+    static void Debug(fmt::format_string<Args...> format, Args&&... args) {
+        Write(Level::Debug, format, fmt::make_format_args(args...));
+    }
+    template <class... Args>
+    static void Info(fmt::format_string<Args...> format, Args&&... args) {
+        Write(Level::Info, format, fmt::make_format_args(args...));
+    }
+    template <class... Args>
+    static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+        Write(Level::Warning, format, fmt::make_format_args(args...));
+    }
+    template <class... Args>
+    static void Error(fmt::format_string<Args...> format, Args&&... args) {
+        Write(Level::Error, format, fmt::make_format_args(args...));
+    }
+
+    /// The least level that reaches standard error. It starts at Warning.
+    static void SetLevel(Level level);
+
+private:
+    static void Write(Level level, fmt::string_view format, fmt::format_args args);
+};
+
+/// Collects the lines logged at or above a level for as long as it lives.
+class LogCapture {
+public:
+    explicit LogCapture(Log::Level least = Log::Level::Error);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    /// The lines collected since the last call.
+    std::vector<std::string> Take();
+
+private:
+    friend class Log;
+    Log::Level least;
+    std::vector<std::string> lines;
+};
+
+}  // namespace platform

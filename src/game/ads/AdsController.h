@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/ads/AdsSetting.h"
+
+namespace engine {
+class Component;
+}
+
+namespace game {
+
+/// The one place where the game asks for ads. It knows whether a named rewarded offer may be made now and whether an
+/// interstitial is due, and it starts both. The operations are static, and answer "no ad" while there is no controller.
+class AdsController {
+public:
+    using Action = std::function<void()>;
+
+    /// Where an interstitial is asked for. Each place skips its own number of requests.
+    enum Request { kPause = 0, kWin = 1, kFail = 2 };
+
+    /// Takes the limits and rules of the player's ads class.
+    static void InitAds();
+
+    /// Whether rewarded offers are open to the player at all: level 1-3 is won and the device is online.
+    static bool IsRewardVideoAdsReady();
+    /// Whether the offer's quota and cool-down allow it now.
+    static bool CanShowAds(const std::string& adsName);
+    /// Counts one watched video of the offer, and saves.
+    static void OnWatchAdsCompleted(const std::string& adsName);
+    static void ResetAdsCount(const std::string& adsName);
+    static AdsSetting GetAdsSettingByName(const std::string& name);
+
+    /// Plays a rewarded video. `onAdClosed` runs exactly once, after any reward; with no video ready it runs inside
+    /// this call. Neither callback runs once `owner` is gone, and either may be empty.
+    static void ShowVideoReward(engine::Component& owner, Action onUserEarnedReward, Action onAdClosed);
+
+    /// Whether an interstitial is due. Asking advances the skip counter of `type`, a Request.
+    static bool CanShowIntersAds(int chap, int level, int type);
+    /// Shows an interstitial. The callback runs as that of ShowVideoReward does.
+    static void ShowInterstitial(engine::Component& owner, Action onIntersAdsClosed);
+    /// Starts the gap before the next interstitial anew.
+    static void ResetTimeStamp();
+    /// What the removed-ads offer goes by.
+    static int InterstitialDisplayedCount();
+};
+
+}  // namespace game

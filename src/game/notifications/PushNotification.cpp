@@ -1,0 +1,8 @@
+#include "game/notifications/PushNotification.h"
+
+// TODO(unbuilt): neutral bodies.
+namespace game {
+
+void PushNotification::SetUpNotification() {}
+
+}  // namespace game

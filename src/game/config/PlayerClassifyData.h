@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/config/AdsSettings.h"
+#include "game/ads/AdsSetting.h"
 #include "game/config/RecordTools.h"
 
 namespace game {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+/// Small values kept between runs: ints, 32-bit floats and texts, by key. A key holds one value, and reading it as
+/// another type gives the fallback. Everything lives in memory; changes reach the file within about a second.
+class Preferences {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    /// A damaged file is reported and kept aside, and the preferences start empty.
+    explicit Preferences(std::filesystem::path file);
+    ~Preferences();
+
+    int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
+    float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+    /// The value of whatever type, or null.
+    const Value* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+
+    bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Writes any changes now, and returns once they are on disk.
+    void Save();
+
+    /// Starts writing any changes on another thread, so that the frame does not wait for the disk.
+    void SaveInBackground();
+
+private:
+    template <class T>
+    T Get(std::string_view key, T fallback) const {
+        const T* value = std::get_if<T>(Find(key));
+        return value ? *value : fallback;
+    }
+
+    std::string Serialize() const;
+    void NoteOutcome(std::error_code error);
+
+    std::filesystem::path file;
+    std::map<std::string, Value, std::less<>> values;
+    bool changed = false;
+    bool failing = false;
+    std::future<std::error_code> backgroundWrite;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#include "platform/desktop/AnalyticsJournal.h"
+
+#include "platform/Log.h"
+#include "platform/WallClock.h"
+#include "platform/desktop/Completions.h"
+#include "platform/files/Files.h"
+#include "platform/json/Json.h"
+#include "platform/outside/Device.h"
+
+namespace platform {
+
+void AnalyticsJournal::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
+    Json values = Json::object();
+    for (const Parameter& parameter : parameters) {
+        std::visit([&](const auto& value) { values[parameter.name] = value; }, parameter.value);
+    }
+    Add({{"event", name}, {"parameters", values}});
+}
+
+void AnalyticsJournal::SetUserProperty(std::string_view name, std::string_view value) {
+    Add({{"property", name}, {"value", value}});
+}
+
+void AnalyticsJournal::TrackEvent(std::string_view token) {
+    Add({{"attribution", token}});
+}
+
+void AnalyticsJournal::TrackAdRevenue(const AdRevenue& revenue) {
+    Json entry = {{"adRevenue", revenue.revenue},
+                  {"currency", revenue.currency},
+                  {"source", revenue.source},
+                  {"network", revenue.network},
+                  {"unit", revenue.unit}};
+    if (!revenue.placement.empty()) entry["placement"] = revenue.placement;
+    Add(std::move(entry));
+}
+
+void AnalyticsJournal::GetAttributionId(Answer done) {
+    completions.Post([this, done] { done(device.Info().uniqueId); });
+}
+
+void AnalyticsJournal::GetSdkVersion(Answer done) {
+    completions.Post([done] { done("1.0.0"); });
+}
+
+void AnalyticsJournal::Flush() {
+    if (unwritten.empty()) return;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (!error && size + unwritten.size() > kFileLimit) std::filesystem::rename(file, file.string() + ".1", error);
+    error = AppendToFile(file, unwritten);
+    if (error) Log::Warning("Cannot write {}: {}", file.string(), error.message());
+    unwritten.clear();
+}
+
+void AnalyticsJournal::Add(Json entry) {
+    entry["time"] = std::chrono::floor<std::chrono::seconds>(clock.UtcNow()).time_since_epoch().count();
+    const std::string line = DumpJson(entry) + '\n';
+    if (unwritten.size() + line.size() > kFileLimit) Flush();
+    unwritten += line;
+}
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+#include "platform/desktop/CurlHttpClient.h"
+
+#include <curl/curl.h>
+
+#include <cmath>
+
+#include "platform/net/Reachability.h"
+#include "platform/net/Url.h"
+
+namespace platform {
+namespace {
+
+constexpr long kMostRedirects = 8;
+
+bool BreaksHeaderLine(const std::string& text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+}
+
+}  // namespace
+
+/// One request and its reply, attached to the multi handle for as long as it lives.
+class CurlHttpClient::Exchange {
+public:
+    Exchange(CURLM* multi, HttpRequest sent, std::weak_ptr<HttpTransfer::Slot> slot)
+        : multi(multi), request(std::move(sent)), slot(std::move(slot)) {
+        Set(CURLOPT_PRIVATE, this);
+        Set(CURLOPT_URL, request.url.c_str());
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_TIMEOUT_MS, std::lround(request.timeoutSeconds * 1000));
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, kMostRedirects);
+#if CURL_AT_LEAST_VERSION(7, 87, 0)
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_QUICK_EXIT, 1L);  // Giving up must not wait for a slow name look-up.
+#else
+        Set(CURLOPT_REDIR_PROTOCOLS, long{CURLPROTO_HTTP | CURLPROTO_HTTPS});
+#endif
+        Set(CURLOPT_WRITEFUNCTION, &Exchange::Receive);
+        Set(CURLOPT_WRITEDATA, this);
+        SetBody();
+        SetHeaders();
+        curl_multi_add_handle(multi, easy);
+    }
+
+    ~Exchange() {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+
+    /// Finished, or abandoned by its sender.
+    bool IsOver() const { return slot.expired(); }
+
+    void Finish(CURLcode result) {
+        const auto target = std::exchange(slot, {}).lock();
+        if (!target) return;
+        if (result != CURLE_OK) {
+            *target = HttpResponse{.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result)};
+            return;
+        }
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        *target = HttpResponse{.status = static_cast<int>(status), .body = std::move(reply)};
+    }
+
+private:
+    template <class T>
+    void Set(CURLoption option, T value) {
+        curl_easy_setopt(easy, option, value);
+    }
+
+    void SetBody() {
+        if (request.method == "GET") return;
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        Set(CURLOPT_POSTFIELDS, request.body.data());
+        if (request.method != "POST") Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+
+    void SetHeaders() {
+        headers = curl_slist_append(headers, "Expect:");  // Saves a round trip on large bodies.
+        for (const auto& [name, value] : request.headers) {
+            headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        }
+        Set(CURLOPT_HTTPHEADER, headers);
+    }
+
+    static size_t Receive(char* bytes, size_t, size_t count, void* self) {
+        auto& exchange = *static_cast<Exchange*>(self);
+        if (exchange.reply.size() + count > exchange.request.maxReplyBytes) return 0;
+        exchange.reply.append(bytes, count);
+        return count;
+    }
+
+    CURLM* multi;
+    CURL* easy = curl_easy_init();
+    curl_slist* headers = nullptr;
+    HttpRequest request;
+    std::string reply;
+    std::weak_ptr<HttpTransfer::Slot> slot;
+};
+
+CurlHttpClient::CurlHttpClient(const Reachability& network) : network(network) {}
+
+CurlHttpClient::~CurlHttpClient() {
+    exchanges.clear();
+    if (!multi) return;
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+}
+
+HttpTransfer CurlHttpClient::Send(HttpRequest request) {
+    const auto slot = std::make_shared<HttpTransfer::Slot>();
+    if (const char* reason = ReasonToRefuse(request)) {
+        refusals.emplace_back(slot, reason);
+        return HttpTransfer(slot);
+    }
+    if (!multi) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
+    exchanges.push_back(std::make_unique<Exchange>(multi, std::move(request), slot));
+    return HttpTransfer(slot);
+}
+
+void CurlHttpClient::Poll() {
+    for (const auto& [slot, reason] : refusals) *slot = HttpResponse{.error = reason};
+    refusals.clear();
+    if (exchanges.empty()) return;
+
+    int remaining = 0;
+    curl_multi_perform(multi, &remaining);
+    while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+        char* exchange = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
+        reinterpret_cast<Exchange*>(exchange)->Finish(message->data.result);
+    }
+    std::erase_if(exchanges, [](const auto& exchange) { return exchange->IsOver(); });
+}
+
+const char* CurlHttpClient::ReasonToRefuse(const HttpRequest& request) const {
+    if (!IsHttpUrl(request.url)) return "Not an http(s) address";
+    if (ParseUrl(request.url)->host.ends_with(".invalid")) return "No host is set for this service";
+    if (!network.IsReachable()) return "The network is not available";
+    for (const auto& [name, value] : request.headers) {
+        if (BreaksHeaderLine(name) || BreaksHeaderLine(value)) return "A header holds a line break";
+    }
+    return nullptr;
+}
+
+}  // namespace platform

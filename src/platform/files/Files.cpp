@@ -1,0 +1,142 @@
+#include "platform/files/Files.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "platform/Log.h"
+#include "platform/files/FileHandle.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Leaves room for the suffixes of temporary and damaged files within the usual limit of 255 bytes.
+constexpr size_t kLongestFileName = 200;
+
+thread_local WriteFault::Predicate injectedFault;
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+bool Allowed(WriteStep step, const fs::path& path) {
+    if (!injectedFault || !injectedFault(step, path)) return true;
+    errno = EIO;
+    return false;
+}
+
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+void CreateFolderOf(const fs::path& path) {
+    std::error_code ignored;  // Opening the file then fails, and says why.
+    fs::create_directories(FolderOf(path), ignored);
+}
+
+bool WriteAll(const FileHandle& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Descriptor(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+std::error_code WriteThrough(const fs::path& temporary, const fs::path& path, std::string_view bytes) {
+    if (!Allowed(WriteStep::Create, path)) return LastError();
+    const FileHandle file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    const bool done = file.IsOpen() &&                                                    //
+                      Allowed(WriteStep::Write, path) && WriteAll(file, bytes) &&         //
+                      Allowed(WriteStep::Sync, path) && fsync(file.Descriptor()) == 0 &&  //
+                      Allowed(WriteStep::Rename, path) && rename(temporary.c_str(), path.c_str()) == 0;
+    return done ? std::error_code() : LastError();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    const FileHandle file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+
+    std::string bytes(status.st_size, '\0');
+    size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = read(file.Descriptor(), bytes.data() + filled, bytes.size() - filled);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) filled += count;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+std::error_code TryWriteFile(const fs::path& path, std::string_view bytes) {
+    CreateFolderOf(path);
+    const fs::path temporary = path.string() + ".tmp";
+    if (const std::error_code error = WriteThrough(temporary, path, bytes)) {
+        unlink(temporary.c_str());
+        return error;
+    }
+    // The rename itself survives a power cut only once its folder is on disk.
+    const FileHandle folder(FolderOf(path), O_RDONLY | O_DIRECTORY);
+    if (folder.IsOpen()) fsync(folder.Descriptor());
+    return {};
+}
+
+bool WriteFile(const fs::path& path, std::string_view bytes) {
+    const std::error_code error = TryWriteFile(path, bytes);
+    if (error) Log::Error("Cannot write {}: {}", path.string(), error.message());
+    return !error;
+}
+
+std::error_code AppendToFile(const fs::path& path, std::string_view bytes) {
+    CreateFolderOf(path);
+    const FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND);
+    return file.IsOpen() && WriteAll(file, bytes) ? std::error_code() : LastError();
+}
+
+bool FileExists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+bool DeleteFile(const fs::path& path) {
+    return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+std::optional<fs::path> KeepAside(const fs::path& path, std::string_view problem) {
+    fs::path aside = path.string() + ".damaged";
+    for (int copy = 2; FileExists(aside); ++copy) aside = fmt::format("{}.damaged-{}", path.string(), copy);
+
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) {
+        Log::Error("{} is damaged ({}) and cannot be kept aside: {}", path.string(), problem, error.message());
+        return std::nullopt;
+    }
+    Log::Error("{} is damaged ({}); it was kept as {}", path.string(), problem, aside.filename().string());
+    return aside;
+}
+
+bool IsPlainFileName(std::string_view name) {
+    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\' || c == ':'; };
+    return !name.empty() && name.size() <= kLongestFileName && name.front() != '.' &&
+           std::none_of(name.begin(), name.end(), isForbidden);
+}
+
+WriteFault::WriteFault(Predicate fails) : previous(std::exchange(injectedFault, std::move(fails))) {}
+
+WriteFault::WriteFault(WriteStep failing)
+    : WriteFault([failing](WriteStep step, const fs::path&) { return step == failing; }) {}
+
+WriteFault::~WriteFault() {
+    injectedFault = std::move(previous);
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace platform {
+
+/// The whole file, or nothing when it is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Replaces a file so that a crash at any moment leaves either the old or the new content, creating its folders as
+/// needed. A failure is logged as an error and returns false.
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// WriteFile for callers that report failures in their own way.
+std::error_code TryWriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Adds to the end of a log-like file, whose last line a crash may tear.
+std::error_code AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+bool FileExists(const std::filesystem::path& path);
+
+/// True when the file is gone afterwards.
+bool DeleteFile(const std::filesystem::path& path);
+
+/// Renames a damaged file to "<name>.damaged" (".damaged-2" and so on, so that no earlier copy is lost) and logs an
+/// error that names the file and the `problem`. Returns the new path, or nothing if the file could not be moved.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, std::string_view problem);
+
+/// Whether a name from outside is safe to join to a folder: no separators, control characters or leading dot.
+bool IsPlainFileName(std::string_view name);
+
+enum class WriteStep { Create, Write, Sync, Rename };
+
+/// Lets a test fail WriteFile: while it lives, each step on this thread first asks `fails`.
+class WriteFault {
+public:
+    using Predicate = std::function<bool(WriteStep step, const std::filesystem::path& path)>;
+
+    explicit WriteFault(Predicate fails);
+    explicit WriteFault(WriteStep failing);
+    ~WriteFault();
+    WriteFault(const WriteFault&) = delete;
+    WriteFault& operator=(const WriteFault&) = delete;
+
+private:
+    Predicate previous;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/files/Files.h"
+#include "platform/json/Json.h"
+
+namespace platform {
+
+/// Reads a record from a JSON file. A missing file gives the record's defaults; so does a damaged one, which is
+/// reported and kept aside.
+template <class T>
+T LoadJsonFile(const std::filesystem::path& path) {
+    if (!FileExists(path)) return T{};
+    try {
+        const std::optional<std::string> text = ReadFile(path);
+        if (!text) throw JsonError("it cannot be read");
+        return FromJsonText<T>(*text);
+    } catch (const JsonError& error) {
+        KeepAside(path, error.what());
+        return T{};
+    }
+}
+
+/// Writes a record as indented JSON, for files that people may read.
+template <class T>
+bool SaveJsonFile(const std::filesystem::path& path, const T& record) {
+    return WriteFile(path, DumpJson(ToJson(record), 2) + '\n');
+}
+
+}  // namespace platform

@@ -85,7 +85,8 @@ void Preferences::SaveInBackground() {
         if (backgroundWrite.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         NoteOutcome(backgroundWrite.get());
     }
-    if (std::exchange(changed, false)) backgroundWrite = std::async(std::launch::async, TryWriteFile, file, Serialize());
+    if (std::exchange(changed, false))
+        backgroundWrite = std::async(std::launch::async, TryWriteFile, file, Serialize());
 }
 
 std::string Preferences::Serialize() const {

@@ -52,13 +52,16 @@ public:
     Exchange& operator=(const Exchange&) = delete;
 
     /// Finished, or abandoned by its sender.
-    bool IsOver() const { return slot.expired(); }
+    bool IsOver() const {
+        return slot.expired();
+    }
 
     void Finish(CURLcode result) {
         const auto target = std::exchange(slot, {}).lock();
         if (!target) return;
         if (result != CURLE_OK) {
-            *target = HttpResponse{.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result)};
+            *target = HttpResponse{.error = result == CURLE_WRITE_ERROR ? "The reply is too large"
+                                                                        : curl_easy_strerror(result)};
             return;
         }
         long status = 0;

@@ -10,7 +10,8 @@ namespace platform {
 /// An open file descriptor that closes itself and is not inherited by other programs.
 class FileHandle {
 public:
-    FileHandle(const std::filesystem::path& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    FileHandle(const std::filesystem::path& path, int flags)
+        : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
     ~FileHandle() {
         if (IsOpen()) close(descriptor);
     }

@@ -23,8 +23,10 @@ std::string PartOf(CURLU* url, CURLUPart part) {
 std::optional<Url> ParseUrl(const std::string& text) {
     if (text.find('\0') != std::string::npos) return std::nullopt;
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
-    if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return std::nullopt;
-    return Url{PartOf(url.get(), CURLUPART_SCHEME), PartOf(url.get(), CURLUPART_HOST), PartOf(url.get(), CURLUPART_PATH)};
+    if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return std::nullopt;
+    return Url{PartOf(url.get(), CURLUPART_SCHEME), PartOf(url.get(), CURLUPART_HOST),
+               PartOf(url.get(), CURLUPART_PATH)};
 }
 
 bool IsHttpUrl(const std::string& text) {

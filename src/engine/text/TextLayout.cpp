@@ -1,0 +1,139 @@
+#include "engine/text/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+/// Keeps a text in a box of exactly its own measured size from breaking through rounding.
+constexpr float kTolerance = 0.05f;
+
+constexpr std::u32string_view kNeverStartsLine =
+    U",.!?:;%)]}…»、。，．！？：；％）」』】》〉”’・ー～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+constexpr std::u32string_view kNeverEndsLine = U"([{«（「『【《〈“‘";
+
+bool IsSpace(char32_t code) {
+    return code == U' ' || code == U'\u3000';
+}
+
+/// Chinese and Japanese are written without spaces and break between characters. Korean breaks at its spaces.
+bool IsIdeographic(char32_t code) {
+    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFF00 && code <= 0xFFEF);
+}
+
+bool MayBreakBetween(char32_t before, char32_t code) {
+    if (IsSpace(code) || kNeverStartsLine.find(code) != kNeverStartsLine.npos) return false;
+    if (kNeverEndsLine.find(before) != kNeverEndsLine.npos) return false;
+    const bool afterHyphen = before == U'-' && code > U'9';
+    return IsSpace(before) || afterHyphen || IsIdeographic(before) || IsIdeographic(code);
+}
+
+/// Measures a text once, in ems, and then breaks it at any size.
+class LineBreaker {
+public:
+    LineBreaker(const RichText& text, Typeface& typeface, const TextLayout::Request& request)
+        : characters(text.characters), request(request) {
+        char32_t lastGlyph = 0;
+        bool afterOpening = false;
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            const RichText::Character& character = characters[i];
+            const bool glyph = character.sprite < 0 && character.code != U'\n';
+            Measure& measure = measures.emplace_back();
+            if (character.sprite >= 0) measure.advance = TextLayout::kPictureSize * character.scale;
+            if (glyph) measure.advance = typeface.Advance(character.code) * character.scale;
+            if (glyph && lastGlyph) measure.kerning = typeface.Kerning(lastGlyph, character.code) * character.scale;
+            measure.mayStartLine = i > 0 && !afterOpening && MayBreakBetween(characters[i - 1].code, character.code);
+            if (!IsSpace(character.code)) afterOpening = character.code == U'«';
+            lastGlyph = glyph ? character.code : 0;
+        }
+    }
+
+    TextLayout Break(float fontSize) const {
+        TextLayout layout{.fontSize = fontSize, .pens = std::vector<float>(characters.size())};
+        for (std::size_t next = 0; next < characters.size();) next = AddLine(layout, next);
+
+        // The gap above the first line and below the last may stick out of the box.
+        const float inkHeight = layout.height - (request.lineHeight - 1) * fontSize;
+        layout.overflows |= request.width > 0 && layout.width > request.width + kTolerance;
+        layout.overflows |= request.height > 0 && inkHeight > request.height + kTolerance;
+        return layout;
+    }
+
+private:
+    struct Measure {
+        float advance = 0;
+        float kerning = 0;
+        bool mayStartLine = false;
+    };
+
+    /// Returns where the next line begins.
+    std::size_t AddLine(TextLayout& layout, std::size_t begin) const {
+        const float margin = request.margin * layout.fontSize;
+        const float limit = request.wrap && request.width > 0 ? request.width - margin + kTolerance
+                                                              : std::numeric_limits<float>::infinity();
+        float pen = margin;
+        std::size_t lastBreak = begin;
+        std::size_t end = begin;
+        for (; end < characters.size() && characters[end].code != U'\n'; ++end) {
+            const Measure& measure = measures[end];
+            if (measure.mayStartLine) lastBreak = end;
+            if (end > begin) pen += measure.kerning * layout.fontSize;
+            layout.pens[end] = pen;
+            pen += measure.advance * layout.fontSize;
+            if (pen <= limit || end == begin || IsSpace(characters[end].code)) continue;
+
+            // A word cut in two counts as not fitting, so that shrinking is tried first.
+            layout.overflows |= lastBreak == begin;
+            end = lastBreak == begin ? end : lastBreak;
+            CloseLine(layout, begin, end);
+            return end;
+        }
+        CloseLine(layout, begin, end);
+        return end + 1;
+    }
+
+    void CloseLine(TextLayout& layout, std::size_t begin, std::size_t end) const {
+        while (end > begin && IsSpace(characters[end - 1].code)) --end;
+        float scale = end > begin ? 0 : 1;
+        for (std::size_t i = begin; i < end; ++i) scale = std::max(scale, characters[i].scale);
+        const float em = layout.fontSize * scale;
+
+        TextLayout::Line line{begin, end};
+        if (end > begin) line.width = layout.pens[end - 1] + (measures[end - 1].advance + request.margin) * layout.fontSize;
+        line.baseline = layout.height + (request.lineHeight / 2 + TextLayout::kMiddle) * em;
+        layout.lines.push_back(line);
+        layout.width = std::max(layout.width, line.width);
+        layout.height += request.lineHeight * em;
+    }
+
+    const std::vector<RichText::Character>& characters;
+    const TextLayout::Request& request;
+    std::vector<Measure> measures;
+};
+
+}  // namespace
+
+TextLayout TextLayout::Make(const RichText& text, Typeface& typeface, const Request& request) {
+    const LineBreaker breaker(text, typeface, request);
+    TextLayout layout = breaker.Break(request.fontSize);
+    if (!layout.overflows || request.minFontSize >= request.fontSize) return layout;
+
+    // Whole sizes only, so that shrunken texts share their glyphs.
+    layout = breaker.Break(request.minFontSize);
+    float tooLarge = request.fontSize;
+    while (!layout.overflows && tooLarge - layout.fontSize > 1) {
+        const float size = std::ceil((layout.fontSize + tooLarge - 1) / 2);
+        if (size <= layout.fontSize) break;
+        TextLayout attempt = breaker.Break(size);
+        if (attempt.overflows) {
+            tooLarge = size;
+        } else {
+            layout = std::move(attempt);
+        }
+    }
+    return layout;
+}
+
+}  // namespace engine

@@ -32,7 +32,8 @@ platform::GlyphBitmap GlyphOutline(const platform::GlyphBitmap& glyph, float rad
     const int side = 2 * reach + 1;
     const std::vector<int> brush = Brush(radius, reach);
 
-    platform::GlyphBitmap grown{glyph.width + 2 * reach, glyph.height + 2 * reach, glyph.left - reach, glyph.top + reach};
+    platform::GlyphBitmap grown{glyph.width + 2 * reach, glyph.height + 2 * reach, glyph.left - reach,
+                                glyph.top + reach};
     grown.coverage.resize(static_cast<std::size_t>(grown.width) * grown.height);
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {

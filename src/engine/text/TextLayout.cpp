@@ -20,7 +20,8 @@ bool IsSpace(char32_t code) {
 
 /// Chinese and Japanese are written without spaces and break between characters. Korean breaks at its spaces.
 bool IsIdeographic(char32_t code) {
-    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFF00 && code <= 0xFFEF);
+    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
+           (code >= 0xFF00 && code <= 0xFFEF);
 }
 
 bool MayBreakBetween(char32_t before, char32_t code) {
@@ -101,7 +102,8 @@ private:
         const float em = layout.fontSize * scale;
 
         TextLayout::Line line{begin, end};
-        if (end > begin) line.width = layout.pens[end - 1] + (measures[end - 1].advance + request.margin) * layout.fontSize;
+        if (end > begin)
+            line.width = layout.pens[end - 1] + (measures[end - 1].advance + request.margin) * layout.fontSize;
         line.baseline = layout.height + (request.lineHeight / 2 + TextLayout::kMiddle) * em;
         layout.lines.push_back(line);
         layout.width = std::max(layout.width, line.width);

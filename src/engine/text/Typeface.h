@@ -21,7 +21,9 @@ public:
     bool Covers(char32_t code) { return Find(code).covered; }
     float Advance(char32_t code) { return Find(code).advance; }
     float Kerning(char32_t before, char32_t code);
-    platform::GlyphBitmap Rasterize(char32_t code, int pixelSize) { return Find(code).font->Rasterize(code, pixelSize); }
+    platform::GlyphBitmap Rasterize(char32_t code, int pixelSize) {
+        return Find(code).font->Rasterize(code, pixelSize);
+    }
 
     /// Returns whether glyphs drawn so far are now out of date.
     bool SetHanForms(HanForms forms);

@@ -7,7 +7,8 @@ namespace platform {
 std::vector<std::string> PreferredLanguages() {
     std::vector<std::string> languages;
     SDL_Locale* locales = SDL_GetPreferredLocales();
-    for (const SDL_Locale* locale = locales; locale && locale->language; ++locale) languages.push_back(locale->language);
+    for (const SDL_Locale* locale = locales; locale && locale->language; ++locale)
+        languages.push_back(locale->language);
     SDL_free(locales);
     return languages;
 }

@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "platform/files/Files.h"
+#include "platform/files/FolderLock.h"
+#include "platform/files/Folders.h"
+#include "platform/files/Nrbf.h"
+#include "support/ExpectNoErrors.h"
+
+namespace platform {
+namespace {
+
+using namespace std::string_literals;
+using namespace testing;
+
+TEST(Files, AFailureAtAnyStepKeepsTheOldContent) {
+    support::ExpectNoErrors errors;
+    const TempFolder folder;
+    const auto file = folder / "saves/data.dat";
+    ASSERT_TRUE(WriteFile(file, "old"));
+    for (const WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
+        const WriteFault fault(step);
+        EXPECT_FALSE(WriteFile(file, "new"));
+        EXPECT_EQ(ReadFile(file), "old");
+        EXPECT_FALSE(FileExists(folder / "saves/data.dat.tmp"));
+        EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("data.dat")));
+    }
+    EXPECT_TRUE(WriteFile(file, "n\0w"s));
+    EXPECT_EQ(ReadFile(file), "n\0w"s);
+    EXPECT_EQ(ReadFile(folder / "saves"), std::nullopt);
+}
+
+TEST(Files, KeepsEveryDamagedCopy) {
+    support::ExpectNoErrors errors;
+    const TempFolder folder;
+    for (const char* content : {"first", "second"}) {
+        WriteFile(folder / "a", content);
+        KeepAside(folder / "a", "torn");
+    }
+    EXPECT_EQ(ReadFile(folder / "a.damaged"), "first");
+    EXPECT_EQ(ReadFile(folder / "a.damaged-2"), "second");
+    EXPECT_FALSE(FileExists(folder / "a"));
+    EXPECT_THAT(errors.Take(), AllOf(SizeIs(2), Each(HasSubstr("torn"))));
+}
+
+TEST(Files, PlainNamesCannotLeaveTheirFolder) {
+    EXPECT_TRUE(IsPlainFileName("ad 1..mp4"));
+    for (const auto& name :
+         {""s, "."s, ".."s, "../data.dat"s, "/etc/x"s, "a/b"s, "a\\b"s, "a\0b"s, std::string(300, 'a')}) {
+        EXPECT_FALSE(IsPlainFileName(name)) << name;
+    }
+}
+
+TEST(FolderLock, AdmitsOneOwnerAtATime) {
+    const TempFolder folder;
+    {
+        const FolderLock first(folder / "data");
+        EXPECT_THAT([&] { FolderLock second(folder / "data"); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("Another copy")));
+    }
+    EXPECT_NO_THROW(FolderLock(folder / "data"));
+}
+
+TEST(Nrbf, WritesThePublishedLayoutAndIgnoresAnOldTail) {
+    const auto head = "\0\1\0\0\0\xff\xff\xff\xff\1\0\0\0\0\0\0\0\6\1\0\0\0"s;
+    EXPECT_EQ(EncodeNrbfString("{}"), head + "\2{}\x0b");
+    const std::string text(300, 'x');
+    EXPECT_EQ(EncodeNrbfString(text), head + "\xac\2" + text + "\x0b");
+    EXPECT_EQ(DecodeNrbfString(EncodeNrbfString(text) + "tail"), text);
+    EXPECT_EQ(DecodeNrbfString(head + "\xff\xff\xff\xff\x07x\x0b"), std::nullopt) << "a length beyond the file";
+}
+
+TEST(Nrbf, RefusesEveryTruncation) {
+    const std::string bytes = EncodeNrbfString(std::string(200, 'x'));
+    for (size_t size = 0; size < bytes.size(); ++size) EXPECT_EQ(DecodeNrbfString(bytes.substr(0, size)), std::nullopt);
+}
+
+}  // namespace
+}  // namespace platform

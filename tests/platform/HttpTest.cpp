@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/Settings.h"
+#include "platform/desktop/CurlHttpClient.h"
+#include "platform/net/Reachability.h"
+#include "platform/net/Url.h"
+#include "support/LoopbackServer.h"
+
+namespace platform {
+namespace {
+
+using namespace std::string_literals;
+
+struct HttpTest : testing::Test {
+    HttpResponse Fetch(HttpRequest request) {
+        const HttpTransfer transfer = http.Send(std::move(request));
+        for (; !transfer.IsDone(); std::this_thread::yield()) http.Poll();
+        EXPECT_FALSE(http.IsBusy());
+        return transfer.Response();
+    }
+
+    support::LoopbackServer server;
+    Reachability network{Settings{}};
+    CurlHttpClient http{network};
+};
+
+TEST_F(HttpTest, CarriesBytesHeadersAndAnyStatus) {
+    for (const int status : {200, 401, 600}) {
+        server.Answer("/a", status, "re\0ply"s);
+        const auto response =
+            Fetch({.url = server.Url("/a"), .method = "POST", .headers = {{"Key", "v"}}, .body = "b\0y"s});
+        EXPECT_EQ(response.status, status);
+        EXPECT_EQ(response.body, "re\0ply"s);
+    }
+    EXPECT_EQ(server.Requests("/a").at(0).body, "b\0y"s);
+    EXPECT_EQ(server.Requests("/a").at(0).headers.at("Key"), "v");
+}
+
+TEST_F(HttpTest, TellsAFailedConnectionFromAStatus) {
+    server.Answer("/stall", {.stallSeconds = 60});
+    server.Answer("/drop", {.drop = true});
+    server.Answer("/big", 200, std::string(2000, 'x'));
+    server.Answer("/away", {.status = 302, .headers = {{"Location", "file:///etc/hostname"}}});
+    const HttpRequest failing[] = {
+        {.url = server.Url("/stall"), .timeoutSeconds = 0.05},
+        {.url = server.Url("/drop")},
+        {.url = server.Url("/big"), .maxReplyBytes = 1999},
+        {.url = server.Url("/away")},
+        {.url = server.Url("/big"), .headers = {{"Key", "v\r\nInjected: 1"}}},
+        {.url = "file:///etc/hostname"},
+        {.url = "https://game.brinehall.invalid/"},
+    };
+    for (const HttpRequest& request : failing) {
+        const HttpResponse response = Fetch(request);
+        EXPECT_TRUE(response.ConnectionFailed()) << request.url;
+        EXPECT_NE(response.error, "");
+    }
+    network.Override(false);
+    EXPECT_TRUE(Fetch({.url = server.Url("/big")}).ConnectionFailed());
+}
+
+TEST_F(HttpTest, DroppingTheTransferAbortsIt) {
+    server.Answer("/stall", {.stallSeconds = 60});
+    {
+        const HttpTransfer transfer = http.Send({.url = server.Url("/stall")});
+        while (server.Requests("/stall").empty()) http.Poll();
+        EXPECT_TRUE(http.IsBusy());
+    }
+    http.Poll();
+    EXPECT_FALSE(http.IsBusy());
+}
+
+TEST(Url, EscapesValuesAndKnowsHttpAddresses) {
+    EXPECT_EQ(EscapeUrl("a b&c=/é,~"), "a%20b%26c%3D%2F%C3%A9%2C~");
+    EXPECT_TRUE(IsHttpUrl("HTTPS://example.com:8443/a?b"));
+    for (const auto& text : {""s, "example.com"s, "/api"s, "http://"s, "ftp://a"s, "http://a b"s, "http://a\0b"s}) {
+        EXPECT_FALSE(IsHttpUrl(text)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace platform

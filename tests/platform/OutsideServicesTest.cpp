@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "platform/Services.h"
+#include "platform/Settings.h"
+#include "platform/desktop/AnalyticsJournal.h"
+#include "platform/desktop/CardAdMediation.h"
+#include "platform/files/Files.h"
+#include "platform/files/Folders.h"
+#include "platform/net/Reachability.h"
+#include "platform/outside/Accounts.h"
+#include "platform/outside/CloudDatabase.h"
+#include "platform/outside/Device.h"
+#include "platform/outside/Notifications.h"
+#include "platform/outside/RemoteConfig.h"
+#include "support/ExpectNoErrors.h"
+
+namespace platform {
+namespace {
+
+using namespace testing;
+
+struct OutsideServicesTest : Test {
+    OutsideServicesTest() { Restart(); }
+
+    void Restart() {
+        services.reset();
+        services.emplace(Services::Options{.dataFolder = folder.Path(), .clock = &clock, .headless = true});
+    }
+
+    CloudDatabase::Snapshot ReadCloud(const std::string& userId) {
+        std::optional<CloudDatabase::Snapshot> answer;
+        services->Cloud().Read(userId, [&](auto snapshot) { answer = snapshot; });
+        EXPECT_FALSE(answer) << "answers come on a later frame";
+        services->Poll();
+        return answer.value();
+    }
+
+    support::ExpectNoErrors errors;
+    TempFolder folder;
+    SimulatedClock clock;
+    std::optional<Services> services;
+};
+
+TEST_F(OutsideServicesTest, SettingsChooseHostsAndSurviveBadValues) {
+    EXPECT_EQ(services->Settings().Host("ads"), "https://ads.brinehall.invalid");
+    WriteFile(folder / "settings.json",
+              R"({"backend": "http://a/", "hosts": {"ads": "https://b", "sso": "c"}, "network": "off"})");
+    Restart();
+    EXPECT_EQ(services->Settings().Host("ads"), "https://b");
+    EXPECT_EQ(services->Settings().Host("sso"), "http://a");
+    EXPECT_FALSE(services->Network().IsReachable());
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("sso")));
+
+    WriteFile(folder / "settings.json", R"({"backend": 5})");
+    Restart();
+    EXPECT_TRUE(services->Network().IsReachable());
+    EXPECT_THAT(errors.Take(), ElementsAre(AllOf(HasSubstr("settings.json.damaged"), HasSubstr("backend"))));
+}
+
+TEST_F(OutsideServicesTest, RemoteValuesApplyOnceActivated) {
+    WriteFile(folder / "remote_config.json", R"({"text": "1", "record": {"type": 2}})");
+    RemoteConfig& config = services->RemoteConfig();
+    config.SetDefaults({{"text", "0"}});
+    config.Fetch([](bool fetched) { EXPECT_TRUE(fetched); });
+    services->Poll();
+    EXPECT_EQ(config.GetString("text"), "0");
+    config.Activate();
+    EXPECT_THAT(config.AllValues(), ElementsAre(Pair("record", R"({"type":2})"), Pair("text", "1")));
+}
+
+TEST_F(OutsideServicesTest, TheSignedInUserFindsTheCloudCopyInALaterRun) {
+    Accounts& accounts = services->Accounts();
+    accounts.SignIn("forged", [](auto outcome) { EXPECT_EQ(outcome, Accounts::Outcome::Failed); });
+    accounts.LogIn([&](auto token) { accounts.SignIn(token.value(), [](auto) {}); });
+    services->Poll();
+    services->Poll();
+    const std::string user = accounts.UserId();
+    EXPECT_THAT(ReadCloud(user), FieldsAre(false, std::nullopt));
+    services->Cloud().Write(user, "{}", {});
+
+    Restart();
+    EXPECT_EQ(services->Accounts().UserId(), user);
+    EXPECT_THAT(ReadCloud(user), FieldsAre(false, "{}"));
+    EXPECT_TRUE(ReadCloud("../prefs").failed);
+    services->Cloud().Remove(user, {});
+    EXPECT_THAT(ReadCloud(user), FieldsAre(false, std::nullopt));
+    services->Network().Override(false);
+    EXPECT_TRUE(ReadCloud(user).failed);
+}
+
+TEST_F(OutsideServicesTest, AdsRaiseTheirEventsInOrder) {
+    using enum AdEvent::Kind;
+    using Outcome = CardAdMediation::Outcome;
+    const std::pair<Outcome, std::vector<AdEvent::Kind>> cases[] = {
+        {Outcome::Card, {Loaded, Displayed, RevenuePaid, Hidden}},
+        {Outcome::Reward, {Loaded, Displayed, ReceivedReward, RevenuePaid, Hidden}},
+        {Outcome::Skip, {Loaded, Displayed, RevenuePaid, Hidden}},
+        {Outcome::Fail, {Loaded, DisplayFailed}},
+        {Outcome::None, {LoadFailed, DisplayFailed}},
+    };
+    CardAdMediation& ads = services->AdCards();
+    ads.SetPresenter([](AdFormat, auto closed) {
+        closed(false);
+        closed(true);  // Too late for the reward.
+    });
+    for (const auto& [outcome, expected] : cases) {
+        std::vector<AdEvent::Kind> heard;
+        const auto subscription = ads.Subscribe([&](const AdEvent& event) { heard.push_back(event.kind); });
+        ads.ForceOutcome(outcome);
+        ads.Load(AdFormat::Rewarded, "unit");
+        services->Poll();
+        ads.Show(AdFormat::Rewarded, "unit");
+        services->Poll();
+        EXPECT_EQ(heard, expected) << static_cast<int>(outcome);
+        EXPECT_FALSE(ads.IsReady(AdFormat::Rewarded, "unit"));
+    }
+}
+
+TEST_F(OutsideServicesTest, TheJournalIsRotatedAtItsLimit) {
+    ASSERT_TRUE(clock.Set("1970-01-01T01:01:00+01:00"));
+    services->Analytics().LogEvent("win", {{"level", "1_1"}, {"gold", 5}});
+    services->Flush();
+    EXPECT_EQ(ReadFile(folder / "analytics.jsonl"), R"({"event":"win","parameters":{"level":"1_1","gold":5},"time":60})"
+                                                    "\n");
+
+    for (int i = 0; i < 30; ++i) services->Analytics().SetUserProperty("big", std::string(100'000, 'x'));
+    services->Flush();
+    for (const char* name : {"analytics.jsonl", "analytics.jsonl.1"}) {
+        EXPECT_LE(file_size(folder / name), AnalyticsJournal::kFileLimit);
+    }
+}
+
+TEST_F(OutsideServicesTest, NotificationsAndTheDeviceIdOutliveTheRun) {
+    const std::string id = services->Device().Info().uniqueId;
+    for (const int number : {1, 1, 2}) services->Notifications().Schedule({.id = number});
+    services->Notifications().Cancel(2);
+    Restart();
+    EXPECT_THAT(services->Notifications().Scheduled(), AllOf(SizeIs(2), Each(Field(&Notification::id, 1))));
+    EXPECT_EQ(services->Device().Info().uniqueId, id);
+}
+
+TEST_F(OutsideServicesTest, OnlyWebMailAndStoreLinksOpen) {
+    for (const char* link : {"https://example.com/a", "mailto:a@example.com?subject=Hi", "market://details?id=a"}) {
+        EXPECT_TRUE(services->Device().OpenLink(link)) << link;
+    }
+    for (const char* link : {"", "file:///bin/sh", "/bin/sh", "--help", "javascript:a()", "mailto:a\nb"}) {
+        EXPECT_FALSE(services->Device().OpenLink(link)) << link;
+    }
+}
+
+}  // namespace
+}  // namespace platform

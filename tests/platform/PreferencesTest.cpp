@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "platform/Preferences.h"
+#include "platform/files/Files.h"
+#include "platform/files/Folders.h"
+#include "support/ExpectNoErrors.h"
+
+namespace platform {
+namespace {
+
+using namespace testing;
+
+struct PreferencesTest : Test {
+    support::ExpectNoErrors errors;
+    TempFolder folder;
+    std::filesystem::path file = folder / "prefs.json";
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypeAndBitsAcrossRuns) {
+    const std::array floats{8.0f, 0.1f, 857'296'801.0f, std::numeric_limits<float>::max(), 1e-45f};
+    {
+        Preferences prefs(file);
+        for (size_t i = 0; i < floats.size(); ++i) prefs.SetFloat(std::to_string(i), floats[i]);
+        prefs.SetFloat("nan", NAN);
+        prefs.SetString("int", "replaced");
+        prefs.SetInt("int", -8);
+        prefs.SetString("text", "8\n\"é");
+        prefs.SetInt("gone", 1);
+        prefs.SaveInBackground();
+        prefs.DeleteKey("gone");
+    }
+    const Preferences prefs(file);
+    for (size_t i = 0; i < floats.size(); ++i) EXPECT_EQ(prefs.GetFloat(std::to_string(i)), floats[i]);
+    EXPECT_EQ(prefs.GetInt("int"), -8);
+    EXPECT_EQ(prefs.GetString("text"), "8\n\"é");
+    EXPECT_EQ(prefs.GetInt("0", 3), 3);
+    EXPECT_EQ(prefs.GetString("int", "other type"), "other type");
+    EXPECT_FALSE(prefs.HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, AFailedSaveIsReportedOnceAndTriedAgain) {
+    Preferences prefs(file);
+    prefs.SetInt("gold", 5);
+    {
+        const WriteFault fault(WriteStep::Write);
+        prefs.Save();
+        prefs.Save();
+    }
+    EXPECT_THAT(errors.Take(), SizeIs(1));
+    prefs.Save();
+    EXPECT_EQ(Preferences(file).GetInt("gold"), 5);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsKeptAside) {
+    WriteFile(file, R"({"ints": {"gold": 5)");
+    EXPECT_FALSE(Preferences(file).HasKey("gold"));
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("prefs.json")));
+    EXPECT_EQ(ReadFile(folder / "prefs.json.damaged"), R"({"ints": {"gold": 5)");
+}
+
+}  // namespace
+}  // namespace platform

@@ -74,7 +74,8 @@ double Shortest(float value) {
     const std::string digits = fmt::format("{}", value);
     double result = value;
     std::from_chars(digits.data(), digits.data() + digits.size(), result);
-    return result;
+    // The digits of the largest float lie just above it, and would be refused when read back.
+    return std::abs(result) > std::numeric_limits<float>::max() ? value : result;
 }
 
 }  // namespace json_detail

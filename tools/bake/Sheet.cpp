@@ -67,25 +67,33 @@ double ReadFactor(pugi::xml_node group, const char* name) {
 
 }  // namespace
 
+// The first definition of a name wins: the sheet's own, then those of its includes, then the palette's.
 Sheet::Sheet(const std::filesystem::path& file, const std::filesystem::path& paletteFile) {
-    Load(document, file);
-    Load(palette, paletteFile);
+    sprites = Read(file);
+    if (sprites.empty()) throw std::runtime_error("no top-level <g id=\"...\"> to bake");
+    std::istringstream includes(documents.front().document_element().attribute("data-include").value());
+    for (std::string include; includes >> include;) Read(file.parent_path() / include);
+    Read(paletteFile);
+}
 
+Sheet::Groups Sheet::Read(const std::filesystem::path& file) {
+    sources.push_back(file);
+    Load(documents.emplace_back(), file);
+    const pugi::xml_node root = documents.back().document_element();
+
+    Groups groups;
     std::set<std::string> seen;
-    for (pugi::xml_node group : document.document_element().children("g")) {
+    for (pugi::xml_node group : root.children("g")) {
         const std::string id = group.attribute("id").value();
         if (id.empty()) continue;
         if (!seen.insert(id).second) throw std::runtime_error("two sprites are called \"" + id + "\"");
         group.remove_attribute("transform");
         group.remove_attribute("id");
-        sprites.emplace_back(id, group);
+        groups.emplace_back(id, group);
     }
-    if (sprites.empty()) throw std::runtime_error("no top-level <g id=\"...\"> to bake");
-
-    // The first definition of a name wins: the sheet's own, then its sprites, then the palette's.
-    Index(document.document_element());
-    for (const auto& [id, group] : sprites) definitions.emplace(kShapePrefix + id, group);
-    Index(palette.document_element());
+    Index(root);
+    for (const auto& [id, group] : groups) definitions.emplace(kShapePrefix + id, group);
+    return groups;
 }
 
 void Sheet::Index(pugi::xml_node element) {

@@ -1,0 +1,151 @@
+#include "engine/render/Painter.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+// Below this many display pixels a texel, linear filtering skips texels and lines turn ragged.
+constexpr float kSmallTextureScale = 0.5f;
+
+platform::Rgba ToBytes(Color color) {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+platform::PixelRect ToPixels(const Rect& rect) {
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int x = whole(rect.min.x);
+    const int y = whole(rect.min.y);
+    return {x, y, whole(rect.max.x) - x, whole(rect.max.y) - y};
+}
+
+std::array<Painter::Corner, 4> Corners(const Rect& area, const Rect& uv) {
+    return {{{area.min, uv.min},
+             {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}},
+             {area.max, uv.max},
+             {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}}}};
+}
+
+Vec2 ShareOf(const Rect& rect, Vec2 point) {
+    return {(point.x - rect.min.x) / rect.Size().x, (point.y - rect.min.y) / rect.Size().y};
+}
+
+/// The four lines that cut a rectangle into nine, as their crossings along the diagonal.
+std::array<Vec2, 4> Cuts(const Rect& rect, const Insets& slice, Vec2 scale) {
+    return {rect.min, rect.min + Vec2{slice.left, slice.bottom} * scale,
+            rect.max - Vec2{slice.right, slice.top} * scale, rect.max};
+}
+
+/// Borders that do not fit shrink alike on both axes, so that round corners stay round.
+float BorderScale(const Insets& slice, Vec2 size) {
+    const Vec2 total = slice.Total();
+    return std::min({1.f, total.x > 0 ? size.x / total.x : 1, total.y > 0 ? size.y / total.y : 1});
+}
+
+}  // namespace
+
+void Painter::Paint(platform::Renderer& renderer) {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    const Affine worldToDisplay = App().GetScreen().WorldToPixels();
+    for (const auto& item : stage.Collect()) {
+        Begin(*item.component, item.placement, worldToDisplay);
+        if (tint.a > 0 && toDisplay.Determinant() != 0) Guarded(item.component, [&] { item.component->Draw(*this); });
+    }
+    Submit(renderer);
+    App().GetAssets().OnFrameDrawn();
+}
+
+void Painter::Begin(const Graphic& graphic, const Placement& placement, const Affine& worldToDisplay) {
+    toWorld = placement.transform;
+    toDisplay = worldToDisplay * toWorld;
+    tint = graphic.Tint() * Color{}.WithAlpha(placement.alpha);
+    clip = ToPixels(worldToDisplay.Bounds(placement.clip));
+    blend = Blend::Normal;
+}
+
+void Painter::Submit(platform::Renderer& renderer) {
+    renderer.Clear();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        const bool isLast = i + 1 == batches.size();
+        const size_t vertexEnd = isLast ? vertices.size() : batches[i + 1].firstVertex;
+        const size_t indexEnd = isLast ? indices.size() : batches[i + 1].firstIndex;
+        platform::DeviceTexture* texture = batch.texture ? batch.texture->Upload(renderer) : nullptr;
+        if (batch.texture && !texture) continue;
+        renderer.Draw(texture, {vertices.data() + batch.firstVertex, vertexEnd - batch.firstVertex},
+                      {indices.data() + batch.firstIndex, indexEnd - batch.firstIndex}, batch.clip, batch.blend);
+    }
+}
+
+Texture* Painter::TextureFor(const Sprite& sprite, float scale) const {
+    if (!sprite.smallTexture) return sprite.texture;
+    const float texelsWide = std::abs(sprite.uv.Size().x) * sprite.texture->Size().x;
+    const float pixelsWide = sprite.Size().x * scale * PixelScale();
+    return pixelsWide < texelsWide * kSmallTextureScale ? sprite.smallTexture : sprite.texture;
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, Color color) {
+    auto corners = Corners(sprite.bounds, sprite.uv);
+    for (Corner& corner : corners) corner.position = placement * corner.position;
+    DrawFan(TextureFor(sprite, std::sqrt(std::abs(placement.Determinant()))), corners, color);
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const Rect& visible, Color color) {
+    if (area.IsEmpty()) return;
+    const Vec2 size = area.Size();
+    const float scale = sprite.IsSliced() ? BorderScale(sprite.slice, size)
+                                          : std::max(size.x / sprite.Size().x, size.y / sprite.Size().y);
+    const Vec2 uvPerPixel{sprite.uv.Size().x / sprite.Size().x, sprite.uv.Size().y / sprite.Size().y};
+    const auto at = Cuts(area, sprite.slice, {scale, scale});
+    const auto uvAt = Cuts(sprite.uv, sprite.slice, uvPerPixel);
+    Texture* texture = TextureFor(sprite, scale);
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            const Rect cell{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
+            const Rect uv{{uvAt[column].x, uvAt[row].y}, {uvAt[column + 1].x, uvAt[row + 1].y}};
+            const Rect shown = cell.Intersect(visible);
+            if (shown.IsEmpty()) continue;
+            DrawQuad(texture, shown, {uv.At(ShareOf(cell, shown.min)), uv.At(ShareOf(cell, shown.max))}, color);
+        }
+    }
+}
+
+void Painter::DrawQuad(Texture* texture, const Rect& area, const Rect& uv, Color color) {
+    DrawFan(texture, Corners(area, uv), color);
+}
+
+void Painter::DrawFan(Texture* texture, std::span<const Corner> corners, Color color) {
+    const size_t first = vertices.size();
+    const platform::Rgba bytes = ToBytes(color * tint);
+    for (const Corner& corner : corners) {
+        const Vec2 point = toDisplay * corner.position;
+        vertices.push_back({point.x, point.y, bytes, corner.uv.x, corner.uv.y});
+    }
+    if (bytes.a == 0 || IsOutsideClip(std::span(vertices).subspan(first))) return vertices.resize(first);
+
+    const Batch* last = batches.empty() ? nullptr : &batches.back();
+    if (!last || last->texture != texture || last->clip != clip || last->blend != blend) {
+        batches.push_back({texture, clip, blend, first, indices.size()});
+    }
+    const int hub = static_cast<int>(first - batches.back().firstVertex);
+    for (int i = 2; i < static_cast<int>(corners.size()); ++i)
+        indices.insert(indices.end(), {hub, hub + i - 1, hub + i});
+}
+
+bool Painter::IsOutsideClip(std::span<const platform::Vertex> shape) const {
+    const Rect area{{clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}};
+    bool left = true, right = true, above = true, below = true;
+    for (const platform::Vertex& vertex : shape) {
+        left &= vertex.x <= area.min.x;
+        right &= vertex.x >= area.max.x;
+        above &= vertex.y <= area.min.y;
+        below &= vertex.y >= area.max.y;
+    }
+    return left || right || above || below;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/Graphic.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Stage.h"
+#include "platform/media/Renderer.h"
+
+namespace engine {
+
+using platform::Blend;
+
+/// Draws the application: it has each `Graphic` add its shapes, back to front, and merges neighbours that share a
+/// texture into one batch. Shapes are given in the pixels of the graphic's node.
+class Painter {
+public:
+    struct Corner {
+        Vec2 position;
+        Vec2 uv;
+    };
+
+    /// Draws one whole frame.
+    void Paint(platform::Renderer& renderer);
+    /// The batches that the last frame took.
+    size_t BatchCount() const { return batches.size(); }
+
+    /// At its natural size, with its pivot at the origin of `placement`.
+    void DrawSprite(const Sprite& sprite, const Affine& placement = {}, Color color = {});
+    /// Stretched over `area`, keeping any nine-slice borders. Only what lies in `visible` is drawn.
+    void DrawSprite(const Sprite& sprite, const Rect& area, const Rect& visible, Color color = {});
+    /// A plain colour when `texture` is null. `uv.min` goes with `area.min`.
+    void DrawQuad(Texture* texture, const Rect& area, const Rect& uv, Color color = {});
+    void FillRect(const Rect& area, Color color) { DrawQuad(nullptr, area, {}, color); }
+    /// Triangles that share the first corner.
+    void DrawFan(Texture* texture, std::span<const Corner> corners, Color color = {});
+    /// Holds for the rest of this graphic.
+    void SetBlend(Blend mode) { blend = mode; }
+
+    /// From the node's pixels to the world, and to the display.
+    const Affine& ToWorld() const { return toWorld; }
+    const Affine& ToDisplay() const { return toDisplay; }
+    /// Display pixels for each of the node's pixels.
+    float PixelScale() const { return std::sqrt(std::abs(toDisplay.Determinant())); }
+
+private:
+    struct Batch {
+        Texture* texture;
+        platform::PixelRect clip;
+        Blend blend;
+        size_t firstVertex;
+        size_t firstIndex;
+    };
+
+    void Begin(const Graphic& graphic, const Placement& placement, const Affine& worldToDisplay);
+    void Submit(platform::Renderer& renderer);
+    Texture* TextureFor(const Sprite& sprite, float scale) const;
+    bool IsOutsideClip(std::span<const platform::Vertex> shape) const;
+
+    Stage<Graphic> stage;
+    std::vector<platform::Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+    Affine toWorld;
+    Affine toDisplay;
+    Color tint;
+    platform::PixelRect clip;
+    Blend blend = Blend::Normal;
+};
+
+}  // namespace engine

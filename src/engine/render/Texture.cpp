@@ -1,0 +1,44 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Time.h"
+#include "platform/Log.h"
+#include "platform/files/Files.h"
+
+namespace engine {
+
+Texture::Texture(platform::Bitmap pixels) : bitmap(std::move(pixels)), size(bitmap.width, bitmap.height) {}
+
+Texture::Texture(std::filesystem::path file, Vec2 size, bool halved)
+    : file(std::move(file)), size(size), halved(halved) {}
+
+platform::Bitmap& Texture::Edit() {
+    changed = true;
+    return bitmap;
+}
+
+platform::DeviceTexture* Texture::Upload(platform::Renderer& renderer) {
+    drawnInFrame = Time::Frame();
+    if (uploaded) {
+        if (changed) uploaded->Update(bitmap);
+    } else if (file.empty()) {
+        uploaded = renderer.CreateTexture(bitmap);
+    } else if (!unreadable) {
+        LoadFile(renderer);
+    }
+    changed = false;
+    return uploaded.get();
+}
+
+void Texture::LoadFile(platform::Renderer& renderer) {
+    if (const auto image = platform::DecodeImage(platform::ReadFile(file).value_or(""))) {
+        uploaded = halved ? renderer.CreateTexture(image->Halved()) : renderer.CreateTexture(*image);
+    }
+    unreadable = !uploaded;
+    if (unreadable) platform::Log::Error("{}: the picture is missing or damaged", file.string());
+}
+
+void Texture::ReleaseIfIdle() {
+    if (drawnInFrame != Time::Frame()) uploaded.reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/media/Bitmap.h"
+
+namespace platform {
+
+/// A corner of a triangle, in display pixels; `u` and `v` run from 0 to 1 over the texture, from its top left.
+struct Vertex {
+    float x;
+    float y;
+    Rgba color;
+    float u;
+    float v;
+};
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+enum class Blend { Normal, Additive };
+
+/// A picture held by a renderer. It must not outlive it.
+class DeviceTexture {
+public:
+    virtual ~DeviceTexture() = default;
+    /// Replaces the pixels with others of the same size.
+    virtual void Update(const Bitmap& bitmap) = 0;
+};
+
+/// Draws batches of triangles.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual std::unique_ptr<DeviceTexture> CreateTexture(const Bitmap& bitmap) = 0;
+    virtual void Clear() = 0;
+    /// Without a texture the triangles have their corners' colours.
+    virtual void Draw(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      PixelRect clip, Blend blend) = 0;
+};
+
+}  // namespace platform

@@ -1,11 +1,10 @@
 #include "platform/Hash.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
 
-#include <random>
 #include <stdexcept>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -14,29 +13,22 @@ std::string Hex(const std::vector<unsigned char>& bytes) {
     return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
 
-std::string Digest(const EVP_MD* kind, std::string_view bytes) {
-    std::vector<unsigned char> digest(EVP_MD_size(kind));
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, kind, nullptr)) {
-        throw std::runtime_error("The system's crypto library refused to compute a digest");
-    }
-    return Hex(digest);
-}
-
 }  // namespace
 
 std::string Sha256Hex(std::string_view bytes) {
-    return Digest(EVP_sha256(), bytes);
+    std::vector<unsigned char> digest(SHA256_DIGEST_LENGTH);
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
+    return Hex(digest);
 }
 
-std::string Md5Hex(std::string_view bytes) {
-    return Digest(EVP_md5(), bytes);
+std::vector<unsigned char> RandomBytes(size_t count) {
+    std::vector<unsigned char> bytes(count);
+    if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) throw std::runtime_error("No source of randomness");
+    return bytes;
 }
 
 std::string RandomHex(size_t byteCount) {
-    std::random_device source;
-    std::vector<unsigned char> bytes(byteCount);
-    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(source());
-    return Hex(bytes);
+    return Hex(RandomBytes(byteCount));
 }
 
 }  // namespace platform

@@ -2,16 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-// Digests and random names, all as lower-case hexadecimal text.
+// Digests and random names. Hexadecimal text is in lower case.
 namespace platform {
 
 std::string Sha256Hex(std::string_view bytes);
 
-/// For names and formats that call for it; it protects nothing.
-std::string Md5Hex(std::string_view bytes);
-
 /// Drawn from the system rather than the game's seeded source, for ids that must differ between machines and runs.
+std::vector<unsigned char> RandomBytes(size_t count);
 std::string RandomHex(size_t byteCount);
 
 }  // namespace platform

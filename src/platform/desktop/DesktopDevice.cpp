@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <locale>
 
 #include "platform/Hash.h"
 #include "platform/Log.h"
@@ -34,6 +35,14 @@ std::string SystemFact(const char* file, std::string_view label = {}) {
         return line.erase(0, line.find_first_not_of(" \t:", label.size()));
     }
     return {};
+}
+
+char DecimalSeparator() {
+    try {
+        return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
+    } catch (const std::runtime_error&) {
+        return '.';  // The environment names a locale that is not installed.
+    }
 }
 
 bool MayOpen(const std::string& link) {
@@ -84,6 +93,7 @@ const DeviceInfo& DesktopDevice::Info() {
         .processorType = SystemFact("/proc/cpuinfo", "model name"),
         .processorCount = SDL_GetCPUCount(),
         .memoryMegabytes = SDL_GetSystemRAM(),
+        .decimalSeparator = DecimalSeparator(),
         .appVersion = BRINEHALL_APP_VERSION,
         .appIdentifier = "com.brinehall.game",
     });

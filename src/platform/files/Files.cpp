@@ -106,6 +106,16 @@ bool FileExists(const fs::path& path) {
     return fs::exists(path, ignored);
 }
 
+std::vector<fs::path> ListFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error)) files.push_back(entry->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 bool DeleteFile(const fs::path& path) {
     return unlink(path.c_str()) == 0 || errno == ENOENT;
 }

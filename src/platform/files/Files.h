@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -23,6 +24,9 @@ std::error_code TryWriteFile(const std::filesystem::path& path, std::string_view
 std::error_code AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 bool FileExists(const std::filesystem::path& path);
+
+/// The files directly in a folder, in the order of their names; none when the folder cannot be read.
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
 
 /// True when the file is gone afterwards.
 bool DeleteFile(const std::filesystem::path& path);

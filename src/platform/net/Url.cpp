@@ -36,6 +36,7 @@ bool IsHttpUrl(const std::string& text) {
 
 std::string EscapeUrl(std::string_view value) {
     if (value.empty()) return {};  // curl takes a length of 0 to mean "up to the terminator".
+    if (value == "." || value == "..") return value == "." ? "%2E" : "%2E%2E";  // They would climb the path.
     return TakeText(curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size())));
 }
 

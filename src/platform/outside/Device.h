@@ -15,6 +15,7 @@ struct DeviceInfo {
     std::string processorType;
     int processorCount = 0;
     int memoryMegabytes = 0;
+    char decimalSeparator = '.';
     std::string appVersion;
     std::string appIdentifier;
 };

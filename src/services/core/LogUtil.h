@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Log.h"
+
+namespace ORV {
+
+// What a server or the network does wrong happens in ordinary use, so the client logs it as a warning at most.
+// Errors are kept for wrong calls and damaged files.
+using platform::Log;
+
+class ORVBehaviour;
+struct RequestInfo;
+
+/// The client's verbose log.
+class LogUtil {
+public:
+    /// In verbose mode, logs a finished request with its JSON body. Keys and tokens are masked.
+    static void LogRequestInfo(const ORVBehaviour& component, const RequestInfo& request, int responseCode);
+};
+
+}  // namespace ORV

@@ -1,0 +1,127 @@
+#include "services/core/LoginService.h"
+
+#include "engine/tween/Tween.h"
+#include "platform/Preferences.h"
+#include "platform/Services.h"
+#include "services/core/DomainHelper.h"
+#include "services/core/ORVApp.h"
+#include "services/core/ORVBehaviour.h"
+#include "services/core/ORVRequestResolver.h"
+#include "services/core/ORVTester.h"
+#include "services/delivery/LoginCache.h"
+#include "services/records/ORVSerializer.h"
+
+namespace ORV {
+namespace {
+
+constexpr auto kCountryKey = "CountryCode";
+constexpr int kLoginAttempts = 10;
+constexpr float kRetrySeconds = 10;
+constexpr float kPollSeconds = 0.1f;
+constexpr double kReloginSpacingSeconds = 5;
+
+struct GeoInfo {
+    std::string country;
+
+    void Fields(auto& field) { field("country", country); }
+};
+
+}  // namespace
+
+void LoginService::Begin() {
+    _retryCount = kLoginAttempts;
+    LogInAgain();
+    sdk.StartRoutine(PollRelogin());
+}
+
+void LoginService::LogInAgain() {
+    ClearToken();
+    Login();
+}
+
+void LoginService::RequestRelogin() {
+    const double now = engine::Time::RealNow();
+    if (_loginTimestamp && now - *_loginTimestamp <= kReloginSpacingSeconds) return;
+    _loginTimestamp = now;
+    _shouldRelogin = true;
+}
+
+platform::Instant LoginService::GetServerUtcTime() const { return Utils::UtcNow() + serverAhead; }
+
+void LoginService::Login() {
+    if (_retryCount <= 0 || !sdk.GetLoginInfo().IsValid()) return;
+    --_retryCount;
+    sdk.StartRoutine(Attempt());
+}
+
+void LoginService::ScheduleLogin() {
+    engine::After(sdk, kRetrySeconds, [this] { Login(); });
+}
+
+engine::Routine LoginService::Attempt() {
+    std::string country = engine::Prefs().GetString(kCountryKey);
+    const bool wasStored = !country.empty();
+    if (!wasStored) {
+        co_await LookUpCountry(country);
+        engine::Prefs().SetString(kCountryKey, country);
+    }
+    sdk.GetLoginInfo().countryCode = country;
+
+    co_await Post([this, wasStored](std::int64_t code, const std::string& text) {
+        if (wasStored && code == status::kException) _retryCount = 0;
+        if (!wasStored && sdk.AllowLogRuntime()) Log::Warning("Fail to login: {} {}", code, text);
+        SaveLoginService::WriteFileSync(sdk.GetApplicationFolder(), sdk.GetLoginInfo());
+        ScheduleLogin();
+    });
+}
+
+engine::Routine LoginService::LookUpCountry(std::string& country) {
+    const platform::HttpTransfer transfer = engine::Platform().Http().Send(
+        {.url = DomainHelper::GetGeolocationUrl(), .timeoutSeconds = static_cast<double>(sdk.GetRequestTimeOut())});
+    while (!transfer.IsDone()) co_await engine::NextFrame();
+
+    const platform::HttpResponse& response = transfer.Response();
+    if (response.IsSuccess()) {
+        country = ORVSerializer::Deserialize<GeoInfo>(response.body, "GeoInfo").value_or(GeoInfo()).country;
+    } else {
+        Log::Info("GetCountryCode Error: {}", response.ConnectionFailed() ? response.error : std::to_string(response.status));
+    }
+}
+
+engine::Routine LoginService::Post(ErrorCallback onError) {
+    return sdk.Requests().SendRequest(
+        ORVRequestResolver::Resolve(DomainHelper::GetLoginUrl(), sdk.GetLoginInfo()),
+        ORVSerializer::Decoding<LoginResponse>("LoginResponse", [this](const auto& reply) { ProcessLoginInfo(reply); }),
+        std::move(onError), Authentication::Optional);
+}
+
+engine::Routine LoginService::PollRelogin() {
+    while (sdk.GetLoginInfo().IsValid()) {
+        if (_shouldRelogin) co_await Post({});
+        co_await engine::RealSeconds(kPollSeconds);
+    }
+}
+
+void LoginService::ProcessLoginInfo(const std::optional<LoginResponse>& reply) {
+    std::string token = reply ? reply->accessToken : std::string();
+    std::erase(token, ' ');
+    if (token.empty()) return ScheduleLogin();
+
+    _orvToken = std::move(token);
+    _shouldRelogin = false;
+    serverAhead = platform::FromTicks(reply->utcTime) - Utils::UtcNow();
+    user.UserId = reply->userId;
+    user.IsNewUser = reply->isNew;
+    user.IsAllowTracking = reply->allowTracking;
+    if (reply->createdAt > 0) user.installDate = platform::FromTicks(reply->createdAt);
+    Constants::SetLogBatchSize(reply->logBatchSize);
+    Constants::SetDelayTimeSendScore(reply->delayTimeSendScore);
+    Constants::SetDelaySendTimePlay(reply->delaySendTimePlay);
+
+    ORVBehaviour::OnLoginSuccess().Emit();
+    if (reply->isTest) ORVTester::SendAppInfo(sdk.GetAppInfo());
+    ORVApp::SetSDKVersion(sdk.GetSDKVersion());
+    if (sdk.AllowLogRuntime()) Log::Info("Logged in to the back end as {}", user.UserId);
+}
+
+}  // namespace ORV

@@ -1,0 +1,28 @@
+#include "services/core/ORVApp.h"
+
+#include "services/core/DomainHelper.h"
+#include "services/core/ORVBehaviour.h"
+#include "services/core/ORVRequestResolver.h"
+
+namespace ORV {
+
+void ORVApp::GetUpdate(const std::string& lang, std::function<void(const UpdateInfo&)> onSuccess,
+                       Action nothingUpdateCallBack, ErrorCallback errorCallback) {
+    ORVBehaviour* sdk = ORVBehaviour::GetInstance();
+    if (!sdk) return;
+    const LoginInfo& login = sdk->GetLoginInfo();
+    const GetUpdateAppRequest body{login.appId, login.os, login.version, lang, GetOrvSDKVersion()};
+    const auto handle = [=](const std::string& reply) {
+        reply.empty() ? Notify(nothingUpdateCallBack) : Notify(onSuccess, platform::FromJsonText<UpdateInfo>(reply));
+    };
+    ORVBehaviour::Send(ORVRequestResolver::Resolve(DomainHelper::Active().domainORV + "/api/app/getUpdate", body),
+                       RefuseOnFailure(errorCallback, handle), errorCallback, Authentication::Optional);
+}
+
+void ORVApp::SetSDKVersion(const SDKVersion& sdkVersion, Action onSuccess, ErrorCallback errorCallback) {
+    ORVBehaviour::Send(ORVRequestResolver::Resolve(DomainHelper::Active().domainORV + "/api/app/setSDKVersion", sdkVersion),
+                       RefuseOnFailure(errorCallback, ExpectAcceptance(onSuccess, errorCallback)), errorCallback,
+                       Authentication::Optional);
+}
+
+}  // namespace ORV

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "services/core/Callbacks.h"
+#include "services/records/SDKVersion.h"
+#include "services/records/UpdateInfo.h"
+
+namespace ORV {
+
+/// The calls about the game's own version. Neither needs a login.
+class ORVApp {
+public:
+    /// Asks whether a newer version exists; `lang` is the language of its message.
+    static void GetUpdate(const std::string& lang, std::function<void(const UpdateInfo&)> onSuccess,
+                          Action nothingUpdateCallBack, ErrorCallback errorCallback);
+
+    static void SetSDKVersion(const SDKVersion& sdkVersion, Action onSuccess = {}, ErrorCallback errorCallback = {});
+};
+
+}  // namespace ORV

@@ -1,0 +1,16 @@
+#include "services/core/ORVTester.h"
+
+#include "services/core/DomainHelper.h"
+#include "services/core/ORVBehaviour.h"
+#include "services/core/ORVRequestResolver.h"
+
+namespace ORV {
+
+void ORVTester::SendAppInfo(AppInfo appInfo) {
+    ORVBehaviour* sdk = ORVBehaviour::GetInstance();
+    if (!sdk) return;
+    appInfo.packageName = sdk->GetLoginInfo().pkName;
+    ORVBehaviour::Send(ORVRequestResolver::Resolve(DomainHelper::Active().domainORV + "/api/tester/check/appinfo", appInfo));
+}
+
+}  // namespace ORV

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "services/records/AppInfo.h"
+
+namespace ORV {
+
+/// Lets the back end check a tester's build.
+class ORVTester {
+public:
+    static void SendAppInfo(AppInfo appInfo);
+};
+
+}  // namespace ORV

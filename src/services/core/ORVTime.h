@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/WallClock.h"
+#include "services/core/Callbacks.h"
+
+namespace ORV {
+
+/// The server's clock.
+class ORVTime {
+public:
+    /// A reply that is not a number calls neither callback.
+    static void GetUTCTime(std::function<void(platform::Instant)> onSuccess, TextCallback onFail = {});
+};
+
+}  // namespace ORV

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "services/core/Callbacks.h"
+#include "services/ranking/RankingRecords.h"
+
+namespace ORV {
+
+/// The one global leaderboard. Both calls need a login.
+class ORVLeaderboard {
+public:
+    static void GetLeaderBoardGlobal(std::function<void(const LeaderboardInfo&)> onComplete, ErrorCallback errorCallback = {});
+    static void UpdateScore(std::int64_t score, Action onComplete, ErrorCallback errorCallback = {});
+};
+
+}  // namespace ORV

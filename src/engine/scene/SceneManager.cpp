@@ -48,7 +48,8 @@ Scene SceneManager::LoadNow(const std::string& name, LoadMode mode) {
     if (mode == LoadMode::Single) UnloadAll();
     Node& root = *loaded.emplace_back(std::make_unique<Node>(name, false));
     Guarded(&root, [&] { builder->second(root); });
-    return root.SetActive(true);
+    sceneLoaded.Emit(root.SetActive(true));
+    return root;
 }
 
 void SceneManager::UnloadNow(Node& root) {

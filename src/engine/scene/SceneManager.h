@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -48,6 +49,9 @@ public:
     const std::vector<std::unique_ptr<Node>>& Loaded() const { return loaded; }
     /// The parent of the nodes that outlast scenes.
     Node& PersistentRoot() { return persistent; }
+
+    /// With the root of each scene, once it is built and awake.
+    Signal<const Node&> sceneLoaded;
 
     void RunOperations();
     void DestroyAll();

@@ -13,7 +13,9 @@ std::string NameOf(TaskQuestStatus status) {
 }
 
 std::string NameOf(AdType type) {
-    return MemberName(type, AdType::interstitial, {"interstitial", "videoReward", "banner", "interstitialReward", "native", "appOpenAd", "collapsibleBanner", "MREC", "offerWall", "banner300x250"});
+    return MemberName(type, AdType::interstitial,
+                      {"interstitial", "videoReward", "banner", "interstitialReward", "native", "appOpenAd",
+                       "collapsibleBanner", "MREC", "offerWall", "banner300x250"});
 }
 
 std::string NameOf(AdPlatform platform) {

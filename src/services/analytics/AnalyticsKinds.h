@@ -7,7 +7,18 @@ namespace ORV {
 
 enum class LevelTrackingStatus { start, win, lose, quit };
 enum class TaskQuestStatus { start, candone, done };
-enum class AdType { interstitial = 1, videoReward, banner, interstitialReward, native, appOpenAd, collapsibleBanner, MREC, offerWall, banner300x250 };
+enum class AdType {
+    interstitial = 1,
+    videoReward,
+    banner,
+    interstitialReward,
+    native,
+    appOpenAd,
+    collapsibleBanner,
+    MREC,
+    offerWall,
+    banner300x250
+};
 enum class AdActionType { start, show, click, view, end };
 enum class FlowType { earn = 1, spend };
 enum class AdPlatform { Ironsource = 1, Applovin, GoogleMobileAds };

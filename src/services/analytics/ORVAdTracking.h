@@ -20,7 +20,8 @@ public:
 
 private:
     static void Track(const char* step, AdPlatform by, AdType type, Unit id) {
-        ORVAnalytics::LogEvent("ads_tracking", {{"adPlatform", NameOf(by)}, {"adType", NameOf(type)}, {"adUnitId", id}, {"type", step}});
+        ORVAnalytics::LogEvent(
+            "ads_tracking", {{"adPlatform", NameOf(by)}, {"adType", NameOf(type)}, {"adUnitId", id}, {"type", step}});
     }
 };
 

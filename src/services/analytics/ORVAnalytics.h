@@ -23,21 +23,29 @@ public:
     /// Puts the client's version in front of the parameters and the server's time behind them.
     static void LogEvent(Text eventName, std::vector<Parameter> parameters);
 
-    static void LevelLog(Text currentLevel, LevelTrackingStatus levelStatus, int duration, Text group, Text userType, Text subGroup);
+    static void LevelLog(Text currentLevel, LevelTrackingStatus levelStatus, int duration, Text group, Text userType,
+                         Text subGroup);
     /// Times the level itself, from its start.
     static void LevelLog(Text currentLevel, LevelTrackingStatus levelStatus, Text group, Text userType, Text subGroup);
 
-    static void TaskQuestLog(Text targetLevel, Text taskName, int taskPriority, TaskQuestStatus status, int duration, Text group, Text userType, Text subGroup);
+    static void TaskQuestLog(Text targetLevel, Text taskName, int taskPriority, TaskQuestStatus status, int duration,
+                             Text group, Text userType, Text subGroup);
     /// Times the task itself, from its start.
-    static void TaskQuestLog(Text targetLevel, Text taskName, int taskPriority, TaskQuestStatus status, Text group, Text userType, Text subGroup);
+    static void TaskQuestLog(Text targetLevel, Text taskName, int taskPriority, TaskQuestStatus status, Text group,
+                             Text userType, Text subGroup);
 
-    static void AdImpressionLog(Text targetLevel, Text adPlatform, Text adSource, Text adType, double value, Text group, Text userType, Text subGroup);
-    static void AdImpressionLog(Text targetLevel, AdPlatform adPlatform, Text adSource, Text adType, double value, Text group, Text userType, Text subGroup);
-    static void AdsLog(Text targetLevel, AdType adType, Text adWhere, Text group, Text userType, AdActionType actionType, Text subGroup);
-    static void ResourceLog(Text targetLevel, FlowType flowType, Text currency, Text source, Text sourceDetail, std::int64_t amount, Text group, Text userType, Text subGroup);
+    static void AdImpressionLog(Text targetLevel, Text adPlatform, Text adSource, Text adType, double value, Text group,
+                                Text userType, Text subGroup);
+    static void AdImpressionLog(Text targetLevel, AdPlatform adPlatform, Text adSource, Text adType, double value,
+                                Text group, Text userType, Text subGroup);
+    static void AdsLog(Text targetLevel, AdType adType, Text adWhere, Text group, Text userType,
+                       AdActionType actionType, Text subGroup);
+    static void ResourceLog(Text targetLevel, FlowType flowType, Text currency, Text source, Text sourceDetail,
+                            std::int64_t amount, Text group, Text userType, Text subGroup);
     static void FunnelLog(Text funnelName, int priority, Text actionName, Text group, Text subGroup, Text userType);
     /// Counters of one name are summed.
-    static void CounterLog(const std::vector<CounterItem>& counters, Text counterType, Text group, Text subGroup, Text userType, Text mainLevel);
+    static void CounterLog(const std::vector<CounterItem>& counters, Text counterType, Text group, Text subGroup,
+                           Text userType, Text mainLevel);
     static void TimePlayRealTimeLog(float timePlay);
     static void LogUserData(Text label, Text jsonContent);
 

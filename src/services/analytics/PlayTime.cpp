@@ -42,9 +42,13 @@ void PlayTimer::Reconcile() {
     }
 }
 
-void ORVSessionTime::Restart() { GetInstance().StartTimer(kSessionKey); }
+void ORVSessionTime::Restart() {
+    GetInstance().StartTimer(kSessionKey);
+}
 
-int ORVSessionTime::EndSession() { return GetInstance().End(kSessionKey) + GetInstance().TakePauseTime(); }
+int ORVSessionTime::GetDuration() {
+    return GetInstance().End(kSessionKey) + GetInstance().TakePauseTime();
+}
 
 bool ORVSessionTime::IsFirstSessionTime() {
     if (engine::Prefs().HasKey(kFirstSessionPreference)) return false;
@@ -52,7 +56,9 @@ bool ORVSessionTime::IsFirstSessionTime() {
     return true;
 }
 
-int ORVTotalTimePlay::GetTotalTimePlay() { return GetInstance().GetDuration(kTotalKey); }
+int ORVTotalTimePlay::GetTotalTimePlay() {
+    return GetInstance().GetDuration(kTotalKey);
+}
 
 int ORVTotalTimePlay::GetDuration(const std::string& key) {
     if (key != kTotalKey) return PlayTimer::GetDuration(key);

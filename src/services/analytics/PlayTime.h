@@ -11,7 +11,8 @@ namespace ORV {
 /// full-screen ad is measured on the wall clock and added back.
 class PlayTimer : public ORVDuration {
 public:
-    PlayTimer(std::string keyData, bool hasSave) : ORVDuration(std::move(keyData), ORVDurationMode::SingleKey, hasSave) {}
+    PlayTimer(std::string keyData, bool hasSave)
+        : ORVDuration(std::move(keyData), ORVDurationMode::SingleKey, hasSave) {}
 
     void PauseForFullScreenAd();
     void ResumeAfterFullScreenAd();
@@ -38,7 +39,8 @@ public:
 
     static void Restart();
     /// The session's seconds. Reading them ends the session.
-    static int EndSession();
+    static int GetDuration();
+    using PlayTimer::GetDuration;
     /// True once in the life of an installation.
     static bool IsFirstSessionTime();
 

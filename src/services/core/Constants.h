@@ -4,7 +4,9 @@
 
 namespace ORV {
 
-constexpr const char* GetOrvSDKVersion() { return "1.2.3.9"; }
+constexpr const char* GetOrvSDKVersion() {
+    return "1.2.3.9";
+}
 
 /// The client's folder names, and the three numbers that a login reply may replace. A setter ignores a value that
 /// is not positive, which is how the server says "no change".

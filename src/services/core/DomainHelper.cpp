@@ -9,9 +9,13 @@
 namespace ORV {
 namespace {
 
-DomainHelper& Table() { return engine::App().Shared<DomainHelper>(); }
+DomainHelper& Table() {
+    return engine::App().Shared<DomainHelper>();
+}
 
-std::string ConfiguredHost(const char* role) { return engine::Platform().Settings().Host(role); }
+std::string ConfiguredHost(const char* role) {
+    return engine::Platform().Settings().Host(role);
+}
 
 bool UsesMessagePack() {
     const ORVBehaviour* sdk = ORVBehaviour::GetInstance();
@@ -34,9 +38,13 @@ DomainHelper::DomainHelper() {
     Select(Environment::Production);
 }
 
-const DomainHelper::Hosts& DomainHelper::Active() { return Table().active; }
+const DomainHelper::Hosts& DomainHelper::Active() {
+    return Table().active;
+}
 
-void DomainHelper::SetDomain(Environment environment) { Table().Select(environment); }
+void DomainHelper::SetDomain(Environment environment) {
+    Table().Select(environment);
+}
 
 void DomainHelper::SetDomain(const DomainConfig& domains) {
     using Config = DomainConfig;
@@ -46,17 +54,22 @@ void DomainHelper::SetDomain(const DomainConfig& domains) {
     }
 }
 
-std::string DomainHelper::GetConfigUrl() { return ConfiguredHost("config") + "/api/config"; }
+std::string DomainHelper::GetConfigUrl() {
+    return ConfiguredHost("config") + "/api/config";
+}
 
 std::string DomainHelper::GetLoginUrl() {
     return Active().domainSSO + (UsesMessagePack() ? "/api/auth/sdk/login" : "/api/auth/login");
 }
 
 std::string DomainHelper::GetLogEventUrl() {
-    return Active().domainAnalytic + (UsesMessagePack() ? "/api/analytic/log/event/batch" : "/api/analytic/log/eventbatch");
+    return Active().domainAnalytic +
+           (UsesMessagePack() ? "/api/analytic/log/event/batch" : "/api/analytic/log/eventbatch");
 }
 
-std::string DomainHelper::GetGeolocationUrl() { return ConfiguredHost("geo") + "/api/geo"; }
+std::string DomainHelper::GetGeolocationUrl() {
+    return ConfiguredHost("geo") + "/api/geo";
+}
 
 void DomainHelper::Select(Environment environment) {
     if (environment == Environment::Production) {

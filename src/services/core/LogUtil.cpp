@@ -39,7 +39,8 @@ std::string Masked(const std::string& body) {
 
 void LogUtil::LogRequestInfo(const ORVBehaviour& component, const RequestInfo& request, int responseCode) {
     if (!component.AllowLogRuntime()) return;
-    Log::Info("{}: {} send {} bytes \n{}", request.uri, responseCode, request.bodyRaw.size(), Masked(request.GetDataString()));
+    Log::Info("{}: {} send {} bytes \n{}", request.uri, responseCode, request.bodyRaw.size(),
+              Masked(request.GetDataString()));
 }
 
 }  // namespace ORV

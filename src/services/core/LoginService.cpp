@@ -46,7 +46,9 @@ void LoginService::RequestRelogin() {
     _shouldRelogin = true;
 }
 
-platform::Instant LoginService::GetServerUtcTime() const { return Utils::UtcNow() + serverAhead; }
+platform::Instant LoginService::GetServerUtcTime() const {
+    return Utils::UtcNow() + serverAhead;
+}
 
 void LoginService::Login() {
     if (_retryCount <= 0 || !sdk.GetLoginInfo().IsValid()) return;
@@ -84,7 +86,8 @@ engine::Routine LoginService::LookUpCountry(std::string& country) {
     if (response.IsSuccess()) {
         country = ORVSerializer::Deserialize<GeoInfo>(response.body, "GeoInfo").value_or(GeoInfo()).country;
     } else {
-        Log::Info("GetCountryCode Error: {}", response.ConnectionFailed() ? response.error : std::to_string(response.status));
+        Log::Info("GetCountryCode Error: {}",
+                  response.ConnectionFailed() ? response.error : std::to_string(response.status));
     }
 }
 

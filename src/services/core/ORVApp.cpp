@@ -20,9 +20,10 @@ void ORVApp::GetUpdate(const std::string& lang, std::function<void(const UpdateI
 }
 
 void ORVApp::SetSDKVersion(const SDKVersion& sdkVersion, Action onSuccess, ErrorCallback errorCallback) {
-    ORVBehaviour::Send(ORVRequestResolver::Resolve(DomainHelper::Active().domainORV + "/api/app/setSDKVersion", sdkVersion),
-                       RefuseOnFailure(errorCallback, ExpectAcceptance(onSuccess, errorCallback)), errorCallback,
-                       Authentication::Optional);
+    ORVBehaviour::Send(
+        ORVRequestResolver::Resolve(DomainHelper::Active().domainORV + "/api/app/setSDKVersion", sdkVersion),
+        RefuseOnFailure(errorCallback, ExpectAcceptance(onSuccess, errorCallback)), errorCallback,
+        Authentication::Optional);
 }
 
 }  // namespace ORV

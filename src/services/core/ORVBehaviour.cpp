@@ -23,27 +23,38 @@ struct Events {
     engine::Signal<const ConfigResponse&> getConfig;
 };
 
-Events& SharedEvents() { return engine::App().Shared<Events>(); }
+Events& SharedEvents() {
+    return engine::App().Shared<Events>();
+}
 
 std::array<ORVDuration*, 7> AllTimers() {
-    return {&ORVLevelDuration::GetInstance(), &ORVLevelMiniGameDuration::GetInstance(), &ORVTaskQuestDuration::GetInstance(),
-            &ORVSessionTime::GetInstance(), &DurationWatcher::GetInstance(), &SingleDurationWatcher::GetInstance(),
+    return {&ORVLevelDuration::GetInstance(),     &ORVLevelMiniGameDuration::GetInstance(),
+            &ORVTaskQuestDuration::GetInstance(), &ORVSessionTime::GetInstance(),
+            &DurationWatcher::GetInstance(),      &SingleDurationWatcher::GetInstance(),
             &ORVTotalTimePlay::GetInstance()};
 }
 
 }  // namespace
 
-engine::Signal<>& ORVBehaviour::OnLoginSuccess() { return SharedEvents().loginSuccess; }
+engine::Signal<>& ORVBehaviour::OnLoginSuccess() {
+    return SharedEvents().loginSuccess;
+}
 
-engine::Signal<const std::string&>& ORVBehaviour::OnMaintain() { return SharedEvents().maintain; }
+engine::Signal<const std::string&>& ORVBehaviour::OnMaintain() {
+    return SharedEvents().maintain;
+}
 
 engine::Signal<const std::string&, std::int64_t, const std::string&>& ORVBehaviour::OnApiError() {
     return SharedEvents().apiError;
 }
 
-engine::Signal<const ConfigResponse&>& ORVBehaviour::OnGetConfig() { return SharedEvents().getConfig; }
+engine::Signal<const ConfigResponse&>& ORVBehaviour::OnGetConfig() {
+    return SharedEvents().getConfig;
+}
 
-const std::filesystem::path& ORVBehaviour::GetApplicationFolder() const { return engine::Platform().DataFolder(); }
+const std::filesystem::path& ORVBehaviour::GetApplicationFolder() const {
+    return engine::Platform().DataFolder();
+}
 
 // Life cycle
 
@@ -107,7 +118,8 @@ void ORVBehaviour::GetConfig(ConfigCallback onSuccess, const std::string& device
                                                     _loginInfo->appId, _loginInfo->deviceId, _loginInfo->os);
     StartRoutine(requests.SendRequest(
         RequestInfo::Get(url), [this, onSuccess](const std::string& reply) { ApplyConfig(reply, onSuccess); },
-        [this, onSuccess](std::int64_t, const std::string&) { ApplyDefaultConfig(onSuccess); }, Authentication::Optional));
+        [this, onSuccess](std::int64_t, const std::string&) { ApplyDefaultConfig(onSuccess); },
+        Authentication::Optional));
 }
 
 void ORVBehaviour::SetEnvironment(Environment environment) {
@@ -182,14 +194,18 @@ void ORVBehaviour::SetInstallChannel(const std::string& channel) {
     if (IsLoggedIn()) ORVUser::UpdateInstallChannel(channel, _userClassify);
 }
 
-void ORVBehaviour::Send(RequestInfo request, TextCallback onSuccess, ErrorCallback onError, Authentication authentication) {
+void ORVBehaviour::Send(RequestInfo request, TextCallback onSuccess, ErrorCallback onError,
+                        Authentication authentication) {
     if (!_instance) return;
-    _instance->StartRoutine(_instance->requests.SendRequest(std::move(request), std::move(onSuccess), std::move(onError), authentication));
+    _instance->StartRoutine(
+        _instance->requests.SendRequest(std::move(request), std::move(onSuccess), std::move(onError), authentication));
 }
 
 // Time
 
-int ORVBehaviour::GetTotalTimePlay() const { return ORVTotalTimePlay::GetTotalTimePlay(); }
+int ORVBehaviour::GetTotalTimePlay() const {
+    return ORVTotalTimePlay::GetTotalTimePlay();
+}
 
 void ORVBehaviour::PauseForFullScreenAd() {
     ORVTotalTimePlay::GetInstance().PauseForFullScreenAd();

@@ -7,7 +7,9 @@
 namespace ORV {
 namespace {
 
-ORVInitialization& State() { return engine::App().Shared<ORVInitialization>(); }
+ORVInitialization& State() {
+    return engine::App().Shared<ORVInitialization>();
+}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "services/records/AppInfo.h"
 
 namespace ORV {
@@ -12,7 +13,7 @@ struct ORVSettings {
     bool autoInit = true;  // Fetch the configuration and log in after the first scene.
     std::string appId;
     bool logRuntime = false;
-    int requestTimeOut = 2;  // Seconds.
+    int requestTimeOut = 2;         // Seconds.
     int backgroundInterval = 5000;  // Milliseconds.
     int backgroundIntervalMax = 10000;
     bool isMaxEnable = false;

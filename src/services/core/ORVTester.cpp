@@ -10,7 +10,8 @@ void ORVTester::SendAppInfo(AppInfo appInfo) {
     ORVBehaviour* sdk = ORVBehaviour::GetInstance();
     if (!sdk) return;
     appInfo.packageName = sdk->GetLoginInfo().pkName;
-    ORVBehaviour::Send(ORVRequestResolver::Resolve(DomainHelper::Active().domainORV + "/api/tester/check/appinfo", appInfo));
+    ORVBehaviour::Send(
+        ORVRequestResolver::Resolve(DomainHelper::Active().domainORV + "/api/tester/check/appinfo", appInfo));
 }
 
 }  // namespace ORV

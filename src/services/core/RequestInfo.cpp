@@ -28,7 +28,8 @@ void AddHeaderDefault(HttpRequest& request) {
 std::string EncodePart(const FormPart& part) {
     std::string head = fmt::format("Content-Disposition: form-data; name=\"{}\"", platform::EscapeUrl(part.name));
     if (!part.fileName.empty()) {
-        head += fmt::format("; filename=\"{}\"\r\nContent-Type: {}", platform::EscapeUrl(part.fileName), part.contentType);
+        head +=
+            fmt::format("; filename=\"{}\"\r\nContent-Type: {}", platform::EscapeUrl(part.fileName), part.contentType);
     }
     return head + "\r\n\r\n" + part.data;
 }

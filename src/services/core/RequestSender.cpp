@@ -50,11 +50,13 @@ engine::Routine RequestSender::SendRequest(RequestInfo request, TextCallback onS
     co_await Exchange(call, call.request.ToWebRequest(sdk.GetAccessToken()), &RequestSender::HandleFailure);
 }
 
-engine::Routine RequestSender::SendMultiPartFormData(std::vector<FormPart> form, RequestInfo request, TextCallback onSuccess,
-                                                     ErrorCallback onError, Authentication authentication) {
+engine::Routine RequestSender::SendMultiPartFormData(std::vector<FormPart> form, RequestInfo request,
+                                                     TextCallback onSuccess, ErrorCallback onError,
+                                                     Authentication authentication) {
     const Call call{std::move(request), std::move(onSuccess), std::move(onError)};
     if (!MaySend(call, authentication, "Not Logged")) co_return;
-    co_await Exchange(call, call.request.ToMultiPartRequest(form, sdk.GetAccessToken()), &RequestSender::HandleAnyFailure);
+    co_await Exchange(call, call.request.ToMultiPartRequest(form, sdk.GetAccessToken()),
+                      &RequestSender::HandleAnyFailure);
 }
 
 void RequestSender::FinishBeforeQuit() {

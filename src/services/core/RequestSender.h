@@ -24,7 +24,8 @@ public:
     engine::Routine SendRequest(RequestInfo request, TextCallback onSuccess, ErrorCallback onError,
                                 Authentication authentication);
 
-    /// Posts a form. Here a 401 logs in again without telling the caller, and every other failure is passed on as it is.
+    /// Posts a form. Here a 401 logs in again without telling the caller, and every other failure is passed on as it
+    /// is.
     engine::Routine SendMultiPartFormData(std::vector<FormPart> form, RequestInfo request, TextCallback onSuccess,
                                           ErrorCallback onError, Authentication authentication);
 

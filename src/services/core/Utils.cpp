@@ -21,40 +21,66 @@ constexpr int kMinute = 60;
 constexpr int kHour = 3600;
 
 std::string FormatClock(std::int64_t seconds) {
-    const auto twoDigits = [](std::int64_t part) { return fmt::format("{}{:02}", part < 0 ? "-" : "", std::abs(part)); };
+    const auto twoDigits = [](std::int64_t part) {
+        return fmt::format("{}{:02}", part < 0 ? "-" : "", std::abs(part));
+    };
     const std::string tail = twoDigits(seconds % kHour / kMinute) + ":" + twoDigits(seconds % kMinute);
     return seconds / kHour == 0 ? tail : fmt::format("{}:{}", seconds / kHour, tail);
 }
 
 }  // namespace
 
-std::string Utils::GetPackageName() { return engine::Platform().Device().Info().appIdentifier; }
+std::string Utils::GetPackageName() {
+    return engine::Platform().Device().Info().appIdentifier;
+}
 
-bool Utils::IsOnline() { return engine::Platform().Network().IsReachable(); }
+bool Utils::IsOnline() {
+    return engine::Platform().Network().IsReachable();
+}
 
-platform::Instant Utils::UtcNow() { return engine::Platform().Clock().UtcNow(); }
+platform::Instant Utils::UtcNow() {
+    return engine::Platform().Clock().UtcNow();
+}
 
-platform::Instant Utils::LocalNow() { return engine::Platform().Clock().LocalNow(); }
+platform::Instant Utils::LocalNow() {
+    return engine::Platform().Clock().LocalNow();
+}
 
-seconds Utils::GetUtcOffsetNow() { return engine::Platform().Clock().LocalOffset(); }
+seconds Utils::GetUtcOffsetNow() {
+    return engine::Platform().Clock().LocalOffset();
+}
 
-std::string Utils::GetUtcOffsetString() { return std::to_string(duration_cast<hours>(GetUtcOffsetNow()).count()); }
+std::string Utils::GetUtcOffsetString() {
+    return std::to_string(duration_cast<hours>(GetUtcOffsetNow()).count());
+}
 
-double Utils::ConvertToUnixTime(platform::Instant instant) { return duration<double>(instant - kEpoch).count(); }
+double Utils::ConvertToUnixTime(platform::Instant instant) {
+    return duration<double>(instant - kEpoch).count();
+}
 
 platform::Instant Utils::ConvertFromUnixTime(double seconds) {
     return kEpoch + round<microseconds>(duration<double>(seconds));
 }
 
-int Utils::GetHours(float seconds) { return static_cast<int>(seconds / kHour); }
+int Utils::GetHours(float seconds) {
+    return static_cast<int>(seconds / kHour);
+}
 
-int Utils::GetMinutes(float seconds) { return static_cast<int>(std::fmod(seconds / kMinute, kMinute)); }
+int Utils::GetMinutes(float seconds) {
+    return static_cast<int>(std::fmod(seconds / kMinute, kMinute));
+}
 
-int Utils::GetSeconds(float seconds) { return static_cast<int>(std::fmod(seconds, kMinute)); }
+int Utils::GetSeconds(float seconds) {
+    return static_cast<int>(std::fmod(seconds, kMinute));
+}
 
-std::string Utils::FormatTime(int minutes) { return FormatClock(std::int64_t{minutes} * kMinute); }
+std::string Utils::FormatTime(int minutes) {
+    return FormatClock(std::int64_t{minutes} * kMinute);
+}
 
-std::string Utils::FormatTimeSecond(int seconds) { return FormatClock(seconds); }
+std::string Utils::FormatTimeSecond(int seconds) {
+    return FormatClock(seconds);
+}
 
 std::string_view Utils::Trim(std::string_view text) {
     constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
@@ -70,7 +96,9 @@ std::u16string Utils::XOROperator(std::u16string_view input, std::u16string_view
     return result;
 }
 
-std::string Utils::GenerateSHA256NonceFromRawNonce(std::string_view rawNonce) { return platform::Sha256Hex(rawNonce); }
+std::string Utils::GenerateSHA256NonceFromRawNonce(std::string_view rawNonce) {
+    return platform::Sha256Hex(rawNonce);
+}
 
 std::string Utils::GenerateRandomString(int length) {
     constexpr std::string_view kAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";

@@ -20,7 +20,9 @@ struct EventQueue {
 
 }  // namespace
 
-std::deque<EventItem>& EventBackgroundService::Queue() { return engine::App().Shared<EventQueue>().requestQueue; }
+std::deque<EventItem>& EventBackgroundService::Queue() {
+    return engine::App().Shared<EventQueue>().requestQueue;
+}
 
 void EventBackgroundService::SetInterval(int milliseconds) {
     if (milliseconds > 0) _backgroundInterval = milliseconds;
@@ -41,7 +43,9 @@ void EventBackgroundService::Stop() {
     SaveEventQueueToFileSync();
 }
 
-void EventBackgroundService::SaveEventQueueToFileSync() { Save(DrainQueue()); }
+void EventBackgroundService::SaveEventQueueToFileSync() {
+    Save(DrainQueue());
+}
 
 engine::Routine EventBackgroundService::DoWorkBackgroundAsync() {
     bool ok = false;
@@ -67,8 +71,8 @@ engine::Routine EventBackgroundService::SendOrSaveEventQueueToFile(bool& ok) {
 engine::Routine EventBackgroundService::ReplayFiles() {
     const std::filesystem::path& folder = sdk.GetApplicationFolder();
     if (CanSendEvents()) {
-        co_await ReadFileService::ReadFiles(folder, std::bind_front(&EventBackgroundService::SendEventBatchBackgroundThread, this),
-                                            kFileLimit);
+        co_await ReadFileService::ReadFiles(
+            folder, std::bind_front(&EventBackgroundService::SendEventBatchBackgroundThread, this), kFileLimit);
     } else if (!lastSweep || std::chrono::abs(Utils::UtcNow() - *lastSweep) >= kOfflineSweepInterval) {
         // Weeks of offline play leave thousands of files; going through them at every tick would cost frames.
         lastSweep = Utils::UtcNow();
@@ -95,11 +99,14 @@ void EventBackgroundService::Save(Pages pages) {
     }
 }
 
-bool EventBackgroundService::CanSendEvents() const { return Utils::IsOnline() && sdk.IsLoggedIn(); }
+bool EventBackgroundService::CanSendEvents() const {
+    return Utils::IsOnline() && sdk.IsLoggedIn();
+}
 
 engine::Routine EventBackgroundService::SendEventBatchBackgroundThread(const EventPage& page, bool& delivered) {
     SendResult result;
-    if (CanSendEvents()) co_await SendRequestAsync(ORVRequestResolver::Resolve(DomainHelper::GetLogEventUrl(), page), result);
+    if (CanSendEvents())
+        co_await SendRequestAsync(ORVRequestResolver::Resolve(DomainHelper::GetLogEventUrl(), page), result);
     delivered = result.ok;
 }
 
@@ -115,7 +122,8 @@ engine::Routine EventBackgroundService::SendRequestAsync(RequestInfo request, Se
         result = {false, status::kConnectionError};
         co_return;
     }
-    const platform::HttpTransfer transfer = engine::Platform().Http().Send(request.ToHttpRequestMessage(sdk.GetAccessToken()));
+    const platform::HttpTransfer transfer =
+        engine::Platform().Http().Send(request.ToHttpRequestMessage(sdk.GetAccessToken()));
     while (!transfer.IsDone()) co_await engine::NextFrame();
 
     const platform::HttpResponse& response = transfer.Response();

@@ -15,11 +15,13 @@ struct LeaderboardUpdateScoreRequest {
 
 }  // namespace
 
-void ORVLeaderboard::GetLeaderBoardGlobal(std::function<void(const LeaderboardInfo&)> onComplete, ErrorCallback errorCallback) {
+void ORVLeaderboard::GetLeaderBoardGlobal(std::function<void(const LeaderboardInfo&)> onComplete,
+                                          ErrorCallback errorCallback) {
     const auto handle = [onComplete](const std::string& reply) {
         Notify(onComplete, LeaderboardInfo::From(platform::FromJsonText<LeaderboardInfoRaw>(reply)));
     };
-    ORVBehaviour::Send(RequestInfo::Get(DomainHelper::Active().domainGame + "/api/leaderboard/global"), handle, errorCallback);
+    ORVBehaviour::Send(RequestInfo::Get(DomainHelper::Active().domainGame + "/api/leaderboard/global"), handle,
+                       errorCallback);
 }
 
 void ORVLeaderboard::UpdateScore(std::int64_t score, Action onComplete, ErrorCallback errorCallback) {

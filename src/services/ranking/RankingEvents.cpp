@@ -59,17 +59,19 @@ void ORVEventProgress::GetEventData(const std::string& triggerPoint, std::functi
 void ORVEventProgress::UpdateScore(const std::string& eventId, int score) {
     ORVBehaviour* sdk = ORVBehaviour::GetInstance();
     if (!sdk || !sdk->IsAllowSendScore()) return;
-    ORVBehaviour::Send(ORVRequestResolver::Resolve(RankingUrl("updatescore?rankingType=2"), EventScoreUpdateData{eventId, score}));
+    ORVBehaviour::Send(
+        ORVRequestResolver::Resolve(RankingUrl("updatescore?rankingType=2"), EventScoreUpdateData{eventId, score}));
     sdk->ResetTimeSendScore();
 }
 
-void ORVEventTimeline::GetActiveEventsData(double ratingPoint, ListCallback<EventData> onComplete, ErrorCallback errorCallback) {
+void ORVEventTimeline::GetActiveEventsData(double ratingPoint, ListCallback<EventData> onComplete,
+                                           ErrorCallback errorCallback) {
     ORVBehaviour::Send(RequestInfo::Get(RankingUrl("events?rankingType=1&ratingPoint={}", ratingPoint)),
                        UnpackList<EventRawData>(onComplete), errorCallback);
 }
 
-void ORVEventTimeline::UpdateScoreAndGetLeaderBoard(const std::string& eventId, int score, ListCallback<UserData> onComplete,
-                                                    ErrorCallback errorCallback) {
+void ORVEventTimeline::UpdateScoreAndGetLeaderBoard(const std::string& eventId, int score,
+                                                    ListCallback<UserData> onComplete, ErrorCallback errorCallback) {
     ORVBehaviour::Send(RequestInfo::Post(RankingUrl("leaderboard/{}?score={}&rankingType=1", eventId, score)),
                        UnpackList<std::string>(onComplete), errorCallback);
 }

@@ -32,7 +32,8 @@ public:
 /// Events that run at set times, for players of a like rating.
 class ORVEventTimeline : public RankingEvents<RankingType::Timeline> {
 public:
-    static void GetActiveEventsData(double ratingPoint, ListCallback<EventData> onComplete, ErrorCallback errorCallback = {});
+    static void GetActiveEventsData(double ratingPoint, ListCallback<EventData> onComplete,
+                                    ErrorCallback errorCallback = {});
     static void UpdateScoreAndGetLeaderBoard(const std::string& eventId, int score, ListCallback<UserData> onComplete,
                                              ErrorCallback errorCallback = {});
 };

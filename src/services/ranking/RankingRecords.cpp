@@ -19,7 +19,8 @@ std::vector<std::string> SplitRow(const std::string& row, size_t least = 0) {
             parts.back() += c;
         }
     }
-    if (parts.size() < least) throw std::runtime_error(fmt::format("The row \"{}\" has fewer than {} parts", row, least));
+    if (parts.size() < least)
+        throw std::runtime_error(fmt::format("The row \"{}\" has fewer than {} parts", row, least));
     return parts;
 }
 
@@ -41,7 +42,9 @@ UserData UserData::From(const std::string& row) {
     return {parts[0], parts[1], parts[2], NumberOrZero<int>(parts[3]), parts.size() > kParts};
 }
 
-EventData EventData::From(const EventRawData& raw) { return {raw, ConvertAll<RewardTopData>(raw.rewards)}; }
+EventData EventData::From(const EventRawData& raw) {
+    return {raw, ConvertAll<RewardTopData>(raw.rewards)};
+}
 
 EventFinishedData EventFinishedData::From(const EventFinishedRawData& raw) {
     return {raw, ConvertAll<UserData>(raw.topPlayerRawDatas)};

@@ -3,13 +3,23 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "services/core/Utils.h"
 
 namespace ORV {
 
 enum class MAXAdFormat { Banner = 1, Interstitial, MREC, Native, Rewarded, CollapsibleBanner, AppOpen };
 
-enum class AdmobAdFormat { AppOpen = 1, Banner, Interstitial, NativeAd, Rewarded, RewardedIntersitial, CollapsibleBanner, Banner300x250 };
+enum class AdmobAdFormat {
+    AppOpen = 1,
+    Banner,
+    Interstitial,
+    NativeAd,
+    Rewarded,
+    RewardedIntersitial,
+    CollapsibleBanner,
+    Banner300x250
+};
 
 struct AdjustInfo {
     std::string appTokenKey;

@@ -9,7 +9,9 @@
 namespace ORV {
 
 LoginInfo::LoginInfo()
-    : sdkVersion(GetOrvSDKVersion()), loginDate(platform::ToTicks(Utils::UtcNow())), utcOffset(Utils::GetUtcOffsetString()) {}
+    : sdkVersion(GetOrvSDKVersion()),
+      loginDate(platform::ToTicks(Utils::UtcNow())),
+      utcOffset(Utils::GetUtcOffsetString()) {}
 
 LoginInfo::LoginInfo(const std::string& appId, int os) : LoginInfo() {
     const platform::DeviceInfo& device = engine::Platform().Device().Info();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+
 #include "services/core/Constants.h"
 
 namespace ORV {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+
 #include "platform/json/Json.h"
 
 namespace ORV {

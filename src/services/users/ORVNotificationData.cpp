@@ -18,16 +18,17 @@ void Claim(RequestInfo request, std::function<void(const Receipt&)> onSuccess, c
 
 }  // namespace
 
-void ORVNotificationData::ClaimNotificationData(const std::string& notificationId,
-                                                std::function<void(const std::optional<NotificationDataItem>&)> onSuccess,
-                                                ErrorCallback errorCallBack) {
-    const std::string url = DomainHelper::FormatUrl(DomainHelper::Active().domainORV, "/api/user/notification/claim/{}", notificationId);
+void ORVNotificationData::ClaimNotificationData(
+    const std::string& notificationId, std::function<void(const std::optional<NotificationDataItem>&)> onSuccess,
+    ErrorCallback errorCallBack) {
+    const std::string url =
+        DomainHelper::FormatUrl(DomainHelper::Active().domainORV, "/api/user/notification/claim/{}", notificationId);
     Claim(RequestInfo::Get(url), std::move(onSuccess), errorCallBack);
 }
 
-void ORVNotificationData::ClaimNotificationDatas(const std::vector<std::string>& notificationIds,
-                                                 std::function<void(const std::vector<NotificationDataItem>&)> onSuccess,
-                                                 ErrorCallback errorCallBack) {
+void ORVNotificationData::ClaimNotificationDatas(
+    const std::vector<std::string>& notificationIds,
+    std::function<void(const std::vector<NotificationDataItem>&)> onSuccess, ErrorCallback errorCallBack) {
     const std::string url = DomainHelper::Active().domainORV + "/api/user/notification/claims";
     Claim(ORVRequestResolver::Resolve(url, notificationIds), std::move(onSuccess), errorCallBack);
 }

@@ -10,9 +10,13 @@
 namespace ORV {
 namespace {
 
-const std::string& Host() { return DomainHelper::Active().domainORV; }
+const std::string& Host() {
+    return DomainHelper::Active().domainORV;
+}
 
-bool CanSend() { return ORVBehaviour::GetInstance()->IsLoggedIn() && Utils::IsOnline(); }
+bool CanSend() {
+    return ORVBehaviour::GetInstance()->IsLoggedIn() && Utils::IsOnline();
+}
 
 bool IsAcceptable(const Property& property) {
     if (property.name.empty()) {
@@ -39,7 +43,9 @@ RequestInfo ToRequestInfo(const std::vector<Property>& properties) {
 }  // namespace
 
 std::string NameOf(PropertyPreset preset) {
-    return MemberName(preset, PropertyPreset::name, {"name", "avatar", "facebookId", "email", "firebaseId", "lang", "userType", "fcmToken", "scene", "deviceName", "orvid", "receiveData"});
+    return MemberName(preset, PropertyPreset::name,
+                      {"name", "avatar", "facebookId", "email", "firebaseId", "lang", "userType", "fcmToken", "scene",
+                       "deviceName", "orvid", "receiveData"});
 }
 
 void ORVUser::SetUserProperties(std::vector<Property> properties) {
@@ -58,7 +64,8 @@ engine::Routine ORVUser::IEDelaySetProperty() {
     ORVBehaviour::Send(ToRequestInfo(queueParams));
 }
 
-void ORVUser::GetProperties(const std::vector<PropertyPreset>& fields, TextCallback onSuccess, ErrorCallback errorCallBack) {
+void ORVUser::GetProperties(const std::vector<PropertyPreset>& fields, TextCallback onSuccess,
+                            ErrorCallback errorCallBack) {
     std::vector<std::string> names;
     for (const PropertyPreset field : fields) names.push_back(platform::EscapeUrl(NameOf(field)));
     ORVBehaviour::Send(RequestInfo::Get(fmt::format("{}/api/user/properties?fields={}", Host(), fmt::join(names, ","))),
@@ -73,8 +80,10 @@ void ORVUser::GetProperties(std::function<void(const UserProperties&)> onSuccess
     GetProperties({}, RefuseOnFailure(errorCallBack, handle), errorCallBack);
 }
 
-void ORVUser::UpdateInstallChannel(const std::string& installChannel, const std::string& userClassify, ErrorCallback errorCallBack) {
-    const std::string url = DomainHelper::FormatUrl(Host(), "/api/user/update/install-channel?installChannel={}&userClassify={}", installChannel, userClassify);
+void ORVUser::UpdateInstallChannel(const std::string& installChannel, const std::string& userClassify,
+                                   ErrorCallback errorCallBack) {
+    const std::string url = DomainHelper::FormatUrl(
+        Host(), "/api/user/update/install-channel?installChannel={}&userClassify={}", installChannel, userClassify);
     ORVBehaviour::Send(RequestInfo::Get(url), {}, std::move(errorCallBack));
 }
 

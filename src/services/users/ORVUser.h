@@ -13,7 +13,20 @@ namespace ORV {
 struct UserProperties;
 
 /// The user properties that the back end knows. They travel by name.
-enum class PropertyPreset { name, avatar, facebookId, email, firebaseId, lang, userType, fcmToken, scene, deviceName, orvid, receiveData };
+enum class PropertyPreset {
+    name,
+    avatar,
+    facebookId,
+    email,
+    firebaseId,
+    lang,
+    userType,
+    fcmToken,
+    scene,
+    deviceName,
+    orvid,
+    receiveData
+};
 std::string NameOf(PropertyPreset preset);
 
 struct Property {
@@ -33,10 +46,12 @@ public:
     static void SetUserProperties(std::vector<Property> properties);
 
     /// Gives the reply as it came. No fields means all of them.
-    static void GetProperties(const std::vector<PropertyPreset>& fields, TextCallback onSuccess, ErrorCallback errorCallBack);
+    static void GetProperties(const std::vector<PropertyPreset>& fields, TextCallback onSuccess,
+                              ErrorCallback errorCallBack);
     static void GetProperties(std::function<void(const UserProperties&)> onSuccess, ErrorCallback errorCallBack);
 
-    static void UpdateInstallChannel(const std::string& installChannel, const std::string& userClassify, ErrorCallback errorCallBack = {});
+    static void UpdateInstallChannel(const std::string& installChannel, const std::string& userClassify,
+                                     ErrorCallback errorCallBack = {});
 
 private:
     engine::Routine IEDelaySetProperty();

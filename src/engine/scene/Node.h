@@ -130,6 +130,8 @@ public:
     Node& Stretch(Insets margins = {});
     /// Takes the size of all that is visible, whatever the display's shape. For a node at the centre of its canvas.
     Node& FillScreen();
+    /// Whether the size follows the parent or the screen.
+    bool IsStretched() const { return sizing != Sizing::Fixed; }
     /// The point of its own rectangle that the node is placed, scaled and turned by.
     Vec2 Pivot() const { return pivot; }
     Node& SetPivot(Vec2 share);
@@ -142,6 +144,7 @@ public:
     Rect WorldRect() const { return PixelTransform().Bounds(LocalRect()); }
     /// Changes whenever the node is resized, or a child comes, goes, moves in the order, is shown, hidden or resized.
     unsigned LayoutVersion() const { return layoutVersion; }
+    void InvalidateLayout() { ++layoutVersion; }
     bool IsOnCanvas() const { return onCanvas; }
 
     // Look. These hold for everything under the node as well.

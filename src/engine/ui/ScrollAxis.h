@@ -18,6 +18,8 @@ public:
     void EndDrag() { dragging = false; }
     /// Glides `distance` further, but not past an end: a turn of the mouse wheel.
     void Nudge(float distance);
+    /// Takes away the speed of a throw; `Stop` ends a nudge as well.
+    void Catch() { velocity = 0; }
     void Stop();
     void Step(float seconds);
 

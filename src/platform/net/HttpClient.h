@@ -27,6 +27,8 @@ struct HttpResponse {
     std::string error;
 
     bool ConnectionFailed() const { return status == 0; }
+    /// What went wrong, in words for the log.
+    std::string Problem() const { return ConnectionFailed() ? error : "HTTP status " + std::to_string(status); }
     bool IsSuccess() const { return status >= 200 && status < 300; }
 };
 

@@ -87,7 +87,7 @@ engine::Routine LoginService::LookUpCountry(std::string& country) {
         country = ORVSerializer::Deserialize<GeoInfo>(response.body, "GeoInfo").value_or(GeoInfo()).country;
     } else {
         Log::Info("GetCountryCode Error: {}",
-                  response.ConnectionFailed() ? response.error : std::to_string(response.status));
+                  response.Problem());
     }
 }
 

@@ -31,11 +31,6 @@ std::optional<std::string> ServerMessage(const HttpResponse& response) {
     }
 }
 
-std::string FailureText(const HttpResponse& response) {
-    if (response.ConnectionFailed()) return response.error;
-    return ServerMessage(response).value_or(fmt::format("HTTP status {}", response.status));
-}
-
 }  // namespace
 
 void RequestSender::Call::InvokeErrorCallback(std::int64_t status, const std::string& error) const {
@@ -118,7 +113,7 @@ void RequestSender::HandleFailure(const Call& call, const HttpResponse& response
 
 void RequestSender::HandleAnyFailure(const Call& call, const HttpResponse& response) {
     if (response.status == status::kUnauthorized) return sdk.Session().LogInAgain();
-    const std::string text = FailureText(response);
+    const std::string text = ServerMessage(response).value_or(response.Problem());
     Log::Warning("{}", text);
     call.InvokeErrorCallback(response.status, text);
 }

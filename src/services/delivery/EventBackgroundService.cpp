@@ -129,12 +129,10 @@ engine::Routine EventBackgroundService::SendRequestAsync(RequestInfo request, Se
     const platform::HttpResponse& response = transfer.Response();
     LogUtil::LogRequestInfo(sdk, request, response.status);
     result = {response.IsSuccess(), response.ConnectionFailed() ? status::kException : response.status};
-    if (response.ConnectionFailed()) {
-        if (sdk.AllowLogRuntime()) Log::Warning("{}: {}", request.uri, response.error);
-    } else if (response.status == status::kUnauthorized) {
+    if (response.status == status::kUnauthorized) {
         sdk.Session().RequestRelogin();
-    } else if (!result.ok) {
-        Log::Warning("{}: HTTP status {}", request.uri, response.status);
+    } else if (!result.ok && (!response.ConnectionFailed() || sdk.AllowLogRuntime())) {
+        Log::Warning("{}: {}", request.uri, response.Problem());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "services/ads/FullScreenAdView.h"
@@ -11,7 +12,7 @@ constexpr int kAdLayer = 60;
 constexpr Vec2 kPortraitSize{608, 1080};
 constexpr Vec2 kCornerSize{116, 116};
 constexpr Vec2 kCornerMargin{-32, -32};
-constexpr Color kInk = Color::Hex(0x3a2113);
+constexpr Color kInk = Color::Hex(0x4a2511);
 
 /// A child that fills its parent but for a margin.
 Image& AddInset(Node& parent, const char* name, const char* sprite, float margin) {

@@ -14,7 +14,8 @@ struct AnalyticsTest : BackendFixture {
     static std::string LastEvent() {
         const EventItem event = EventBackgroundService::Queue().at(EventBackgroundService::Queue().size() - 1);
         std::string text = event.eventName;
-        for (size_t i = 1; i + 1 < event.parameters.size(); ++i) text += " " + event.parameters[i].name + "=" + event.parameters[i].value;
+        for (size_t i = 1; i + 1 < event.parameters.size(); ++i)
+            text += " " + event.parameters[i].name + "=" + event.parameters[i].value;
         return text;
     }
 
@@ -29,13 +30,19 @@ TEST_F(AnalyticsTest, EachLogHasItsParametersInWireOrder) {
     ORVAnalytics::LevelLog("12", LevelTrackingStatus::win, 40, "g", "u", "s");
     EXPECT_EQ(LastEvent(), "level_log currentLevel=12 levelStatus=win duration=40 group=g subGroup=s userType=u");
     ORVAnalytics::TaskQuestLog("1", "t", 2, TaskQuestStatus::candone, 3, "g", "u", "s");
-    EXPECT_EQ(LastEvent(), "task_quest_log targetLevel=1 taskName=t taskPriority=2 status=candone duration=3 group=g subGroup=s userType=u");
+    EXPECT_EQ(LastEvent(),
+              "task_quest_log targetLevel=1 taskName=t taskPriority=2 status=candone duration=3 group=g subGroup=s "
+              "userType=u");
     ORVAnalytics::AdImpressionLog("1", AdPlatform::Applovin, "n", "t", 2.0, "g", "u", "s");
-    EXPECT_EQ(LastEvent(), "ad_impression_log targetLevel=1 adPlatform=Applovin adSource=n adType=t value=2 group=g subGroup=s userType=u");
+    EXPECT_EQ(LastEvent(),
+              "ad_impression_log targetLevel=1 adPlatform=Applovin adSource=n adType=t value=2 group=g subGroup=s "
+              "userType=u");
     ORVAnalytics::AdsLog("1", AdType::videoReward, "w", "g", "u", AdActionType::view, "s");
     EXPECT_EQ(LastEvent(), "ads_log targetLevel=1 adType=2 adWhere=w group=g subGroup=s userType=u actionType=3");
     ORVAnalytics::ResourceLog("1", FlowType::spend, "c", "a", "b", -5, "g", "u", "s");
-    EXPECT_EQ(LastEvent(), "resource_log targetLevel=1 flowType=2 currency=c source=a sourceDetail=b amount=-5 group=g subGroup=s userType=u");
+    EXPECT_EQ(LastEvent(),
+              "resource_log targetLevel=1 flowType=2 currency=c source=a sourceDetail=b amount=-5 group=g subGroup=s "
+              "userType=u");
     ORVAnalytics::FunnelLog("f", 1, "a", "g", "s", "u");
     EXPECT_EQ(LastEvent(), "funnel_log funnelName=f actionName=a priority=1 group=g subGroup=s userType=u");
     ORVAnalytics::CounterLog({{"a", 1}, {"b", 2}, {"a", 3}}, "c", "g", "s", "u", "m");
@@ -53,8 +60,8 @@ TEST_F(AnalyticsTest, WrongCallsDropOnlyWhatIsWrong) {
     ORVAnalytics::LogUserData("label", "");
     ORVAnalytics::TimePlayRealTimeLog(0.9f);
     EXPECT_EQ(LastEvent(), "e b=4 a=5");
-    EXPECT_THAT(errors.Take(), ElementsAre("Parameter name is null or empty!!", "eventName is null or empty!!", "taskName is null or empty!!",
-                                           "the jsonContent is Null or Empty"));
+    EXPECT_THAT(errors.Take(), ElementsAre("Parameter name is null or empty!!", "eventName is null or empty!!",
+                                           "taskName is null or empty!!", "the jsonContent is Null or Empty"));
 }
 
 TEST_F(AnalyticsTest, TimersCountOnlyTheForegroundAndOutliveTheRun) {
@@ -105,7 +112,8 @@ TEST_F(AnalyticsTest, OnlyAPauseBehindAnAdCountsAsPlayTime) {
     Settle();
 
     EXPECT_EQ(Sdk().GetTotalTimePlay(), 42);
-    EXPECT_THAT(Targets(kSessionPath), ElementsAre(EndsWith("?duration=3&isFirstSessionTime=True"), EndsWith("?duration=34&isFirstSessionTime=False"),
+    EXPECT_THAT(Targets(kSessionPath), ElementsAre(EndsWith("?duration=3&isFirstSessionTime=True"),
+                                                   EndsWith("?duration=34&isFirstSessionTime=False"),
                                                    EndsWith("?duration=5&isFirstSessionTime=False")));
 }
 

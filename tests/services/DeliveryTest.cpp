@@ -56,7 +56,9 @@ TEST_F(DeliveryTest, EventsStayQueuedWhileNoFileCanBeWritten) {
 }
 
 TEST_F(DeliveryTest, ReplaySkipsBadLinesAndDropsOldFiles) {
-    const auto write = [this](const std::string& name, const std::string& text) { platform::WriteFile(dataFolder / "EventData" / name, text); };
+    const auto write = [this](const std::string& name, const std::string& text) {
+        platform::WriteFile(dataFolder / "EventData" / name, text);
+    };
     write("20270215_100004_999.jsonl", R"({"eventName": "too old"})");
     write("20270215_100005_000.jsonl", R"({"eventName": "fifteen days"})");
     write("0 blank", " \n\n");

@@ -43,7 +43,8 @@ struct HouseAdsTest : BackendFixture {
         server.Handle("/api/ads/load", [this, link](const auto& request) {
             const auto type = static_cast<ORVAdsType>(request.target.back() - '0');
             const std::string url = server.Url(type >= ORVAdsType::VideoAdPortrait ? "/video" : "/picture");
-            return support::LoopbackServer::Reply{200, platform::ToJsonText(Campaign{"c", {{type, url, NameOf(type), link}}})};
+            return support::LoopbackServer::Reply{
+                200, platform::ToJsonText(Campaign{"c", {{type, url, NameOf(type), link}}})};
         });
     }
 
@@ -81,10 +82,11 @@ TEST_F(HouseAdsTest, TheServerCannotNameOtherFilesOrSchemes) {
     platform::WriteFile(dataFolder / "data.dat", "the save");
     platform::WriteFile(HouseAdFolder() / "old", "so that the folder exists");
     const auto type = ORVAdsType::AdFullLandscape;
-    const Campaign campaign{"c", {{type, server.Url("/picture"), "../data.dat"},
-                                  {type, server.Url("/picture"), dataFolder / "planted"},
-                                  {type, "file://" + (dataFolder / "data.dat").string(), "copy"},
-                                  {type, server.Url("/missing"), "missing"}}};
+    const Campaign campaign{"c",
+                            {{type, server.Url("/picture"), "../data.dat"},
+                             {type, server.Url("/picture"), dataFolder / "planted"},
+                             {type, "file://" + (dataFolder / "data.dat").string(), "copy"},
+                             {type, server.Url("/missing"), "missing"}}};
     server.Answer("/api/ads/load", 200, platform::ToJsonText(campaign));
     EXPECT_FALSE(Start().IsInterstitialAdsReady());
     EXPECT_EQ(platform::ReadFile(dataFolder / "data.dat"), "the save");
@@ -108,7 +110,8 @@ TEST_F(HouseAdsTest, AnInterstitialClosesOnlyAfterItsCountDown) {
 
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(FindNode("AdPicture"));
-    EXPECT_THAT(Bodies("/api/ads/interact"), ElementsAre(R"({"campId":"c","act":1,"type":5})", R"({"campId":"c","act":2,"type":5})"));
+    EXPECT_THAT(Bodies("/api/ads/interact"),
+                ElementsAre(R"({"campId":"c","act":1,"type":5})", R"({"campId":"c","act":2,"type":5})"));
     EXPECT_THAT(Targets("/api/ads/load"), SizeIs(4)) << "the next ad is fetched at once";
     EXPECT_THAT(Targets("/picture"), SizeIs(2)) << "but its file is not";
 }
@@ -158,8 +161,9 @@ TEST_F(HouseAdsTest, TheRouterTriesTheServersChoiceFirst) {
         const char* source;
         bool houseReady, networkReady, showsHouse, showsNetwork;
     };
-    const Case cases[] = {{"0", true, true, true, false},  {"0", false, true, false, true}, {"1", true, true, false, true},
-                          {"x", true, true, false, true},  {"2", true, false, true, false}, {"1", false, false, false, false}};
+    const Case cases[] = {{"0", true, true, true, false},  {"0", false, true, false, true},
+                          {"1", true, true, false, true},  {"x", true, true, false, true},
+                          {"2", true, false, true, false}, {"1", false, false, false, false}};
     for (const Case& test : cases) {
         RestartClient();
         AdInhouseController& houseAds = Start();

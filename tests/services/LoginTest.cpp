@@ -37,7 +37,9 @@ TEST_F(LoginTest, ADecoyGivesWayToTheFirstProperComponent) {
 }
 
 TEST_F(LoginTest, TheConfigurationReplacesOnlyGoodHostsAndOnlyAtTheNextSelection) {
-    server.Answer("/api/config", 200, R"({"domains": {"sso": "https://sso.example/", "orvAnalytic": "nonsense", "ads": "", "orvDev": "http://dev"}})");
+    server.Answer(
+        "/api/config", 200,
+        R"({"domains": {"sso": "https://sso.example/", "orvAnalytic": "nonsense", "ads": "", "orvDev": "http://dev"}})");
     EXPECT_THAT(Configure(), ElementsAre(Environment::Production));
     EXPECT_THAT(Targets("/api/config"), ElementsAre("GET /api/config?appId=brinehall&deviceId=a%26b%20c&platform=1"));
     EXPECT_EQ(DomainHelper::GetLoginUrl(), server.Url(kLoginPath));
@@ -83,7 +85,8 @@ TEST_F(LoginTest, ASuccessAdoptsTheReplyAndReportsVersions) {
     EXPECT_EQ(Sdk().GetServerUtcTime() - clock.UtcNow(), 90s);
     EXPECT_EQ(Constants::LogBatchSize(), 10);
     EXPECT_EQ(Constants::DelayTimeSendScore(), 7);
-    EXPECT_THAT(Bodies("/api/app/setSDKVersion"), ElementsAre(AllOf(StartsWith(R"({"orvSdk":"1.2.3.9",)"), HasSubstr(R"("maxSdk":"9")"))));
+    EXPECT_THAT(Bodies("/api/app/setSDKVersion"),
+                ElementsAre(AllOf(StartsWith(R"({"orvSdk":"1.2.3.9",)"), HasSubstr(R"("maxSdk":"9")"))));
     EXPECT_THAT(Bodies("/api/tester/check/appinfo"), ElementsAre(HasSubstr(R"("sdkKey":"sdk-key")")));
     EXPECT_THAT(verbose.Take(), AllOf(Contains(HasSubstr(R"("sdkKey":"***")")), Each(Not(HasSubstr("sdk-key")))));
 }
@@ -118,7 +121,8 @@ TEST_F(LoginTest, AFailedLoginIsReplayedOnALaterDayOnly) {
         server.Answer(kLoginPath, 503);
         Sdk().Init("cached-device");
         Settle();
-        EXPECT_THAT(platform::ListFiles(dataFolder / "LoginData"), ElementsAre(dataFolder / "LoginData/2027-03-02.jsonl"));
+        EXPECT_THAT(platform::ListFiles(dataFolder / "LoginData"),
+                    ElementsAre(dataFolder / "LoginData/2027-03-02.jsonl"));
     };
     failOnce();
     RestartClient();

@@ -21,7 +21,8 @@ struct RequestTest : BackendFixture {
 
 TEST_F(RequestTest, EachFailureHasItsStatusAndText) {
     Errors announced;
-    ORVBehaviour::OnApiError().Connect(root, [&](auto&&, auto code, auto&& text) { announced.emplace_back(code, text); });
+    ORVBehaviour::OnApiError().Connect(root,
+                                       [&](auto&&, auto code, auto&& text) { announced.emplace_back(code, text); });
     Ask({});
     LogIn();
     services->Network().Override(false);
@@ -33,8 +34,13 @@ TEST_F(RequestTest, EachFailureHasItsStatusAndText) {
     Ask({}, [](const std::string&) { throw std::runtime_error("Oops"); });
     Sdk().SetRequestTimeOut(1);
     Ask({.stallSeconds = 4});
-    EXPECT_EQ(failures, (Errors{{403, "ORV is not Init"}, {504, "Network is not available"}, {502, "Connection Error"}, {400, "No"},
-                                {404, "HTTP status 404"}, {500, "Oops"}, {502, "Connection Error"}}));
+    EXPECT_EQ(failures, (Errors{{403, "ORV is not Init"},
+                                {504, "Network is not available"},
+                                {502, "Connection Error"},
+                                {400, "No"},
+                                {404, "HTTP status 404"},
+                                {500, "Oops"},
+                                {502, "Connection Error"}}));
     EXPECT_EQ(announced, failures);
     EXPECT_EQ(server.Requests("/a").at(0).headers.at("Content-Type"), "application/json");
 }
@@ -56,40 +62,49 @@ TEST_F(RequestTest, ARefusedTokenLogsInAgainAndMaintenanceLogsOut) {
 TEST_F(RequestTest, FormsArePostedAsMultipart) {
     server.Answer("/form", 200, "ok");
     std::string reply;
-    Sdk().StartRoutine(Sdk().Requests().SendMultiPartFormData({{"a", "1"}, {"f", "bytes", "f.bin"}}, RequestInfo::Post(server.Url("/form")),
-                                                              [&](const std::string& text) { reply = text; }, Collect(), Authentication::Optional));
+    Sdk().StartRoutine(Sdk().Requests().SendMultiPartFormData(
+        {{"a", "1"}, {"f", "bytes", "f.bin"}}, RequestInfo::Post(server.Url("/form")),
+        [&](const std::string& text) { reply = text; }, Collect(), Authentication::Optional));
     Settle();
     EXPECT_EQ(reply, "ok") << "the server refuses a malformed form";
-    EXPECT_THAT(server.Requests("/form").at(0).headers.at("Content-Type"), StartsWith("multipart/form-data; boundary="));
+    EXPECT_THAT(server.Requests("/form").at(0).headers.at("Content-Type"),
+                StartsWith("multipart/form-data; boundary="));
 }
 
 TEST_F(RequestTest, UpdateCheckAndServerTime) {
     std::vector<std::string> heard;
     for (const char* reply : {R"({"forceUpdate": 1, "message": "New"})", "", "<html>"}) {
         server.Answer("/api/app/getUpdate", 200, reply);
-        ORVApp::GetUpdate("en", [&](const UpdateInfo& update) { heard.push_back(update.message); }, [&] { heard.push_back("none"); }, Collect());
+        ORVApp::GetUpdate(
+            "en", [&](const UpdateInfo& update) { heard.push_back(update.message); }, [&] { heard.push_back("none"); },
+            Collect());
         Settle();
     }
     for (const char* reply : {"864000000000", "soon", "-1"}) {
         server.Answer("/api/time/utctime", 200, reply);
-        ORVTime::GetUTCTime([&](auto time) { heard.push_back(std::to_string(platform::ToTicks(time))); }, [&](auto&&) { heard.push_back("failed"); });
+        ORVTime::GetUTCTime([&](auto time) { heard.push_back(std::to_string(platform::ToTicks(time))); },
+                            [&](auto&&) { heard.push_back("failed"); });
         Settle();
     }
     EXPECT_THAT(heard, ElementsAre("New", "none", "864000000000", "failed"));
     EXPECT_THAT(failures, ElementsAre(Key(200)));
-    EXPECT_THAT(Bodies("/api/app/getUpdate").at(0), MatchesRegex(R"(\{"appId":"brinehall","os":1,"version":"[0-9.]+","lang":"en","sdkVersion":"1.2.3.9"\})"));
+    EXPECT_THAT(
+        Bodies("/api/app/getUpdate").at(0),
+        MatchesRegex(R"(\{"appId":"brinehall","os":1,"version":"[0-9.]+","lang":"en","sdkVersion":"1.2.3.9"\})"));
 }
 
 TEST_F(RequestTest, OnlyTheLastHeldPropertySetIsSent) {
     ORVUser::SetUserProperties({{PropertyPreset::scene, "Login"}});
-    ORVUser::SetUserProperties({{PropertyPreset::userType, "f1"}, {PropertyPreset::name, "a|b"}, {"level", 3}, {"vip", true}});
+    ORVUser::SetUserProperties(
+        {{PropertyPreset::userType, "f1"}, {PropertyPreset::name, "a|b"}, {"level", 3}, {"vip", true}});
     LogIn();
     services->Network().Override(false);
     ORVUser::SetUserProperties({{PropertyPreset::scene, "Map"}});
     Settle();
     services->Network().Override(true);
     Settle();
-    EXPECT_THAT(Bodies("/api/user/set"), ElementsAre(R"({"userType":"f1","level":3,"vip":true})", R"({"scene":"Map"})"));
+    EXPECT_THAT(Bodies("/api/user/set"),
+                ElementsAre(R"({"userType":"f1","level":3,"vip":true})", R"({"scene":"Map"})"));
 }
 
 TEST_F(RequestTest, UserCallsEncodeTheirValues) {
@@ -99,10 +114,12 @@ TEST_F(RequestTest, UserCallsEncodeTheirValues) {
     ORVNotificationData::ClaimNotificationData("x?y", {}, {});
     size_t receipts = 0;
     server.Answer("/api/user/notification/claims", 200, "[{}, {}]");
-    ORVNotificationData::ClaimNotificationDatas({"a", "b"}, [&](const auto& items) { receipts = items.size(); }, Collect());
+    ORVNotificationData::ClaimNotificationDatas(
+        {"a", "b"}, [&](const auto& items) { receipts = items.size(); }, Collect());
     Settle();
     EXPECT_THAT(Targets("/api/user/properties"), ElementsAre("GET /api/user/properties?fields=userType,scene"));
-    EXPECT_THAT(Targets("/api/user/update/install-channel"), ElementsAre(EndsWith("?installChannel=a%26b%3Dc&userClassify=")));
+    EXPECT_THAT(Targets("/api/user/update/install-channel"),
+                ElementsAre(EndsWith("?installChannel=a%26b%3Dc&userClassify=")));
     EXPECT_THAT(Targets("/api/user/notification/claim/x?y"), ElementsAre(EndsWith("/x%3Fy")));
     EXPECT_THAT(Bodies("/api/user/notification/claims"), ElementsAre(R"(["a","b"])"));
     EXPECT_EQ(receipts, 2u);
@@ -120,9 +137,11 @@ TEST_F(RequestTest, UserCallsEncodeTheirValues) {
 TEST_F(RequestTest, ProgressEventsAreUnpackedAndTheirScoresThrottled) {
     LogIn();
     std::vector<EventData> events;
-    for (const char* reply : {R"({"id": "e", "rewards": [{"topRange": "1|10", "reward": "r"}]})", "", R"({"rewards": [{"topRange": "1"}]})"}) {
+    for (const char* reply : {R"({"id": "e", "rewards": [{"topRange": "1|10", "reward": "r"}]})", "",
+                              R"({"rewards": [{"topRange": "1"}]})"}) {
         server.Answer("/api/sdk/ranking/events", 200, reply);
-        ORVEventProgress::GetEventData("level 7", [&](const EventData& event) { events.push_back(event); }, Collect());
+        ORVEventProgress::GetEventData(
+            "level 7", [&](const EventData& event) { events.push_back(event); }, Collect());
         Settle();
     }
     ASSERT_THAT(events, SizeIs(1));
@@ -135,7 +154,8 @@ TEST_F(RequestTest, ProgressEventsAreUnpackedAndTheirScoresThrottled) {
         ORVEventProgress::UpdateScore("e", score);
     }
     Settle();
-    EXPECT_THAT(Bodies("/api/sdk/ranking/updatescore"), ElementsAre(R"({"eventId":"e","score":2})", R"({"eventId":"e","score":4})"));
+    EXPECT_THAT(Bodies("/api/sdk/ranking/updatescore"),
+                ElementsAre(R"({"eventId":"e","score":2})", R"({"eventId":"e","score":4})"));
 }
 
 TEST_F(RequestTest, TimelineEventsAndClaims) {
@@ -149,32 +169,40 @@ TEST_F(RequestTest, TimelineEventsAndClaims) {
     std::vector<EventFinishedData> finished;
     int claimed = 0;
     ORVEventTimeline::GetActiveEventsData(20.5, {}, Collect());
-    ORVEventTimeline::UpdateScoreAndGetLeaderBoard("e", 250, [&](const auto& read) { rows = read; }, Collect());
+    ORVEventTimeline::UpdateScoreAndGetLeaderBoard(
+        "e", 250, [&](const auto& read) { rows = read; }, Collect());
     ORVEventTimeline::GetFinishEvents([&](const auto& read) { finished = read; }, Collect());
-    ORVEventTimeline::ClaimReward("good", [&] { ++claimed; }, Collect());
-    ORVEventProgress::ClaimReward("bad", [&] { ++claimed; }, Collect());
+    ORVEventTimeline::ClaimReward(
+        "good", [&] { ++claimed; }, Collect());
+    ORVEventProgress::ClaimReward(
+        "bad", [&] { ++claimed; }, Collect());
     Settle();
 
-    EXPECT_THAT(rows, ElementsAre(FieldsAre("u1", "Ann", "a.png", 1500, true), FieldsAre("u2", "Bob", "b.png", 0, false)));
+    EXPECT_THAT(rows,
+                ElementsAre(FieldsAre("u1", "Ann", "a.png", 1500, true), FieldsAre("u2", "Bob", "b.png", 0, false)));
     EXPECT_EQ(finished.at(0).topPlayerDatas.at(0).score, 5);
     EXPECT_EQ(claimed, 1);
     EXPECT_EQ(failures, (Errors{{200, ""}}));
     EXPECT_THAT(Targets("/api/sdk/ranking/events"), ElementsAre(EndsWith("?rankingType=1&ratingPoint=20.5")));
-    EXPECT_THAT(Targets("/api/sdk/ranking/leaderboard/e"), ElementsAre("POST /api/sdk/ranking/leaderboard/e?score=250&rankingType=1"));
+    EXPECT_THAT(Targets("/api/sdk/ranking/leaderboard/e"),
+                ElementsAre("POST /api/sdk/ranking/leaderboard/e?score=250&rankingType=1"));
     EXPECT_THAT(Targets("/api/sdk/ranking/claim/bad"), ElementsAre(EndsWith("?rankingType=2")));
 }
 
 TEST_F(RequestTest, LeaderboardRows) {
     LogIn();
-    server.Answer("/api/leaderboard/global", 200, R"({"rank": 2, "leaderboard": ["VN|Viet Nam|u|Ann||1200|0", "a|b|c|d|e|x|1", "short"]})");
+    server.Answer("/api/leaderboard/global", 200,
+                  R"({"rank": 2, "leaderboard": ["VN|Viet Nam|u|Ann||1200|0", "a|b|c|d|e|x|1", "short"]})");
     server.Answer("/api/leaderboard/update", 200, "1");
     LeaderboardInfo board;
-    ORVLeaderboard::UpdateScore(5'000'000'000, [&] { ORVLeaderboard::GetLeaderBoardGlobal([&](const auto& read) { board = read; }); });
+    ORVLeaderboard::UpdateScore(5'000'000'000,
+                                [&] { ORVLeaderboard::GetLeaderBoardGlobal([&](const auto& read) { board = read; }); });
     Settle();
     EXPECT_THAT(Bodies("/api/leaderboard/update"), ElementsAre(R"({"score":5000000000})"));
     EXPECT_EQ(board.rank, 2);
-    EXPECT_THAT(board.leaderboard, ElementsAre(FieldsAre("VN", "Viet Nam", "u", "Ann", "", 1200, true), FieldsAre(_, _, _, _, _, 0, false),
-                                               FieldsAre("short", "", "", "", "", 0, false)));
+    EXPECT_THAT(board.leaderboard,
+                ElementsAre(FieldsAre("VN", "Viet Nam", "u", "Ann", "", 1200, true), FieldsAre(_, _, _, _, _, 0, false),
+                            FieldsAre("short", "", "", "", "", 0, false)));
 }
 
 }  // namespace

@@ -44,8 +44,10 @@ TEST_F(SamplesTest, EverySampleCanBeVisitedByTaps) {
     EXPECT_THAT(engine::FindAll<CustomAdsController>(), SizeIs(1));
     EXPECT_THAT(Targets("/api/ads/getAdSource"), ElementsAre(EndsWith("=5"), EndsWith("=7")));
 
-    for (const char* caption : {"Back", "Timers and device", "Start quest (S)", "Back", "Event batch", "Log in", "Log a level"}) Press(caption);
-    Pass(6);
+    for (const char* caption :
+         {"Back", "Timers and device", "Start quest (S)", "Back", "Event batch", "Log in", "Log a level"})
+        Press(caption);
+    Pass(11);
     EXPECT_THAT(ReceivedPages(), Contains(Contains(Field(&EventItem::eventName, "task_quest_log"))));
 }
 

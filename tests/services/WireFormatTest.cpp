@@ -33,7 +33,8 @@ TEST_F(WireFormatTest, GoldenLoginAndEventBatch) {
               "\xa2" "pc" "\xa2" "m1" "\xa7" "Desktop" "\xa5" "Linux" "\xa3" "cpu" "\x08" "\xcd\x3e\x80" "\xa1" "A"
               "\xcf" "\x08\xdf\x97\x13\xf0\x33\xd0\x00" "\xa2" "VN" "\xa3" "web" "\xa2" "-3"s);
     // clang-format on
-    EXPECT_THAT(login.headers, IsSupersetOf({Pair("Content-Type", "application/x-msgpack"), Pair("PackageName", "com.b")}));
+    EXPECT_THAT(login.headers,
+                IsSupersetOf({Pair("Content-Type", "application/x-msgpack"), Pair("PackageName", "com.b")}));
     EXPECT_FALSE(login.headers.contains("Authorization"));
 
     ORVAnalytics::LogEvent("e", {{"x", 0.5}});
@@ -51,10 +52,12 @@ TEST_F(WireFormatTest, GoldenLoginAndEventBatch) {
 TEST_F(WireFormatTest, LoginRepliesOfAnyLengthAreRead) {
     const auto shorter = FromMessagePack<LoginResponse>("\x93\xa1t\x05\xc0").value();
     EXPECT_THAT(shorter, FieldsAre("t", 5, "", 10, 20, 0, false, false, false, 0));
-    const auto longer = FromMessagePack<LoginResponse>("\x9c\xa1t\x01\xa1u\x19\x02\x03\xc3\xc2\xc3\x07\x91\x01\x80").value();
+    const auto longer =
+        FromMessagePack<LoginResponse>("\x9c\xa1t\x01\xa1u\x19\x02\x03\xc3\xc2\xc3\x07\x91\x01\x80").value();
     EXPECT_THAT(longer, FieldsAre("t", 1, "u", 25, 2, 3, true, false, true, 7));
 
-    for (const std::string& bytes : {""s, "\xc0"s, "\x91\x01"s, "\xdd\x7f\xff\xff\xff"s, "\x92\xa5t"s, std::string(100'000, '\x91')}) {
+    for (const std::string& bytes :
+         {""s, "\xc0"s, "\x91\x01"s, "\xdd\x7f\xff\xff\xff"s, "\x92\xa5t"s, std::string(100'000, '\x91')}) {
         EXPECT_EQ(ORVSerializer::Deserialize<LoginResponse>(bytes, "LoginResponse"), std::nullopt);
     }
 }
@@ -63,7 +66,10 @@ TEST_F(WireFormatTest, MailKeepsItsLocalFieldsOutOfMessagePack) {
     using Mail = std::vector<MailBoxItem>;
     const Mail mail = ORVSerializer::Deserialize<Mail>(R"([{"id": "a", "type": 2, "read": true}])", "mail").value();
     EXPECT_TRUE(mail.at(0).read);
-    EXPECT_EQ(ToMessagePack(mail), "\x91\x97\xa1" "a" "\xa0\xa0\x02\xa0\xa0\x00"s);
+    EXPECT_EQ(ToMessagePack(mail),
+              "\x91\x97\xa1"
+              "a"
+              "\xa0\xa0\x02\xa0\xa0\x00"s);
     EXPECT_FALSE(FromMessagePack<Mail>(ToMessagePack(mail))->at(0).read);
 }
 

@@ -27,7 +27,9 @@ void RemoveFile(const std::filesystem::path& folder, int limit) {
 
 }  // namespace
 
-AdInhouseController::AdEvents& AdInhouseController::Events() { return engine::App().Shared<AdEvents>(); }
+AdInhouseController::AdEvents& AdInhouseController::Events() {
+    return engine::App().Shared<AdEvents>();
+}
 
 void AdInhouseController::OnStarted() {
     if (instance) return GetNode().Destroy();
@@ -44,7 +46,9 @@ void AdInhouseController::ShowInterstitial(Action onAdClosed) {
     OnShowInterstitialAd([&](const ORVAdsData& ad) { ORVInterstitialAds::Spawn(ad, onAdClosed); });
 }
 
-bool AdInhouseController::IsReady(ORVAdsType type) const { return Utils::IsOnline() && adsStore.GetAdsData(type); }
+bool AdInhouseController::IsReady(ORVAdsType type) const {
+    return Utils::IsOnline() && adsStore.GetAdsData(type);
+}
 
 void AdInhouseController::GetConfig() {
     ORVAds::GetConfig([self = engine::Ref<AdInhouseController>(this)](const AdsConfig& config) {
@@ -119,7 +123,9 @@ void AdInhouseController::OnClickAd(const ORVAdsData& adsData) {
     ORVAds::OpenInstallLink(adsData);
 }
 
-void AdInhouseController::OnCLoseAd(const ORVAdsData& adsData) { Events().OnAdCloseEvent.Emit(adsData); }
+void AdInhouseController::OnCLoseAd(const ORVAdsData& adsData) {
+    Events().OnAdCloseEvent.Emit(adsData);
+}
 
 void AdInhouseController::LoadORVAdsData() {
     const std::string text = engine::Prefs().GetString(kStoreKey);
@@ -130,6 +136,8 @@ void AdInhouseController::LoadORVAdsData() {
     }
 }
 
-void AdInhouseController::SaveORVAdsData() const { engine::Prefs().SetString(kStoreKey, platform::ToJsonText(adsStore)); }
+void AdInhouseController::SaveORVAdsData() const {
+    engine::Prefs().SetString(kStoreKey, platform::ToJsonText(adsStore));
+}
 
 }  // namespace ORV

@@ -8,13 +8,21 @@
 namespace ORV {
 
 std::string NameOf(ORVAdsType type) {
-    return MemberName(type, ORVAdsType::Icon, {"Icon", "Banner", "Square", "AdFullPortrait", "AdFullLandscape", "VideoAdPortrait", "VideoAdLandscape"});
+    return MemberName(
+        type, ORVAdsType::Icon,
+        {"Icon", "Banner", "Square", "AdFullPortrait", "AdFullLandscape", "VideoAdPortrait", "VideoAdLandscape"});
 }
 
-std::filesystem::path HouseAdFolder() { return engine::Platform().DataFolder() / "adinhouse"; }
+std::filesystem::path HouseAdFolder() {
+    return engine::Platform().DataFolder() / "adinhouse";
+}
 
-bool AdsItem::IsAdsAvaiable() const { return platform::IsPlainFileName(name) && platform::FileExists(HouseAdFolder() / name); }
+bool AdsItem::IsAdsAvaiable() const {
+    return platform::IsPlainFileName(name) && platform::FileExists(HouseAdFolder() / name);
+}
 
-bool ORVAdsData::IsAdsAvaiable() const { return !filePath.empty() && platform::FileExists(filePath); }
+bool ORVAdsData::IsAdsAvaiable() const {
+    return !filePath.empty() && platform::FileExists(filePath);
+}
 
 }  // namespace ORV

@@ -25,14 +25,17 @@ Node& AddCorner(Node& screen, const char* name, bool active) {
 
 }  // namespace
 
-Node& FullScreenAdView::AddCanvas(std::string name) { return Scenes().PersistentRoot().AddCanvas(std::move(name), kAdLayer); }
+Node& FullScreenAdView::AddCanvas(std::string name) {
+    return Scenes().PersistentRoot().AddCanvas(std::move(name), kAdLayer);
+}
 
 void FullScreenAdView::OnCreated() {
     Node& screen = GetNode().AddChild("Screen").FillScreen();
     screen.Add<Image>(Color::Hex(0x000000));
     screen.Add<TapArea>();
 
-    const bool isLandscape = adsData.type == ORVAdsType::AdFullLandscape || adsData.type == ORVAdsType::VideoAdLandscape;
+    const bool isLandscape =
+        adsData.type == ORVAdsType::AdFullLandscape || adsData.type == ORVAdsType::VideoAdLandscape;
     media = screen.AddChild("AdPicture").SetSize(isLandscape ? kCanvasSize : kPortraitSize);
     media->Add<Button>().AddListener(this, [this] { OnClickAds(); });
 
@@ -48,7 +51,9 @@ void FullScreenAdView::OnCreated() {
 
     installBtn = screen.AddChild("AdInstall", false).SetSize({420, 124}).Dock(anchor::kBottom, {0, 48});
     installBtn->Add<Image>("ui/button_green");
-    installBtn->AddChild("Label").Stretch({32, 8, 32, 20}).Add<Text>(Loc("ad.install"), TextStyle{.size = 52, .outlineColor = kInk});
+    installBtn->AddChild("Label")
+        .Stretch({32, 8, 32, 20})
+        .Add<Text>(Loc("ad.install"), TextStyle{.size = 52, .outlineColor = kInk});
     installBtn->Add<Button>().AddListener(this, [this] { OnClickAds(); });
 }
 

@@ -35,7 +35,8 @@ void ORVAdManager::ShowInterstitial(Action OnShowCompleted, Action onAdClosed) {
 void ORVAdManager::CollectNetworks(const engine::Node& node) {
     for (const auto& component : node.Components()) {
         auto* provider = dynamic_cast<Provider*>(component.get());
-        if (provider && !dynamic_cast<AdInhouseController*>(provider)) adOutHouseController.push_back({*component, provider});
+        if (provider && !dynamic_cast<AdInhouseController*>(provider))
+            adOutHouseController.push_back({*component, provider});
     }
     for (const auto& child : node.Children()) {
         if (child->IsActive()) CollectNetworks(*child);

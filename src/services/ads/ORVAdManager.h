@@ -25,7 +25,8 @@ public:
 
 protected:
     /// Without a house-ad controller, only the networks are used.
-    explicit ORVAdManager(engine::Ref<AdInhouseController> adInhouseController) : adInhouseController(adInhouseController) {}
+    explicit ORVAdManager(engine::Ref<AdInhouseController> adInhouseController)
+        : adInhouseController(adInhouseController) {}
 
     void OnStarted() override;
 

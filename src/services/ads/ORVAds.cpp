@@ -18,19 +18,26 @@ std::string AdsUrl(const char* path, ORVAdsType type = {}) {
 
 // The request routine reports an exception from a success callback as an error, so that case ends in the default too.
 void ORVAds::GetConfig(std::function<void(const AdsConfig&)> callBack) {
-    const auto deliver = [callBack](const std::optional<AdsConfig>& config) { Notify(callBack, config.value_or(AdsConfig())); };
-    ORVBehaviour::Send(RequestInfo::Get(AdsUrl("/api/ads/config")), ORVSerializer::Decoding<AdsConfig>("AdsConfig", deliver),
+    const auto deliver = [callBack](const std::optional<AdsConfig>& config) {
+        Notify(callBack, config.value_or(AdsConfig()));
+    };
+    ORVBehaviour::Send(RequestInfo::Get(AdsUrl("/api/ads/config")),
+                       ORVSerializer::Decoding<AdsConfig>("AdsConfig", deliver),
                        [deliver](std::int64_t, const std::string&) { deliver(std::nullopt); });
 }
 
-void ORVAds::LoadAds(ORVAdsType type, std::function<void(const std::optional<Campaign>&)> onComplete, ErrorCallback errorCallback) {
+void ORVAds::LoadAds(ORVAdsType type, std::function<void(const std::optional<Campaign>&)> onComplete,
+                     ErrorCallback errorCallback) {
     ORVBehaviour::Send(RequestInfo::Get(AdsUrl("/api/ads/load?type={}", type)),
-                       onComplete ? ORVSerializer::Decoding<Campaign>("Campaign", onComplete) : TextCallback(), errorCallback);
+                       onComplete ? ORVSerializer::Decoding<Campaign>("Campaign", onComplete) : TextCallback(),
+                       errorCallback);
 }
 
-void ORVAds::ActionAds(AdsActionType act, ORVAdsType type, const std::string& campId, Action onComplete, ErrorCallback errorCallback) {
-    ORVBehaviour::Send(ORVRequestResolver::Resolve(AdsUrl("/api/ads/interact"), ActionAdsData{campId, act, type}),
-                       [onComplete](const std::string&) { Notify(onComplete); }, errorCallback);
+void ORVAds::ActionAds(AdsActionType act, ORVAdsType type, const std::string& campId, Action onComplete,
+                       ErrorCallback errorCallback) {
+    ORVBehaviour::Send(
+        ORVRequestResolver::Resolve(AdsUrl("/api/ads/interact"), ActionAdsData{campId, act, type}),
+        [onComplete](const std::string&) { Notify(onComplete); }, errorCallback);
 }
 
 void ORVAds::GetAdSource(ORVAdsType type, std::function<void(AdSourceType)> onComplete) {

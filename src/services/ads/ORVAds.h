@@ -12,9 +12,11 @@ class ORVAds {
 public:
     /// Any failure gives the default configuration.
     static void GetConfig(std::function<void(const AdsConfig&)> callBack);
-    static void LoadAds(ORVAdsType type, std::function<void(const std::optional<Campaign>&)> onComplete, ErrorCallback errorCallback = {});
+    static void LoadAds(ORVAdsType type, std::function<void(const std::optional<Campaign>&)> onComplete,
+                        ErrorCallback errorCallback = {});
     /// Reports a show or a click.
-    static void ActionAds(AdsActionType act, ORVAdsType type, const std::string& campId, Action onComplete = {}, ErrorCallback errorCallback = {});
+    static void ActionAds(AdsActionType act, ORVAdsType type, const std::string& campId, Action onComplete = {},
+                          ErrorCallback errorCallback = {});
     /// Asks which kind of ad to try first. Any failure gives out-house.
     static void GetAdSource(ORVAdsType type, std::function<void(AdSourceType)> onComplete);
 

@@ -21,7 +21,8 @@ engine::Routine ORVAdsIcon::ShowLater() {
     if (!controller) co_return;
     adsData = controller->GetAdsData(ORVAdsType::Icon);
     if (!adsData) co_return controller->LoadIconAd();
-    controller->OnShowIconAd([this](const ORVAdsData& ad) { iconBackground->SetActive(ShowPictureFile(*adsImage, ad.GetAdsPath())); });
+    controller->OnShowIconAd(
+        [this](const ORVAdsData& ad) { iconBackground->SetActive(ShowPictureFile(*adsImage, ad.GetAdsPath())); });
 }
 
 void ORVAdsIcon::OnClickAds() {

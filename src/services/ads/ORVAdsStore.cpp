@@ -7,13 +7,19 @@ namespace {
 
 using enum ORVAdsType;
 
-bool HasSlot(ORVAdsType type) { return type >= Icon && type <= VideoAdLandscape; }
+bool HasSlot(ORVAdsType type) {
+    return type >= Icon && type <= VideoAdLandscape;
+}
 
-size_t SlotOf(ORVAdsType type) { return static_cast<size_t>(type) - static_cast<size_t>(Icon); }
+size_t SlotOf(ORVAdsType type) {
+    return static_cast<size_t>(type) - static_cast<size_t>(Icon);
+}
 
 }  // namespace
 
-bool ORVAdsStore::IsLandScape() { return engine::App().GetScreen().Aspect() >= 1; }
+bool ORVAdsStore::IsLandScape() {
+    return engine::App().GetScreen().Aspect() >= 1;
+}
 
 std::optional<ORVAdsData> ORVAdsStore::GetAdsData(ORVAdsType type) const {
     if (type == AdFullPortrait || type == AdFullLandscape) return GetInterstitialAd();
@@ -26,7 +32,8 @@ void ORVAdsStore::ResetAds(ORVAdsType type) {
 }
 
 void ORVAdsStore::UpdateAdsData(const Campaign& campaign, const AdsItem& item, const std::filesystem::path& folder) {
-    if (HasSlot(item.type)) slots[SlotOf(item.type)] = {campaign.id, item.type, item.name, item.installLink, folder / item.name};
+    if (HasSlot(item.type))
+        slots[SlotOf(item.type)] = {campaign.id, item.type, item.name, item.installLink, folder / item.name};
 }
 
 std::optional<ORVAdsData> ORVAdsStore::Ready(ORVAdsType type) const {

@@ -12,7 +12,9 @@ class ORVAdsStore {
 public:
     static bool IsLandScape();
     /// The full-screen and video types that suit the screen's shape now.
-    static ORVAdsType InterstitialType() { return IsLandScape() ? ORVAdsType::AdFullLandscape : ORVAdsType::AdFullPortrait; }
+    static ORVAdsType InterstitialType() {
+        return IsLandScape() ? ORVAdsType::AdFullLandscape : ORVAdsType::AdFullPortrait;
+    }
     static ORVAdsType VideoType() { return IsLandScape() ? ORVAdsType::VideoAdLandscape : ORVAdsType::VideoAdPortrait; }
 
     /// For a full-screen or video type this gives the ad for the screen's shape, whichever shape was named.
@@ -32,7 +34,8 @@ public:
     }
 
 private:
-    static constexpr std::array kSlotNames{"icon", "banner", "square", "adFullPortrait", "adFullLandscape", "videoPortrait", "videoLandscape"};
+    static constexpr std::array kSlotNames{
+        "icon", "banner", "square", "adFullPortrait", "adFullLandscape", "videoPortrait", "videoLandscape"};
 
     std::optional<ORVAdsData> Ready(ORVAdsType type) const;
 

@@ -14,7 +14,8 @@ public:
         return AddCanvas("ORVInterstitialAds").Add<ORVInterstitialAds>(std::move(adsData), std::move(onClose));
     }
 
-    ORVInterstitialAds(ORVAdsData adsData, Action onClose) : FullScreenAdView(std::move(adsData), kWaitSeconds, std::move(onClose)) {}
+    ORVInterstitialAds(ORVAdsData adsData, Action onClose)
+        : FullScreenAdView(std::move(adsData), kWaitSeconds, std::move(onClose)) {}
 
 private:
     void ShowMedia(engine::Node& picture) override {

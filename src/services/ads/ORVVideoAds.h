@@ -11,11 +11,13 @@ public:
     static constexpr int kWaitSeconds = 15;
 
     static ORVVideoAds& Spawn(ORVAdsData adsData, Action onUserEarnedReward, Action onClose) {
-        return AddCanvas("ORVVideoAds").Add<ORVVideoAds>(std::move(adsData), std::move(onUserEarnedReward), std::move(onClose));
+        return AddCanvas("ORVVideoAds")
+            .Add<ORVVideoAds>(std::move(adsData), std::move(onUserEarnedReward), std::move(onClose));
     }
 
     ORVVideoAds(ORVAdsData adsData, Action onUserEarnedReward, Action onClose)
-        : FullScreenAdView(std::move(adsData), kWaitSeconds, std::move(onClose)), onUserEarnedReward(std::move(onUserEarnedReward)) {}
+        : FullScreenAdView(std::move(adsData), kWaitSeconds, std::move(onClose)),
+          onUserEarnedReward(std::move(onUserEarnedReward)) {}
 
 private:
     void ShowMedia(engine::Node& picture) override { picture.Add<VideoImage>().Play(adsData.GetAdsPath()); }

@@ -86,8 +86,7 @@ engine::Routine LoginService::LookUpCountry(std::string& country) {
     if (response.IsSuccess()) {
         country = ORVSerializer::Deserialize<GeoInfo>(response.body, "GeoInfo").value_or(GeoInfo()).country;
     } else {
-        Log::Info("GetCountryCode Error: {}",
-                  response.Problem());
+        Log::Info("GetCountryCode Error: {}", response.Problem());
     }
 }
 

@@ -11,7 +11,8 @@
 namespace ORV::samples {
 
 void MainSampleController::OnCreated() {
-    for (const char* key : {"ORVTotalTimePlay", "is_first_session_time", "ORVSessionTime"}) engine::Prefs().DeleteKey(key);
+    for (const char* key : {"ORVTotalTimePlay", "is_first_session_time", "ORVSessionTime"})
+        engine::Prefs().DeleteKey(key);
     txtLoginStatus = Page().AddLine("Not logged in. Name a \"backend\" in settings.json.");
     txtUpdateMessage = Page().AddLine();
     txtIAPRevenue = Page().AddLine();
@@ -45,7 +46,8 @@ void MainSampleController::OnConfig(const ConfigResponse& config) {
         Log::Warning("Get Update Error: {}", message);
         OnUpdateChecked("Get Update Error: " + message);
     };
-    ORVApp::GetUpdate("en", WhileHere(onUpdate), WhileHere([this] { OnUpdateChecked("Nothing Update"); }), WhileHere(onError));
+    ORVApp::GetUpdate("en", WhileHere(onUpdate), WhileHere([this] { OnUpdateChecked("Nothing Update"); }),
+                      WhileHere(onError));
 }
 
 void MainSampleController::OnUpdateChecked(const std::string& message) {

@@ -48,7 +48,9 @@ void ORVSample::OnCreated() {
     Page().AddButton("Parser", [this] { TestParser(); });
     Page().AddKey('S', "Start watch", [] { DurationWatcher::StartWatch(kWatch); });
     Page().AddKey('E', "Stop watch", [] { Log::Info("Duration: {}", DurationWatcher::StopWatch(kWatch)); });
-    Page().AddLine("Escape sends a score, Backspace asks for the running events, Return claims the finished ones. The results are in the log.");
+    Page().AddLine(
+        "Escape sends a score, Backspace asks for the running events, Return claims the finished ones. The results are "
+        "in the log.");
     txtStatus = Page().AddLine();
     txtErrorMessage = Page().AddLine();
     txtParserStatus = Page().AddLine();
@@ -60,7 +62,8 @@ void ORVSample::OnCreated() {
         ClaimFinishedEvents<ORVEventTimeline>();
     });
     ORVBehaviour::OnLoginSuccess().Connect(this, [this] { OnLoggedIn(); });
-    ORVBehaviour::OnApiError().Connect(this, [this](auto&&, auto, const std::string& message) { txtErrorMessage->SetText(message); });
+    ORVBehaviour::OnApiError().Connect(
+        this, [this](auto&&, auto, const std::string& message) { txtErrorMessage->SetText(message); });
     ORVBehaviour::OnMaintain().Connect(this, [](const std::string& message) { Log::Info("Main tain: {}", message); });
     Log::Info("Platform: {}", ORVCore::Instance().GetLoginInfo().operatingSystemFamily);
 }
@@ -81,10 +84,12 @@ void ORVSample::OnLoggedIn() {
     ORVCore& sdk = ORVCore::Instance();
     txtStatus->SetText("Login Success: " + sdk.GetLoginInfo().deviceId);
     if (const auto date = sdk.GetInstallDate()) {
-        Log::Info("installDate: {:%F %T}", fmt::gmtime(std::chrono::floor<std::chrono::seconds>(*date).time_since_epoch().count()));
+        Log::Info("installDate: {:%F %T}",
+                  fmt::gmtime(std::chrono::floor<std::chrono::seconds>(*date).time_since_epoch().count()));
     }
     ORVNotificationData::ClaimNotificationData(kNotificationId, {}, {});
-    ORVNotificationData::ClaimNotificationDatas({"00000000000000000000a002", "00000000000000000000a003", "00000000000000000000a004"}, {}, {});
+    ORVNotificationData::ClaimNotificationDatas(
+        {"00000000000000000000a002", "00000000000000000000a003", "00000000000000000000a004"}, {}, {});
     LogSampleLevel("1_1_1");
     LogSampleLevel("1_2_1");
 }
@@ -97,18 +102,21 @@ void ORVSample::SendEvent() {
     LogResource("1_5_1", FlowType::spend, "coin", "decoration_d_03", 200);
     LogResource("1_6_1", FlowType::earn, "coin", "b_2", 20);
     Log::Info("Write AdsLog");
-    ORVAnalytics::AdImpressionLog("1_1_1", AdPlatform::Ironsource, "facebook", "rewarded_video", 0.018829, kGroup, kUserType, "");
+    ORVAnalytics::AdImpressionLog("1_1_1", AdPlatform::Ironsource, "facebook", "rewarded_video", 0.018829, kGroup,
+                                  kUserType, "");
     LogAd("1_1_1", AdActionType::show);
     LogAd("1_2_1", AdActionType::click);
     LogAd("1_3_1", AdActionType::view);
 }
 
 void ORVSample::FetchRunningEvents() {
-    ORVEventProgress::GetEventData("level7", [](const EventData& event) { Log::Info("Event Progress {}", ToJsonText(event)); });
+    ORVEventProgress::GetEventData("level7",
+                                   [](const EventData& event) { Log::Info("Event Progress {}", ToJsonText(event)); });
     ORVEventTimeline::GetActiveEventsData(kRatingPoint, [](const std::vector<EventData>& events) {
         for (const EventData& event : events) {
             Log::Info("{}", ToJsonText(event));
-            ORVEventTimeline::UpdateScoreAndGetLeaderBoard(event.id, kTimelineScore, [](const auto& rows) { Log::Info("{}", ToJsonText(rows)); });
+            ORVEventTimeline::UpdateScoreAndGetLeaderBoard(event.id, kTimelineScore,
+                                                           [](const auto& rows) { Log::Info("{}", ToJsonText(rows)); });
         }
     });
 }
@@ -120,8 +128,9 @@ void ORVSample::ClaimFinishedEvents() {
         for (const EventFinishedData& event : events) {
             Log::Info("{}", ToJsonText(event));
             const auto claim = [id = event.id] {
-                Client::ClaimReward(id, [] { Log::Info("Claim reward succeeded"); },
-                                    [](std::int64_t, const std::string&) { Log::Info("Claim reward failed"); });
+                Client::ClaimReward(
+                    id, [] { Log::Info("Claim reward succeeded"); },
+                    [](std::int64_t, const std::string&) { Log::Info("Claim reward failed"); });
             };
             claim();
             engine::After(this, kSecondClaimSeconds, claim);

@@ -18,7 +18,9 @@ constexpr Vec2 kResultsSize{1180, 860};
 constexpr float kMargin = 56;
 constexpr float kTop = -170;
 
-TextStyle Outlined(float size) { return {.size = size, .outlineColor = kInk}; }
+TextStyle Outlined(float size) {
+    return {.size = size, .outlineColor = kInk};
+}
 
 }  // namespace
 

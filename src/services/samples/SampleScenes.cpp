@@ -28,7 +28,11 @@ void BuildAdsScene(Node& root, const std::string& title) {
     ads.Add<SampleIronSourceAdsController>();
     ads.Add<SampleMAXAdsController>();
     Node& page = AddPage<ORVAdsEventController, TestAdsController>(root, title);
-    page.AddChild("IconAd").SetSize({200, 200}).Dock(engine::anchor::kBottomLeft, {236, 60}).SetLayer(11).Add<ORVAdsIcon>();
+    page.AddChild("IconAd")
+        .SetSize({200, 200})
+        .Dock(engine::anchor::kBottomLeft, {236, 60})
+        .SetLayer(11)
+        .Add<ORVAdsIcon>();
 }
 
 struct SampleScene {
@@ -58,7 +62,8 @@ void StartSamples() {
     for (const SampleScene& scene : kScenes) {
         engine::Scenes().Register(scene.name, [&scene](Node& root) { scene.build(root, scene.title); });
     }
-    engine::Scenes().Register(kMainScene, [](Node& root) { AddPage<MainSampleController, SampleMenu>(root, "Back-end client samples"); });
+    engine::Scenes().Register(
+        kMainScene, [](Node& root) { AddPage<MainSampleController, SampleMenu>(root, "Back-end client samples"); });
     ORVInitialization::Install();
     engine::App().Start(kMainScene);
 }

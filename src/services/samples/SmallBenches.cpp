@@ -17,7 +17,8 @@ void LogTask(TaskQuestStatus status) {
     constexpr auto kTask = "quest_1";
     const int seconds = ORVTaskQuestDuration::GetTaskDuration(kTask);  // Finishing the task forgets its time.
     ORVAnalytics::TaskQuestLog("1", kTask, 1, status, "", "", "");
-    status == TaskQuestStatus::start ? Log::Info("Start Quest: {}", kTask) : Log::Info("Done Quest: {} - {}s", kTask, seconds);
+    status == TaskQuestStatus::start ? Log::Info("Start Quest: {}", kTask)
+                                     : Log::Info("Done Quest: {} - {}s", kTask, seconds);
 }
 
 }  // namespace
@@ -29,7 +30,9 @@ void ORVDurationSample::OnCreated() {
     Page().AddKey('E', "Quest done", [] { LogTask(TaskQuestStatus::done); });
 }
 
-void ORVDurationSample::OnPause(bool paused) { Log::Info("Paused: {}", paused); }
+void ORVDurationSample::OnPause(bool paused) {
+    Log::Info("Paused: {}", paused);
+}
 
 void Test::OnStarted() {
     const platform::DeviceInfo& device = engine::Platform().Device().Info();
@@ -61,7 +64,8 @@ void TestEventBatch::OnStarted() {
 
 void TestSetting::OnCreated() {
     Log::Info("TestSetting created");
-    ORVBehaviour::OnGetConfig().Connect(this, [](const ConfigResponse& config) { Log::Info("Environment: {}", NameOf(config.environment)); });
+    ORVBehaviour::OnGetConfig().Connect(
+        this, [](const ConfigResponse& config) { Log::Info("Environment: {}", NameOf(config.environment)); });
     ORVBehaviour::OnLoginSuccess().Connect(this, [] { Log::Info("Login ORV Success"); });
 }
 

@@ -1,22 +1,47 @@
 #include "game/frame/Boot.h"
 
-#include "engine/render/Image.h"
 #include "engine/scene/SceneManager.h"
-#include "game/Prelude.h"
+#include "game/account/DatabaseController.h"
+#include "game/config/LevelDataController.h"
+#include "game/config/PlayerClassifyController.h"
+#include "game/data/DataController.h"
+#include "game/data/EventDataController.h"
+#include "game/frame/FrameScenes.h"
+#include "game/frame/MessageManager.h"
+#include "game/frame/SceneController.h"
+#include "game/tutorials/EventManager.h"
+#include "services/core/ORVInitialization.h"
 
 namespace game {
 namespace {
 
-void BuildFirstScene(Node& root) {
-    Node& canvas = root.AddCanvas("Canvas");
-    canvas.AddChild("Backdrop").Add<Image>("backdrops/login/scene");
-    canvas.AddChild("Logo").Add<Image>("brand/logo");
+/// The controllers that last the whole run. All exist before the first is created.
+void AddControllers() {
+    Node& node = Scenes().PersistentRoot().AddChild("Controllers", false);
+    node.Add<MessageManager>();
+    node.Add<LevelDataController>();
+    node.Add<DataController>();
+    node.Add<EventDataController>();
+    node.Add<PlayerClassifyController>();
+    node.Add<SceneController>();
+    node.Add<DatabaseController>();
+    node.Add<EventManager>();
+    node.SetActive(true);
+}
+
+void RegisterScenes(SceneManager& scenes) {
+    scenes.Register(kFirstScene, BuildFirstScene);
+    scenes.Register(kLoginScene, BuildLoginScene);
+    scenes.Register(kReLoginScene, BuildLoginScene);
+    scenes.Register(kLoadingScene, BuildLoadingScene);
 }
 
 }  // namespace
 
 void Install(Application& app) {
-    app.GetScenes().Register(kFirstScene, BuildFirstScene);
+    ORV::ORVInitialization::Install();
+    app.beforeFirstScene.Connect(app, AddControllers);
+    RegisterScenes(app.GetScenes());
 }
 
 }  // namespace game

@@ -1,0 +1,135 @@
+#include "game/data/DataController.h"
+
+#include "game/account/DatabaseController.h"
+#include "game/account/LoginType.h"
+#include "game/achievements/AchivementController.h"
+#include "game/analytics/ORVController.h"
+#include "game/config/FirebaseServiceController.h"
+#include "game/config/LevelDataController.h"
+#include "game/config/PlayerClassifyController.h"
+#include "game/config/ReadTuning.h"
+#include "game/data/EventDataController.h"
+#include "game/data/SaveFile.h"
+#include "game/frame/SceneController.h"
+#include "game/notifications/PushNotification.h"
+#include "game/quests/QuestController.h"
+#include "game/tutorials/EventManager.h"
+#include "platform/Services.h"
+#include "platform/outside/Device.h"
+
+namespace game {
+namespace {
+
+using Tables = FirebaseServiceController;
+
+std::vector<RestaurantData> ReadRestaurants() {
+    std::vector<RestaurantData> restaurants;
+    for (int number = 1;; ++number) {
+        const Tuning tuning = Tables::GetRestaurantData(fmt::format("res_config_{}", number));
+        auto restaurant = tuning.ShippedText() ? TryReadTuning<RestaurantData>(tuning) : std::nullopt;
+        if (!restaurant) return restaurants;
+        restaurants.push_back(std::move(*restaurant));
+    }
+}
+
+}  // namespace
+
+DataController::DataController() : Singleton(kSaveFileName) {}
+
+void DataController::LoadData() {
+    LoadLocalData();
+    PrepareGameData();
+}
+
+void DataController::LoadTables() {
+    deviceIdData = ReadTuning<DeviceIdData>(Tables::GetDeviceId());
+    version = ReadTuning<VersionApp>(Tables::GetVersionApp());
+    ExtraJobData = ReadTuning<game::ExtraJobData>(Tables::GetExtraJobData());
+    freeBoostLevelData = ReadTuning<FreeBoostLevelData>(Tables::GetFreeBoostLevelConfig());
+    if (Tables::GetABTestShop() == "1") isShopGamePlay = 1;
+    customerPercent = 100;
+    adsRewardData = ReadTuning<AdsRewards>(Tables::GetAdsRewardData());
+    AchivementController::LoadDefaultAchievement();
+    // TODO(unbuilt): the tables of Event Pass, Christmas Night, Orange Harvest and Collect Heart, in this order.
+    itemsData = ReadTuning<ItemsData>(Tables::GetItemsData());
+    restaurantDatas = ReadRestaurants();
+}
+
+void DataController::LoadLocalData() {
+    LoadTables();
+    if (ReadSave()) return;
+    // A blank save must never be uploaded over the account's copy; signing in again brings that copy back.
+    if (IsSignedIn()) SetLoginType(LoginType::Guest);
+    ResetData();
+}
+
+void DataController::PrepareDependants() {
+    EventDataController::Instance().LoadData();
+    PlayerClassifyController::Instance().LoadData();
+    EventManager::Instance().InitiateGameEvent();
+    QuestController::InitiateQuest();
+    LevelDataController::Instance().LoadLevel(1, 1);
+}
+
+void DataController::PrepareGameData() {
+    PrepareDependants();
+    if (GetLevelState(1, 1) > 0) {
+        SceneController::Instance().FirstLoadScene(kMainMenuScene, false);
+    } else {
+        currentChapter = 1;
+        SceneController::Instance().FirstLoadScene(kFirstPlayScene, true);
+        ORVController::AdjustLog_Level(Milestone::FirstLevel);
+        Prefs().SetInt(kMaxEnergyKey, kDefaultMaxEnergy);
+    }
+    PushNotification::SetUpNotification();
+}
+
+bool DataController::SaveData(bool postData) {
+    gameData.SaveTime = platform::ToTicks(Platform().Clock().LocalNow());
+    if (!WriteSave()) return false;
+    if (postData) DatabaseController::Instance().PostData();
+    return true;
+}
+
+bool DataController::SaveData(GameData replacement) {
+    gameData = std::move(replacement);
+    // It may come from a device with an older version of the game.
+    gameData.UpdateGameData(Content());
+    return WriteSave();
+}
+
+void DataController::ResetData() {
+    StartNewSave();
+    isFirstOpenPB = true;
+    SaveData(false);
+}
+
+void DataController::ResetAllData() {
+    std::string userID = gameData.userID;
+    ResetData();
+    if (!IsSignedIn()) return;
+    SaveUserID(std::move(userID));
+    SaveData(true);
+    LoadData();
+}
+
+bool DataController::CheckVersion() const { return version.IsNewerThan(Platform().Device().Info().appVersion); }
+
+void DataController::OnQuit() {
+    if (!isLoaded) return;
+    gameData.TimeOffline = LocalStamp();
+    PushNotification::SetUpNotification();
+}
+
+SaveContent DataController::Content() const {
+    return {itemsData.items, restaurantDatas, LevelDataController::Instance().LoadAllLevels(),
+            AchivementController::GetDefaultAchievement()};
+}
+
+int DataController::KeyState(int chapter, int levelId) const {
+    return LevelDataController::Instance().GetLevelData(chapter, levelId).key;
+}
+
+int DataController::Tier() const { return PlayerClassifyController::Instance().GetPlayerTier(); }
+
+}  // namespace game

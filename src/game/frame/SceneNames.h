@@ -1,0 +1,15 @@
+#pragma once
+
+namespace game {
+
+/// The scene that the game starts in. It shows the logo.
+inline constexpr const char* kFirstScene = "Startup";
+inline constexpr const char* kLoginScene = "Login";
+/// The login screen again, after the account was deleted.
+inline constexpr const char* kReLoginScene = "ReLogin";
+inline constexpr const char* kLoadingScene = "Loading";
+inline constexpr const char* kMainMenuScene = "MainMenu";
+/// The guided first level.
+inline constexpr const char* kFirstPlayScene = "Restaurant1_1";
+
+}  // namespace game

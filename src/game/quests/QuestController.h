@@ -1,0 +1,11 @@
+#pragma once
+
+namespace game {
+
+// TODO(unbuilt): the daily quests.
+class QuestController {
+public:
+    static void InitiateQuest() {}
+};
+
+}  // namespace game

@@ -20,7 +20,7 @@ protected:
     EngineFixture() { Restart(); }
 
     /// Quits, and starts again on the same data folder.
-    void Restart();
+    void Restart(const std::function<void(engine::Application&)>& install = {});
     void Step(int frames = 1);
     /// Steps for this much real time. The wall clock moves along.
     void Run(float seconds);

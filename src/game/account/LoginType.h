@@ -11,10 +11,16 @@ inline constexpr const char* LOGIN_TYPE = "LOGIN_TYPE";
 /// The preference that is 1 while the menu owes the player a signed-in or signed-out notice.
 inline constexpr const char* kAccountStatusChanged = "account_status_changed";
 
-inline LoginType GetLoginType() { return static_cast<LoginType>(Prefs().GetInt(LOGIN_TYPE)); }
+inline LoginType GetLoginType() {
+    return static_cast<LoginType>(Prefs().GetInt(LOGIN_TYPE));
+}
 
-inline void SetLoginType(LoginType type) { Prefs().SetInt(LOGIN_TYPE, static_cast<int>(type)); }
+inline void SetLoginType(LoginType type) {
+    Prefs().SetInt(LOGIN_TYPE, static_cast<int>(type));
+}
 
-inline bool IsSignedIn() { return GetLoginType() == LoginType::Social || GetLoginType() == LoginType::Apple; }
+inline bool IsSignedIn() {
+    return GetLoginType() == LoginType::Social || GetLoginType() == LoginType::Apple;
+}
 
 }  // namespace game

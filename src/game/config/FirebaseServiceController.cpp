@@ -44,9 +44,10 @@ Routine FirebaseServiceController::StartUp() {
     co_await RealSeconds(kLogoSeconds);
     hasCompleteInitFirebase = false;
     Log::Info("Start...");
-    Platform().Notifications().RequestToken([self = Ref<FirebaseServiceController>(this)](const std::string& token) {
-        if (self) ORV::ORVUser::SetUserProperties({{ORV::PropertyPreset::fcmToken, token}});
-    });
+    Platform().Notifications().RequestMessagingToken(
+        [self = Ref<FirebaseServiceController>(this)](const std::string& token) {
+            if (self) ORV::ORVUser::SetUserProperties({{ORV::PropertyPreset::fcmToken, token}});
+        });
     Platform().RemoteConfig().CheckAvailability([self = Ref<FirebaseServiceController>(this)](bool available) {
         if (!self) return;
         if (available) return self->InitFirebase();

@@ -5,9 +5,13 @@
 
 namespace game {
 
-int LevelData::State() const { return DataController::Instance().GetLevelState(chapter, id); }
+int LevelData::State() const {
+    return DataController::Instance().GetLevelState(chapter, id);
+}
 
-int LevelData::Difficulty() const { return std::clamp(State(), 0, kDifficulties - 1); }
+int LevelData::Difficulty() const {
+    return std::clamp(State(), 0, kDifficulties - 1);
+}
 
 int LevelData::GetCustomerWaitTime() const {
     constexpr int kSecondsPerTier = 5;

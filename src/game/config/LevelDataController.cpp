@@ -63,13 +63,21 @@ const std::vector<LevelData>& LevelDataController::LoadAllEventsLevels() {
     return ReadOnce(shippedEventLevels, "Events/LevelsData");
 }
 
-void LevelDataController::AddItem(int id) { Append(items, id); }
+void LevelDataController::AddItem(int id) {
+    Append(items, id);
+}
 
-void LevelDataController::AddFreeItem(int id) { Append(freeItems, id); }
+void LevelDataController::AddFreeItem(int id) {
+    Append(freeItems, id);
+}
 
-void LevelDataController::RemoveItem(int id) { RemoveFirst(items, id); }
+void LevelDataController::RemoveItem(int id) {
+    RemoveFirst(items, id);
+}
 
-void LevelDataController::RemoveFreeItem(int id) { RemoveFirst(freeItems, id); }
+void LevelDataController::RemoveFreeItem(int id) {
+    RemoveFirst(freeItems, id);
+}
 
 bool LevelDataController::CheckItemActive(int id) const {
     return std::find(items.begin(), items.end(), id) != items.end();

@@ -48,11 +48,17 @@ std::vector<RestaurantData::UpgradeStep> RestaurantData::UpgradePath() const {
     return path;
 }
 
-int RestaurantData::GetRecommendUpgradeId() const { return FirstStepDue(*this, Among::All); }
+int RestaurantData::GetRecommendUpgradeId() const {
+    return FirstStepDue(*this, Among::All);
+}
 
-int RestaurantData::GetRecommendMachineUpgradeId() const { return FirstStepDue(*this, Among::Machines); }
+int RestaurantData::GetRecommendMachineUpgradeId() const {
+    return FirstStepDue(*this, Among::Machines);
+}
 
-int RestaurantData::GetRecommendIngredientUpgradeId() const { return FirstStepDue(*this, Among::Ingredients); }
+int RestaurantData::GetRecommendIngredientUpgradeId() const {
+    return FirstStepDue(*this, Among::Ingredients);
+}
 
 void RestaurantData::Check() const {
     RequireEntries("levelProgressLock", levelProgressLock.size(), 1);

@@ -38,7 +38,8 @@ bool Tuning::Parse(const std::function<void(std::string_view)>& parse) const {
 std::vector<Tuning> Tuning::AllIn(const std::string& folder) {
     std::vector<Tuning> tables;
     std::error_code missing;
-    for (const auto& file : std::filesystem::directory_iterator(App().GetAssets().Folder() / "data" / folder, missing)) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(App().GetAssets().Folder() / "data" / folder, missing)) {
         if (file.path().extension() == ".json") tables.push_back({"", folder + "/" + file.path().stem().string()});
     }
     return tables;

@@ -8,9 +8,13 @@ namespace {
 constexpr int kTopMachinePrice = 10'000'000;
 constexpr int kTopIngredientPrice = 1'000'000;
 
-int SavedLevel(const MachineData& machine) { return DataController::Instance().GetMachineLevel(machine.id); }
+int SavedLevel(const MachineData& machine) {
+    return DataController::Instance().GetMachineLevel(machine.id);
+}
 
-int SavedLevel(const IngredientData& ingredient) { return DataController::Instance().GetIngredientLevel(ingredient.id); }
+int SavedLevel(const IngredientData& ingredient) {
+    return DataController::Instance().GetIngredientLevel(ingredient.id);
+}
 
 /// A table's entry for an upgrade level, which a save may hold out of range.
 template <class T>
@@ -25,24 +29,44 @@ int ForUpgrade(const std::vector<int>& table, int level, int atTheTop) {
 
 }  // namespace
 
-int MachineData::MachineCount() const { return AtLevel(machineCounts, SavedLevel(*this)); }
+int MachineData::MachineCount() const {
+    return AtLevel(machineCounts, SavedLevel(*this));
+}
 
-int MachineData::NextLevelMachineCount() const { return AtLevel(machineCounts, SavedLevel(*this) + 1); }
+int MachineData::NextLevelMachineCount() const {
+    return AtLevel(machineCounts, SavedLevel(*this) + 1);
+}
 
-float MachineData::WorkTime() const { return AtLevel(workTimes, SavedLevel(*this)); }
+float MachineData::WorkTime() const {
+    return AtLevel(workTimes, SavedLevel(*this));
+}
 
-float MachineData::NextLevelWorkTime() const { return AtLevel(workTimes, SavedLevel(*this) + 1); }
+float MachineData::NextLevelWorkTime() const {
+    return AtLevel(workTimes, SavedLevel(*this) + 1);
+}
 
-int MachineData::UpgradePrice() const { return ForUpgrade(upgradePrices, SavedLevel(*this), kTopMachinePrice); }
+int MachineData::UpgradePrice() const {
+    return ForUpgrade(upgradePrices, SavedLevel(*this), kTopMachinePrice);
+}
 
-int MachineData::RewardExp() const { return ForUpgrade(rewardExps, SavedLevel(*this), 0); }
+int MachineData::RewardExp() const {
+    return ForUpgrade(rewardExps, SavedLevel(*this), 0);
+}
 
-int IngredientData::Gold() const { return AtLevel(golds, SavedLevel(*this)); }
+int IngredientData::Gold() const {
+    return AtLevel(golds, SavedLevel(*this));
+}
 
-int IngredientData::GetUpgradedGoldValue() const { return AtLevel(golds, SavedLevel(*this) + 1); }
+int IngredientData::GetUpgradedGoldValue() const {
+    return AtLevel(golds, SavedLevel(*this) + 1);
+}
 
-int IngredientData::UpgradePrice() const { return ForUpgrade(upgradePrices, SavedLevel(*this), kTopIngredientPrice); }
+int IngredientData::UpgradePrice() const {
+    return ForUpgrade(upgradePrices, SavedLevel(*this), kTopIngredientPrice);
+}
 
-int IngredientData::RewardExp() const { return ForUpgrade(rewardExps, SavedLevel(*this), 0); }
+int IngredientData::RewardExp() const {
+    return ForUpgrade(rewardExps, SavedLevel(*this), 0);
+}
 
 }  // namespace game

@@ -113,7 +113,9 @@ void DataController::ResetAllData() {
     LoadData();
 }
 
-bool DataController::CheckVersion() const { return version.IsNewerThan(Platform().Device().Info().appVersion); }
+bool DataController::CheckVersion() const {
+    return version.IsNewerThan(Platform().Device().Info().appVersion);
+}
 
 void DataController::OnQuit() {
     if (!isLoaded) return;
@@ -130,6 +132,8 @@ int DataController::KeyState(int chapter, int levelId) const {
     return LevelDataController::Instance().GetLevelData(chapter, levelId).key;
 }
 
-int DataController::Tier() const { return PlayerClassifyController::Instance().GetPlayerTier(); }
+int DataController::Tier() const {
+    return PlayerClassifyController::Instance().GetPlayerTier();
+}
 
 }  // namespace game

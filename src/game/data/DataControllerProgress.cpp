@@ -10,7 +10,9 @@ namespace {
 constexpr std::array countLevelChap = {0, 15, 30, 40, 40, 40, 40, 30, 30, 30, 30, 30, 30, 30, 40, 20, 20};
 constexpr int kLastCountedChapter = 15;
 
-bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 template <class Record>
 std::vector<int> AffordableIds(const std::vector<Record>& records, int gold) {
@@ -74,7 +76,9 @@ bool DataController::HasUnlockCustomerSkin(int customerId) const {
     return Contains(gameData.customerCollection, customerId);
 }
 
-bool DataController::HasCompletedTutorial(int id) const { return Contains(gameData.completedTutorials, id); }
+bool DataController::HasCompletedTutorial(int id) const {
+    return Contains(gameData.completedTutorials, id);
+}
 
 void DataController::CompleteTutorial(int id) {
     if (!HasCompletedTutorial(id)) gameData.completedTutorials.push_back(id);

@@ -16,22 +16,36 @@ constexpr float kDay = 86400;
 
 }  // namespace
 
-double DataController::ConvertToUnixTime(platform::Instant time) { return FractionalSeconds(time - kEpoch).count(); }
+double DataController::ConvertToUnixTime(platform::Instant time) {
+    return FractionalSeconds(time - kEpoch).count();
+}
 
 platform::Instant DataController::ConvertFromUnixTime(double stamp) {
     return kEpoch + std::chrono::round<platform::Instant::duration>(FractionalSeconds(stamp));
 }
 
-double DataController::UtcStamp() { return ConvertToUnixTime(Platform().Clock().UtcNow()); }
+double DataController::UtcStamp() {
+    return ConvertToUnixTime(Platform().Clock().UtcNow());
+}
 
-double DataController::LocalStamp() { return ConvertToUnixTime(Platform().Clock().LocalNow()); }
+double DataController::LocalStamp() {
+    return ConvertToUnixTime(Platform().Clock().LocalNow());
+}
 
-int DataController::GetDays(float seconds) { return static_cast<int>(seconds / kDay); }
+int DataController::GetDays(float seconds) {
+    return static_cast<int>(seconds / kDay);
+}
 
-int DataController::GetHours(float seconds) { return static_cast<int>(seconds / kHour); }
+int DataController::GetHours(float seconds) {
+    return static_cast<int>(seconds / kHour);
+}
 
-int DataController::GetMinutes(float seconds) { return static_cast<int>(std::fmod(seconds / kMinute, kMinute)); }
+int DataController::GetMinutes(float seconds) {
+    return static_cast<int>(std::fmod(seconds / kMinute, kMinute));
+}
 
-int DataController::GetSeconds(float seconds) { return static_cast<int>(std::fmod(seconds, kMinute)); }
+int DataController::GetSeconds(float seconds) {
+    return static_cast<int>(std::fmod(seconds, kMinute));
+}
 
 }  // namespace game

@@ -31,7 +31,9 @@ void DataController::SetExperience(int value) {
     SaveData(false);
 }
 
-int DataController::MaxEnergy() { return std::max(0, Prefs().GetInt(kMaxEnergyKey, kDefaultMaxEnergy)); }
+int DataController::MaxEnergy() {
+    return std::max(0, Prefs().GetInt(kMaxEnergyKey, kDefaultMaxEnergy));
+}
 
 void DataController::SetEnergy(int value) {
     const int cap = MaxEnergy();
@@ -41,7 +43,9 @@ void DataController::SetEnergy(int value) {
     SaveData(false);
 }
 
-void DataController::IncreaseOneEnergy() { gameData.energy = std::clamp(gameData.energy + 1, 0, MaxEnergy()); }
+void DataController::IncreaseOneEnergy() {
+    gameData.energy = std::clamp(gameData.energy + 1, 0, MaxEnergy());
+}
 
 void DataController::AddUnlimitedEnergy(int minutes) {
     if (gameData.unlimitedEnergyTime == 0) gameData.unlimitedEnergyTimeStamp = UtcStamp();
@@ -73,7 +77,9 @@ int DataController::PbLevel() {
     return std::clamp(gameData.pbLevel, 1, kTopPbLevel);
 }
 
-void DataController::SetPbLevel(int value) { gameData.pbLevel = std::clamp(value, 1, kTopPbLevel); }
+void DataController::SetPbLevel(int value) {
+    gameData.pbLevel = std::clamp(value, 1, kTopPbLevel);
+}
 
 void DataController::UseItem(int itemId, int amount) {
     gameData.UseItem(itemId, amount);
@@ -89,7 +95,8 @@ std::vector<int> DataController::GetAllItemIds() const {
 }
 
 bool DataController::IsTestUser() const {
-    return deviceIdData.CheckDeviceId(gameData.userID) || deviceIdData.CheckDeviceId(Platform().Device().Info().uniqueId);
+    return deviceIdData.CheckDeviceId(gameData.userID) ||
+           deviceIdData.CheckDeviceId(Platform().Device().Info().uniqueId);
 }
 
 void DataController::CheatRuby() {

@@ -16,7 +16,9 @@ namespace {
 constexpr int kEventChapters[] = {kFirstEventChapter, kFirstEventChapter + 1};
 constexpr int kNothingClaimed = -1;
 
-std::string RewardPreference(int chapter) { return fmt::format("event_res_reward_progress_{}", chapter); }
+std::string RewardPreference(int chapter) {
+    return fmt::format("event_res_reward_progress_{}", chapter);
+}
 
 /// The last remote key that names the restaurant, such as "res_config_51" or "res_config_51_spring"; else empty.
 std::string RemoteKeyOf(const std::string& name, int chapter) {

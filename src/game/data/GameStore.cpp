@@ -92,7 +92,8 @@ bool GameStore::IsKeyGranted(int chapter, int levelId) {
 
 int GameStore::GetRestaurantKeyGranted(int chapterId) {
     int keys = 0;
-    for (int level = GetTotalLevelsPerRestaurant(chapterId); level >= 1; --level) keys += IsKeyGranted(chapterId, level);
+    for (int level = GetTotalLevelsPerRestaurant(chapterId); level >= 1; --level)
+        keys += IsKeyGranted(chapterId, level);
     return keys;
 }
 

@@ -8,7 +8,9 @@ namespace game {
 
 using namespace platform;
 
-std::string EncodeSave(const GameData& save) { return EncodeNrbfString(ToJsonText(save)); }
+std::string EncodeSave(const GameData& save) {
+    return EncodeNrbfString(ToJsonText(save));
+}
 
 GameData DecodeSave(std::string_view bytes) {
     const auto text = DecodeNrbfString(bytes);
@@ -30,6 +32,8 @@ std::optional<GameData> ReadSaveFile(const std::filesystem::path& path) {
     }
 }
 
-bool WriteSaveFile(const std::filesystem::path& path, const GameData& save) { return WriteFile(path, EncodeSave(save)); }
+bool WriteSaveFile(const std::filesystem::path& path, const GameData& save) {
+    return WriteFile(path, EncodeSave(save));
+}
 
 }  // namespace game

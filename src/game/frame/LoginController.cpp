@@ -6,6 +6,7 @@
 #include "game/analytics/ORVController.h"
 #include "game/config/PlayerClassifyController.h"
 #include "game/data/DataController.h"
+#include "game/frame/AudioController.h"
 #include "platform/Services.h"
 #include "platform/outside/Device.h"
 #include "services/analytics/ORVAnalytics.h"
@@ -61,7 +62,7 @@ void LoginController::OnBtnPlayClick() {
     if (isNewGuest) SetLoginType(LoginType::Guest);
     if (GetLoginType() == LoginType::Social) data.canAuthen = true;
     if (IsFirstTime("FisrtTimeClick")) ORVController::FunnelLog(kOpeningFunnel, 2, "Press_playbutton");
-    // TODO(unbuilt): AudioController::ResetAudio().
+    AudioController::ResetAudio();
 
     data.LoadLocalData();
     if (isNewGuest && data.gameData.userID.empty()) data.SaveUserID(Platform().Device().Info().uniqueId);

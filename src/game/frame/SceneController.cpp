@@ -18,7 +18,9 @@ constexpr float kClosingSteps[] = {kLoadedProgress, 0.88f, 0.94f};
 
 }  // namespace
 
-void SceneController::OnStarted() { App().SetTargetFrameRate(kFramesPerSecond); }
+void SceneController::OnStarted() {
+    App().SetTargetFrameRate(kFramesPerSecond);
+}
 
 void SceneController::LoadScene(const std::string& sceneName, bool saveData) {
     ORVController::LogScene(sceneName);

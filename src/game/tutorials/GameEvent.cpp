@@ -32,7 +32,9 @@ void GameEvent::SaveToJson() const {
     data.SaveData(true);
 }
 
-void GameEvent::Register() { MessageManager::AddSubcriber(messageType, *this); }
+void GameEvent::Register() {
+    MessageManager::AddSubcriber(messageType, *this);
+}
 
 void GameEvent::UnRegister() {
     SaveToJson();

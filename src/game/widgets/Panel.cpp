@@ -1,0 +1,48 @@
+#include "game/widgets/Panel.h"
+
+#include "game/frame/AudioController.h"
+
+namespace game {
+
+void Panel::OnShow(Node& parent) {
+    GetNode().SetParent(parent);
+    OnShow();
+}
+
+void Panel::Open() {
+    if (std::exchange(open, true)) return;
+    committed = false;
+    if (!std::exchange(built, true)) Build();
+    if (type != UIType::none) UIController::Register(type, *this);
+    AudioController::PlaySfx(popUpClip);
+    GetPopup().Appear();
+    OnOpened();
+}
+
+bool Panel::Close(Action then) {
+    if (!std::exchange(open, false)) return false;
+    committed = true;
+    UIController::Unregister(*this);
+    AudioController::PlaySfx(closeClip);
+    GetPopup().Disappear([this, then = std::move(then)] {
+        if (afterClose == AfterClose::Destroy) GetNode().Destroy();
+        if (then) then();
+        closed.Emit();
+    });
+    OnClosing();
+    return true;
+}
+
+bool Panel::Commit() {
+    if (!open || std::exchange(committed, true)) return false;
+    Body().SetTakesTaps(false);
+    return true;
+}
+
+void Panel::Uncommit() {
+    if (!open) return;
+    committed = false;
+    Body().SetTakesTaps(true);
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/widgets/displays/Countdown.h"
+
+namespace game::ui {
+namespace {
+
+constexpr long kMinute = 60;
+constexpr long kHour = 60 * kMinute;
+constexpr long kDay = 24 * kHour;
+constexpr double kLongest = 9999 * kDay;
+
+/// Keeps the text on its node at the time left, rewriting it only when the second changes.
+class Countdown : public Component {
+public:
+    explicit Countdown(std::function<double()> secondsLeft) : secondsLeft(std::move(secondsLeft)) {}
+
+private:
+    void LateUpdate() override {
+        const double seconds = std::floor(secondsLeft());
+        if (std::exchange(shown, seconds) != seconds) GetNode().Get<Text>()->SetText(FormatDuration(seconds));
+    }
+
+    std::function<double()> secondsLeft;
+    std::optional<double> shown;
+};
+
+}  // namespace
+
+std::string FormatDuration(double seconds) {
+    const long whole = seconds > 0 ? static_cast<long>(std::min(seconds, kLongest)) : 0;
+    if (whole >= kDay) {
+        return Localization::Get("common.days", whole / kDay) + " " +
+               Localization::Get("common.hours", whole % kDay / kHour);
+    }
+    const std::string clock = fmt::format("{:02}:{:02}", whole % kHour / kMinute, whole % kMinute);
+    return whole < kHour ? clock : fmt::format("{:02}:{}", whole / kHour, clock);
+}
+
+Labelled AddTimeChip(Node& parent, const Words& words, float width) {
+    Node& chip = AddPicture(parent, "ui/plate_dark", {width, 62}).GetNode().SetName("TimeChip");
+    Pin(AddIcon(chip, "icons/clock", 70).GetNode(), anchor::kLeft, {26, 0});
+    TextStyle style = Plain(34, kCream);
+    style.wrap = false;
+    Text& text = AddLabel(chip, words, style);
+    text.GetNode().Stretch({64, 4, 18, 4});
+    return {chip, text};
+}
+
+Labelled AddCountdown(Node& parent, std::function<double()> secondsLeft, float width) {
+    const Labelled chip = AddTimeChip(parent, {}, width);
+    chip.text.GetNode().Add<Countdown>(std::move(secondsLeft));
+    return chip;
+}
+
+}  // namespace game::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/widgets/Basics.h"
+
+namespace game::ui {
+
+// These stay, pinned to the centre of `parent` and outside any row or column.
+
+/// Slowly turning rays of light, behind the parent's other children.
+Node& AddRays(Node& parent, float size, Color color = kGold);
+Node& AddGlow(Node& parent, float size, Color color = kGold);
+/// Glints that come and go all over an area.
+Node& AddSparkles(Node& parent, Vec2 area, int count = 5);
+
+/// The main picture of a panel, bobbing among rays and glints. It takes a square of `size` in a row or column.
+Image& AddShowcase(Node& parent, std::string_view sprite, float size = 220);
+
+// These play once, over everything, and clear themselves away. Places are in the world.
+
+/// Rains down over the whole screen.
+void ThrowConfetti(int count = 90);
+void BurstSparkles(Vec2 place, float radius = 130);
+/// A text such as "+20" that rises and fades.
+void FloatText(Vec2 place, const Words& words, Color color = {});
+
+struct Flight {
+    std::string sprite;
+    Vec2 from;
+    Vec2 to;
+    int count = 8;
+    float size = 76;
+    /// Played as each lands.
+    std::string clip = "sfx/coin";
+};
+
+/// Icons scatter from one place and fly to another. `onLanded` is called after the last, if `owner` is still there.
+void FlyIn(const Flight& flight, Owner owner = {}, Action onLanded = {});
+
+}  // namespace game::ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/widgets/Basics.h"
+
+namespace game::ui {
+
+/// The side of a bubble that its tail sticks out of.
+enum class Tail { None, Down, Up, Left, Right };
+
+/// A speech bubble: a column that is as tall as its text. A width of 0 follows the text too. The tail is its child
+/// "Tail", which can be slid along its side.
+Labelled AddBubble(Node& parent, const Words& words, float width = 620, Tail tail = Tail::Down);
+
+/// A gloved hand that taps, over and over, where its node is.
+Node& AddHand(Node& parent);
+/// A golden arrow that bounces down at where its node is.
+Node& AddPointer(Node& parent);
+
+/// A bubble that points at `target` and goes at the next press or after a few seconds. More can be added to its node.
+Labelled ShowTooltip(const Node& target, const Words& words, float width = 480);
+/// A short notice in the middle of the screen, which replaces the one before it and fades by itself.
+void ShowToast(const Words& words);
+
+}  // namespace game::ui

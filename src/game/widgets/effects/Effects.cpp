@@ -63,7 +63,13 @@ Node& AddSparkles(Node& parent, Vec2 area, int count) {
     for (int i = 0; i < count; ++i) {
         Node& glint = AddIcon(field, "ui/sparkle", Chance(36, 62)).GetNode().SetScale(0);
         const auto move = [&glint, area] { glint.SetPosition(area * Vec2{Chance(-0.5f, 0.5f), Chance(-0.5f, 0.5f)}); };
-        Animate(glint).RealTime().Loop().Wait(Chance(0.1f, 1.2f)).Call(move).ScaleTo(glint, 1, 0.3f).ScaleTo(glint, 0, 0.5f);
+        Animate(glint)
+            .RealTime()
+            .Loop()
+            .Wait(Chance(0.1f, 1.2f))
+            .Call(move)
+            .ScaleTo(glint, 1, 0.3f)
+            .ScaleTo(glint, 0, 0.5f);
     }
     return field;
 }

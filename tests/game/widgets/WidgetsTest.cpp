@@ -1,0 +1,89 @@
+#include "game/widgets/Widgets.h"
+
+#include "game/config/ItemType.h"
+#include "game/frame/AudioController.h"
+#include "support/EngineFixture.h"
+
+namespace game {
+namespace {
+
+class WidgetsTest : public support::EngineFixture {
+protected:
+    Ref<Node> canvas = root->AddCanvas("Canvas");
+};
+
+TEST_F(WidgetsTest, TheTutorialMaskLetsTapsThroughOnlyInItsHole) {
+    int below = 0;
+    int onMask = 0;
+    ui::AddBox(*canvas, kCanvasSize).Add<TapArea>().clicked.Connect(root, [&] { ++below; });
+    ui::TutorialMask& mask = ui::AddTutorialMask(*canvas).SetHole({2, 1}, {200, 200});
+    mask.clicked.Connect(root, [&] { ++onMask; });
+
+    const Vec2 corner{2.9, 1.9};
+    for (const Vec2 point : {Vec2{2, 1}, corner, Vec2{-3, 0}}) Tap(point);
+    EXPECT_EQ(below, 1);
+    EXPECT_EQ(onMask, 2);
+
+    Node& target = ui::AddBox(*canvas, {200, 200});
+    mask.Follow(target);
+    target.SetPosition(Vec2{200, 100});
+    Tap(corner);
+    EXPECT_EQ(below, 2);
+
+    mask.SetPassesTaps(false);
+    Tap(corner);
+    EXPECT_EQ(onMask, 3);
+}
+
+TEST_F(WidgetsTest, ACounterEndsExactlyOnItsLatestAmount) {
+    ui::Counter& counter = ui::AddCounter(*canvas, "Gold", "icons/gold");
+    counter.CountTo(500);
+    Run(0.2f);
+    counter.CountTo(2'000'000'001);
+    Run(1);
+    EXPECT_EQ(counter.Label().GetText(), "2000000001");
+}
+
+TEST_F(WidgetsTest, DurationsReadAsAClockOrInDays) {
+    const std::pair<double, const char*> cases[] = {
+        {-5, "00:00"}, {59.9, "00:59"}, {3599, "59:59"}, {18420, "05:07:00"}, {2 * 86400 + 5 * 3600, "2d 5h"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(ui::FormatDuration(seconds), text);
+}
+
+TEST_F(WidgetsTest, EveryRewardHasAPictureAndTexts) {
+    using namespace ItemType;
+    using namespace RewardId;
+    constexpr int kUnknown = 7;
+    for (const int id : {Anti_OverCook, Double_Coin, Instant_Cook, AutoServe, Pudding, IceCream, Add_Customers,
+                         Add_Seconds, Second_Chance, kGold, kRuby, kUnlimitedEnergy, kEnergyCap, kFirstSkin,
+                         kSecondSkin, kUnknown}) {
+        const ItemLook look(id);
+        for (const int amount : {-1, 1, 500, 1'000'000}) EXPECT_TRUE(HasSprite(look.Picture(amount))) << id;
+        EXPECT_TRUE(Localization::Has(look.Name().key) && Localization::Has(look.Description().key)) << id;
+    }
+}
+
+TEST_F(WidgetsTest, EffectsClearThemselvesAwayWhileTheGameIsFrozen) {
+    Time::SetScale(0);
+    bool landed = false;
+    ui::FlyIn({.sprite = "icons/gold", .to = {5, 4}}, root, [&] { landed = true; });
+    ui::ThrowConfetti();
+    ui::BurstSparkles({});
+    ui::FloatText({}, "+5");
+    ui::ShowToast("Saved");
+    ui::ShowTooltip(*canvas, "A hint");
+    Run(5);
+    EXPECT_TRUE(landed);
+    EXPECT_THAT(ui::EffectsCanvas().Children(), testing::IsEmpty());
+}
+
+TEST_F(WidgetsTest, AnAudioSwitchStartsOnAndIsKeptAcrossRuns) {
+    ui::AddSwitch(*canvas, "Music", AudioController::Music(), AudioController::SetMusic);
+    Tap({});
+    Restart();
+    EXPECT_FALSE(AudioController::Music());
+    EXPECT_TRUE(AudioController::SFX() && AudioController::Vibration());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,7 +1,6 @@
-#include "game/widgets/Widgets.h"
-
 #include "game/config/ItemType.h"
 #include "game/frame/AudioController.h"
+#include "game/widgets/Widgets.h"
 #include "support/EngineFixture.h"
 
 namespace game {
@@ -54,9 +53,9 @@ TEST_F(WidgetsTest, EveryRewardHasAPictureAndTexts) {
     using namespace ItemType;
     using namespace RewardId;
     constexpr int kUnknown = 7;
-    for (const int id : {Anti_OverCook, Double_Coin, Instant_Cook, AutoServe, Pudding, IceCream, Add_Customers,
-                         Add_Seconds, Second_Chance, kGold, kRuby, kUnlimitedEnergy, kEnergyCap, kFirstSkin,
-                         kSecondSkin, kUnknown}) {
+    for (const int id :
+         {Anti_OverCook, Double_Coin, Instant_Cook, AutoServe, Pudding, IceCream, Add_Customers, Add_Seconds,
+          Second_Chance, kGold, kRuby, kUnlimitedEnergy, kEnergyCap, kFirstSkin, kSecondSkin, kUnknown}) {
         const ItemLook look(id);
         for (const int amount : {-1, 1, 500, 1'000'000}) EXPECT_TRUE(HasSprite(look.Picture(amount))) << id;
         EXPECT_TRUE(Localization::Has(look.Name().key) && Localization::Has(look.Description().key)) << id;

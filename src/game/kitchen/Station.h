@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/input/TapArea.h"
+#include "engine/render/Image.h"
+#include "game/kitchen/KitchenData.h"
+
+namespace game {
+
+class Kitchen;
+
+/// A point of the worktop with its depth: what stands lower on the screen is nearer.
+Vec3 OnWorktop(Vec2 point);
+
+/// Adds a child that shows `sprite`, which may be null.
+Image& AddPicture(Node& parent, const char* name, const Sprite* sprite);
+
+/// One thing on the worktop: a machine, a plate, a holder or the bin. It has its entry in the kitchen file, a tap area,
+/// and the two ways of answering a tap that all stations share.
+class Station : public Component {
+public:
+    explicit Station(const StationData& data) : data(data) {}
+
+    /// The tap.
+    virtual void OnSelect() {}
+    bool IsInPlay() const { return GetNode().IsActiveInHierarchy(); }
+    /// Switches the tap area, where there is one.
+    void SetTappable(bool tappable);
+
+    const StationData& data;
+
+protected:
+    void OnCreated() override;
+    Kitchen& GetKitchen() const;
+
+    /// Shows the stock of a holder and returns true, unless its ingredient is still locked.
+    bool ShowStock();
+    /// Swells for a moment.
+    void Swell(float factor = 1.05f);
+    /// Jumps, with a buzz, to show the player what is missing.
+    void Hop();
+    /// Stars that fly apart, when a booster has done something here.
+    void Sparkle() const;
+
+    Ref<TapArea> tapArea;
+
+private:
+    Vec3 originPosition;
+};
+
+}  // namespace game

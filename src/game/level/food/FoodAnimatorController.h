@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/Prelude.h"
+
+namespace game {
+
+/// The little hop of a food or an ordered dish. It moves a child of its node, so it never fights the owner's tweens.
+class FoodAnimatorController : public Component {
+public:
+    static constexpr std::string_view kAppear = "FoodAppear";
+    static constexpr std::string_view kIdle = "Idle";
+
+    explicit FoodAnimatorController(Node& picture) : picture(picture) {}
+
+    void Play(std::string_view animationState);
+
+protected:
+    void OnDisabled() override { Play(kIdle); }
+
+private:
+    Ref<Node> picture;
+};
+
+}  // namespace game

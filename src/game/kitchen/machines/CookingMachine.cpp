@@ -64,7 +64,7 @@ void CookingMachine::Burn() {
     GameController* gameController = Find<GameController>();
     if (condition != ConditionCode::NoBurn) {
         MessageManager::SendMessage({TavrenMessageType::OnFoodBurned,
-            {static_cast<int>(condition), position + Vec3{0, 1, 0}, Ref<Component>(this)}});
+            {static_cast<int>(condition), position + Vec3{0, 1, 0}, this}});
     } else if (gameController) {
         gameController->SendMessageBurnedViolate(position + Vec3{0, traits.violationLift, 0});
     }

@@ -16,12 +16,13 @@ namespace {
 /// Every five levels build up to a hard one and then ease off.
 constexpr std::array kRhythm{0.92f, 0.98f, 1.02f, 1.08f, 0.9f};
 // Of different lengths, so that they meet in ever new combinations.
-constexpr std::array kObjectives{ObjectiveCode::Gold, ObjectiveCode::Gold, ObjectiveCode::Dishes, ObjectiveCode::Gold,
+constexpr std::array kObjectives{ObjectiveCode::Gold,   ObjectiveCode::Gold, ObjectiveCode::Dishes, ObjectiveCode::Gold,
                                  ObjectiveCode::Hearts, ObjectiveCode::Gold, ObjectiveCode::Dishes};
-constexpr std::array kLimits{LimitCode::Seconds, LimitCode::Customers, LimitCode::Seconds, LimitCode::Customers,
-                             LimitCode::Customers, LimitCode::Seconds};
-constexpr std::array kConditions{ConditionCode::NoBurn, ConditionCode::None, ConditionCode::NoToss, ConditionCode::None,
-                                 ConditionCode::None, ConditionCode::NoUnserved, ConditionCode::None, ConditionCode::None};
+constexpr std::array kLimits{LimitCode::Seconds,   LimitCode::Customers, LimitCode::Seconds,
+                             LimitCode::Customers, LimitCode::Customers, LimitCode::Seconds};
+constexpr std::array kConditions{ConditionCode::NoBurn, ConditionCode::None, ConditionCode::NoToss,
+                                 ConditionCode::None,   ConditionCode::None, ConditionCode::NoUnserved,
+                                 ConditionCode::None,   ConditionCode::None};
 
 constexpr int kLastState = LevelData::kDifficulties - 1;
 constexpr float kMostDishesEach = 2.8f;
@@ -31,7 +32,9 @@ T Cycle(const std::array<T, N>& values, int step) {
     return values[static_cast<size_t>(step) % N];
 }
 
-int Round(float value) { return static_cast<int>(std::lround(value)); }
+int Round(float value) {
+    return static_cast<int>(std::lround(value));
+}
 
 }  // namespace
 
@@ -76,7 +79,8 @@ void Designer::WriteGoals(LevelData& level, int state) const {
     if (objective == ObjectiveCode::Hearts && id < plan.heartsFrom) objective = ObjectiveCode::Dishes;
     level.objectiveType[state] = objective;
     level.limitType[state] = limit;
-    level.conditionType[state] = id < plan.conditionsFrom ? ConditionCode::None : Cycle(kConditions, id - plan.conditionsFrom + 3 * state);
+    level.conditionType[state] =
+        id < plan.conditionsFrom ? ConditionCode::None : Cycle(kConditions, id - plan.conditionsFrom + 3 * state);
     level.experiences[state] = kBaseExperience + std::min(5 * plan.restaurant, kMostRestaurantBonus) + id + 10 * state;
     level.customerSpeed[state] = 4.5f + 0.5f * static_cast<float>(state);
     level.customerWaitTime[state] = Round(Along(plan.patience, id)) - 3 * state;
@@ -119,8 +123,10 @@ float Designer::TapsFor(const FoodBaseAsset& dish) const {
         if (std::ranges::count(dish.ingredientIds, station.foodId) == 0) continue;
         switch (station.kind->family) {
             using enum StationFamily;
-            case Cooker: case AddOn: taps += 2; break;
-            case Oven: case Topping: taps += 1; break;
+            case Cooker:
+            case AddOn: taps += 2; break;
+            case Oven:
+            case Topping: taps += 1; break;
             case Supply: taps += station.kind->name == "BunMachine" ? 1 : 0; break;
             case Row: taps += station.to.empty() ? 0 : 1; break;
             case Batch: taps += kBatchTaps; break;

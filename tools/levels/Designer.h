@@ -35,7 +35,8 @@ private:
     float TapsFor(const game::FoodBaseAsset& dish) const;
     std::vector<Course> Courses(int levelId) const;
     std::string FeaturedDish(int levelId) const;
-    static std::string Wave(const std::vector<Course>& courses, int customers, float dishesEach, engine::RandomStream random);
+    static std::string Wave(const std::vector<Course>& courses, int customers, float dishesEach,
+                            engine::RandomStream random);
 
     Plan plan;
     const game::KitchenData& kitchen;

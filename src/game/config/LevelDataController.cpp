@@ -6,14 +6,21 @@
 #include "game/config/ItemType.h"
 #include "game/config/ReadTuning.h"
 #include "game/data/DataController.h"
+#include "game/kitchen/check/LevelCheck.h"
 
 namespace game {
 namespace {
 
 LevelData ReadLevel(Tuning (*locate)(const std::string& key), int chapter, int id) {
     const std::string key = fmt::format("level_{}_{}", chapter, id);
-    auto level = TryReadTuning<LevelData>(locate(key), [&](const LevelData& read) {
-        if (read.chapter != chapter || read.id != id) throw std::invalid_argument("it describes another level");
+    const Tuning tuning = locate(key);
+    const std::string remote = tuning.RemoteText();
+    std::optional<LevelData> level;
+    tuning.Parse([&](std::string_view text) {
+        // The shipped levels have passed this check before they were shipped.
+        const Problems problems = text == remote ? CheckLevel(text, chapter, id) : Problems{};
+        if (!problems.empty()) throw std::invalid_argument(problems.front());
+        level = platform::FromJsonText<LevelData>(text);
     });
     if (!level) throw std::out_of_range(fmt::format("There is no {}", key));
     return std::move(*level);

@@ -41,14 +41,17 @@ const Sprite* FindKitchenSprite(int restaurantId, std::string_view stem, int lev
     return assets.FindSprite(name);
 }
 
-std::string RestaurantIcon(int restaurantId) { return FirstOf(restaurantId, "icon", {""}, 0); }
+std::string RestaurantIcon(int restaurantId) {
+    return FirstOf(restaurantId, "icon", {""}, 0);
+}
 
 std::string MachineIcon(const RestaurantData& restaurant, int machineId, int level) {
     return FirstOf(restaurant.id, SpriteStem(restaurant.GetMachineName(machineId)), {"_icon", ""}, level);
 }
 
 std::string IngredientIcon(const RestaurantData& restaurant, int ingredientId, int level) {
-    return FirstOf(restaurant.id, SpriteStem(restaurant.GetIngredientName(ingredientId)), {"_icon", "", "_layer"}, level);
+    return FirstOf(restaurant.id, SpriteStem(restaurant.GetIngredientName(ingredientId)), {"_icon", "", "_layer"},
+                   level);
 }
 
 }  // namespace game

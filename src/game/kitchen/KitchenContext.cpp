@@ -10,24 +10,38 @@
 
 namespace game {
 
-const LevelData& CurrentLevel() { return LevelDataController::instance->currentLevel.value(); }
+const LevelData& CurrentLevel() {
+    return LevelDataController::instance->currentLevel.value();
+}
 
-const KitchenData& CurrentKitchen() { return KitchenData::Load(CurrentLevel().chapter); }
+const KitchenData& CurrentKitchen() {
+    return KitchenData::Load(CurrentLevel().chapter);
+}
 
-GameStore& CurrentStore() { return GameStore::For(CurrentLevel().chapter); }
+GameStore& CurrentStore() {
+    return GameStore::For(CurrentLevel().chapter);
+}
 
-int MachineLevel(int machineId) { return CurrentStore().GetMachineLevel(machineId); }
+int MachineLevel(int machineId) {
+    return CurrentStore().GetMachineLevel(machineId);
+}
 
 int UnitsInPlay(int machineId) {
     GameStore& store = CurrentStore();
     return store.IsMachineUnlocked(machineId, CurrentLevel().id) ? store.GetMachineCount(machineId) : 0;
 }
 
-bool IsIngredientInPlay(int ingredientId) { return CurrentStore().IsIngredientUnlocked(ingredientId, CurrentLevel().id); }
+bool IsIngredientInPlay(int ingredientId) {
+    return CurrentStore().IsIngredientUnlocked(ingredientId, CurrentLevel().id);
+}
 
-bool IsBoosterOn(int itemId) { return LevelDataController::instance->CheckItemActive(itemId); }
+bool IsBoosterOn(int itemId) {
+    return LevelDataController::instance->CheckItemActive(itemId);
+}
 
-bool IsWanted(int foodId) { return CustomerFactory::instance && CustomerFactory::instance->CheckFood(foodId); }
+bool IsWanted(int foodId) {
+    return CustomerFactory::instance && CustomerFactory::instance->CheckFood(foodId);
+}
 
 void ServeFresh(int foodId, Node& from) {
     const Ref<Food> food = FoodFactory::instance->SpawnFoodById(foodId, from);
@@ -35,7 +49,9 @@ void ServeFresh(int foodId, Node& from) {
     food->DisposeFood();
 }
 
-void TossInBin(int foodId) { Ref<TrashBinController>(Find<TrashBinController>())->TossTrash(foodId); }
+void TossInBin(int foodId) {
+    Ref<TrashBinController>(Find<TrashBinController>())->TossTrash(foodId);
+}
 
 const Sprite* IngredientSprite(int ingredientId, std::string_view ending) {
     const KitchenData& kitchen = CurrentKitchen();
@@ -48,6 +64,8 @@ const Sprite* StationSprite(const StationData& station, std::string_view ending)
     return FindKitchenSprite(CurrentLevel().chapter, station.stem + std::string(ending), level);
 }
 
-void PlaySound(std::string_view name) { AudioController::PlaySfx(name); }
+void PlaySound(std::string_view name) {
+    AudioController::PlaySfx(name);
+}
 
 }  // namespace game

@@ -115,12 +115,14 @@ StationData Resolve(const StationText& text, const RestaurantData& restaurant) {
     if (!station.kind) throw JsonError(fmt::format("no kind is called \"{}\"", text.kind)).Within("kind");
     if (station.at.empty()) throw JsonError("expected at least one place").Within("at");
     if (!text.base.empty()) station.base = ToPoint(text.base, "base");
-    station.clockAt = ToPoint(text.clockAt, "clockAt", Vec2{station.size.x * 0.4f, std::max(station.size.y * 0.35f, 0.4f)});
+    station.clockAt =
+        ToPoint(text.clockAt, "clockAt", Vec2{station.size.x * 0.4f, std::max(station.size.y * 0.35f, 0.4f)});
     if (station.kind->FollowsMachine()) {
         const std::string& machine = text.machine.empty() ? text.name : text.machine;
         station.machineId = IdOf(restaurant.machines, &MachineData::machineName, machine, "machine");
     }
-    if (station.kind->HasFood()) station.foodId = IngredientId(restaurant, text.food.empty() ? text.name : text.food, "food");
+    if (station.kind->HasFood())
+        station.foodId = IngredientId(restaurant, text.food.empty() ? text.name : text.food, "food");
     return station;
 }
 
@@ -210,7 +212,9 @@ const IngredientArt& KitchenData::Ingredient(int id) const {
     throw std::out_of_range(fmt::format("Restaurant {} has no ingredient {}", restaurant.id, id));
 }
 
-std::string KitchenFile(int restaurantId) { return fmt::format("kitchens/{}.json", restaurantId); }
+std::string KitchenFile(int restaurantId) {
+    return fmt::format("kitchens/{}.json", restaurantId);
+}
 
 std::string RestaurantFile(int restaurantId) {
     const char* folder = restaurantId >= kFirstEventChapter ? "data/Events" : "data";

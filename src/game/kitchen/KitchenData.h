@@ -15,12 +15,12 @@ struct StationKind;
 
 /// The ways in which a machine shows that it is at work.
 struct MachineEffects {
-    bool shake = false;    ///< It hums.
-    bool rattle = false;   ///< It is shaken hard.
-    bool pour = false;     ///< It tips forward.
-    bool lid = false;      ///< Its front layer clatters.
-    bool rise = false;     ///< The food sits behind it, and pops up when done.
-    bool fill = false;     ///< The food fills from below.
+    bool shake = false;   ///< It hums.
+    bool rattle = false;  ///< It is shaken hard.
+    bool pour = false;    ///< It tips forward.
+    bool lid = false;     ///< Its front layer clatters.
+    bool rise = false;    ///< The food sits behind it, and pops up when done.
+    bool fill = false;    ///< The food fills from below.
     bool steam = false;
     bool flame = false;
     bool bubbles = false;

@@ -33,7 +33,9 @@ void Station::SetTappable(bool tappable) {
     if (tapArea) tapArea->SetEnabled(tappable);
 }
 
-Kitchen& Station::GetKitchen() const { return *GetNode().GetInParents<Kitchen>(); }
+Kitchen& Station::GetKitchen() const {
+    return *GetNode().GetInParents<Kitchen>();
+}
 
 bool Station::ShowStock() {
     const bool isUnlocked = IsIngredientInPlay(data.foodId);

@@ -66,7 +66,9 @@ constexpr StationKind kKinds[] = {
 
 }  // namespace
 
-std::span<const StationKind> StationKinds() { return kKinds; }
+std::span<const StationKind> StationKinds() {
+    return kKinds;
+}
 
 const StationKind* FindStationKind(std::string_view name) {
     const auto* found = std::ranges::find(kKinds, name, &StationKind::name);

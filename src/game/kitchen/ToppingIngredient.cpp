@@ -8,7 +8,8 @@ void ToppingIngredient::OnCreated() {
     Station::OnCreated();
     const Kitchen& kitchen = GetKitchen();
     plates = kitchen.UnitsOf<ServePlateController>(data.to);
-    for (const std::string& name : data.after) priorityIngredient.push_back(kitchen.UnitsOf<ToppingIngredient>(name).at(0));
+    for (const std::string& name : data.after)
+        priorityIngredient.push_back(kitchen.UnitsOf<ToppingIngredient>(name).at(0));
     if (!data.holder.empty()) ingredientHolders = kitchen.UnitsOf<IngredientHolder>(data.holder).at(0);
     isIngredientUnlocked = ShowStock();
 }

@@ -27,7 +27,7 @@ void TrashBinController::TossTrash(int foodId) {
     if (isForbidden && gameController && gameController->isPlaying && Time::Now() - tossTimeStamp > kReportGapSeconds) {
         tossTimeStamp = Time::Now();
         MessageManager::SendMessage({TavrenMessageType::OnConditionViolate,
-            {static_cast<int>(ConditionCode::NoToss), GetNode().WorldPosition(), this}});
+                                     {static_cast<int>(ConditionCode::NoToss), GetNode().WorldPosition(), this}});
     }
     PlaySound("sfx/bin");
     if (gameController) gameController->OnPlayerThrowFood(foodId);

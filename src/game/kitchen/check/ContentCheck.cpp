@@ -20,7 +20,8 @@ void CheckRecord(const RestaurantData& restaurant, std::map<int, int>& owners, P
             const auto [owner, isNew] = owners.emplace(record.id, restaurant.id);
             const std::string at = fmt::format("{}[{}].", list, i);
             check.Expect(isNew, at + "id", "{} is taken in restaurant {}", record.id, owner->second);
-            check.Expect(record.level >= 1 && record.level <= UpgradeData::kTopLevel, at + "level", "must be written out, as 1 to 3");
+            check.Expect(record.level >= 1 && record.level <= UpgradeData::kTopLevel, at + "level",
+                         "must be written out, as 1 to 3");
         }
     };
     checkAll(restaurant.machines, "machines");

@@ -15,7 +15,11 @@ std::vector<StationFamily> TargetsOf(const StationKind& kind) {
     if (kind.name == "PizzaPlate") return {Oven};
     if (kind.name == "AsparagusIngredientPlate") return {Plate};
     switch (kind.family) {
-        case Cooker: case AddOn: case Shaker: case Supply: case Topping: return {Plate};
+        case Cooker:
+        case AddOn:
+        case Shaker:
+        case Supply:
+        case Topping: return {Plate};
         case Batch: return {Plate, Row};
         case Holder: return {Cooker, AddOn, Batch};
         default: return {};
@@ -42,17 +46,22 @@ void CheckLinks(const KitchenData& kitchen, const StationData& station, const st
         check.Expect(IsOfFamily(kitchen, name, {Topping}), at + "after", "\"{}\" is no topping", name);
     }
     if (station.kind->family != Cooker && station.kind->family != AddOn) return;
-    const auto feedsIt = [&](const StationData& other) { return other.to == station.name && other.foodId == station.foodId; };
+    const auto feedsIt = [&](const StationData& other) {
+        return other.to == station.name && other.foodId == station.foodId;
+    };
     check.Expect(std::ranges::any_of(kitchen.stations, feedsIt), at + "food", "no holder feeds it this");
 }
 
-void CheckStation(const KitchenData& kitchen, const StationData& station, const std::string& at, const FileCheck& check) {
+void CheckStation(const KitchenData& kitchen, const StationData& station, const std::string& at,
+                  const FileCheck& check) {
     const StationFamily family = station.kind->family;
     check.Expect(kitchen.FindStation(station.name) == &station, at + "name", "\"{}\" is used twice", station.name);
-    check.Expect(station.layout.empty() || IsLayoutName(station.layout), at + "layout", "no layout is called \"{}\"", station.layout);
+    check.Expect(station.layout.empty() || IsLayoutName(station.layout), at + "layout", "no layout is called \"{}\"",
+                 station.layout);
     check.Expect((family == Fountain ? station.baseSize : station.size) != Vec2{},
                  at + (family == Fountain ? "baseSize" : "size"), "nothing could be tapped");
-    check.Expect(station.slots.size() >= SlotsNeeded(*station.kind), at + "slots", "expected {}", SlotsNeeded(*station.kind));
+    check.Expect(station.slots.size() >= SlotsNeeded(*station.kind), at + "slots", "expected {}",
+                 SlotsNeeded(*station.kind));
     if (family == Cooker || family == AddOn || family == Oven || family == Fountain || family == Plate) {
         const int most = std::ranges::max(kitchen.restaurant.RequireMachine(station.machineId).machineCounts);
         check.Expect(std::ssize(station.at) >= most, at + "at", "expected {} places, one for each unit", most);
@@ -78,7 +87,8 @@ void CheckDish(const KitchenData& kitchen, const FoodBaseAsset& dish, const std:
         const auto suppliesIt = [&](const StationData& station) {
             const StationFamily family = station.kind->family;
             const bool tops = family == Topping || family == AddOn || (family == Row && !station.to.empty());
-            return station.foodId == id && family != Holder && tops == (id != ids[0]) && ReadyFrom(kitchen, station) <= orderedFrom;
+            return station.foodId == id && family != Holder && tops == (id != ids[0]) &&
+                   ReadyFrom(kitchen, station) <= orderedFrom;
         };
         check.Expect(std::ranges::any_of(kitchen.stations, suppliesIt), at, "nothing supplies {} in level {}",
                      kitchen.restaurant.GetIngredientName(id), orderedFrom);
@@ -95,7 +105,8 @@ Problems CheckKitchen(const KitchenData& kitchen) {
     }
     const auto isBin = [](const StationData& station) { return station.kind->family == Bin; };
     check.Expect(std::ranges::count_if(kitchen.stations, isBin) == 1, "stations", "expected one bin");
-    for (size_t i = 0; i < kitchen.dishes.size(); ++i) CheckDish(kitchen, kitchen.dishes[i], fmt::format("dishes[{}]", i), check);
+    for (size_t i = 0; i < kitchen.dishes.size(); ++i)
+        CheckDish(kitchen, kitchen.dishes[i], fmt::format("dishes[{}]", i), check);
     return problems;
 }
 
@@ -107,7 +118,9 @@ Problems CheckKitchenArt(const KitchenData& kitchen) {
         room.Expect(HasSprite(fmt::format("kitchens/{}/room/{}", id, name)), name, "not drawn");
     }
     const FileCheck items(fmt::format("art/kitchens/{}/items.svg", id), problems);
-    const auto need = [&](const std::string& stem, int level = 1) { items.Expect(FindKitchenSprite(id, stem, level), stem, "not drawn"); };
+    const auto need = [&](const std::string& stem, int level = 1) {
+        items.Expect(FindKitchenSprite(id, stem, level), stem, "not drawn");
+    };
     need("icon");
     for (const IngredientArt& ingredient : kitchen.ingredients) need(ingredient.stem + "_layer");
     for (const StationData& station : kitchen.stations) {

@@ -27,9 +27,12 @@ void CheckWave(const LevelData& level, size_t index, const KitchenData& kitchen,
     const int least = std::max(kLeastGroups, level.limitType[state] == LimitCode::Customers ? level.limit[state] : 0);
     check.Expect(std::ssize(groups) >= least, at, "expected {} customers or more", least);
     for (const std::string_view group : groups) {
-        if (!check.Expect(!group.empty() && group.size() <= kMostDishes, at, "a customer orders one to three dishes")) return;
+        if (!check.Expect(!group.empty() && group.size() <= kMostDishes, at, "a customer orders one to three dishes"))
+            return;
         for (const char digit : group) {
-            if (!check.Expect(HasDishOfType(kitchen, digit - '0', level.id), at, "no dish of type {} is unlocked", digit)) return;
+            if (!check.Expect(HasDishOfType(kitchen, digit - '0', level.id), at, "no dish of type {} is unlocked",
+                              digit))
+                return;
         }
     }
 }
@@ -43,7 +46,8 @@ void CheckShares(const std::string& text, const std::string& at, const KitchenDa
         if (parts.size() < 2) continue;
         const auto dish = std::ranges::find(kitchen.dishes, ParseInt(parts[0]).value_or(0), &FoodBaseAsset::foodId);
         const auto percent = ParseInt(parts[1]);
-        if (!check.Expect(dish != kitchen.dishes.end() && percent, at, "\"{}\" is no dish with its percent", entry)) continue;
+        if (!check.Expect(dish != kitchen.dishes.end() && percent, at, "\"{}\" is no dish with its percent", entry))
+            continue;
         check.Expect(std::ranges::count(seen, dish->foodId) == 0, at, "dish {} is named twice", dish->foodId);
         seen.push_back(dish->foodId);
         int& total = totalByType[dish->ingredientIds.size()];
@@ -57,11 +61,13 @@ void CheckState(const LevelData& level, size_t state, const KitchenData& kitchen
     const auto isCode = [](auto code, int least, auto most) { return static_cast<int>(code) >= least && code <= most; };
     check.Expect(isCode(level.objectiveType[state], 1, ObjectiveCode::Dishes), at("objectiveType"), "expected 1 to 3");
     check.Expect(isCode(level.limitType[state], 1, LimitCode::Customers), at("limitType"), "expected 1 or 2");
-    check.Expect(isCode(level.conditionType[state], 0, ConditionCode::NoUnserved), at("conditionType"), "expected 0 to 3");
+    check.Expect(isCode(level.conditionType[state], 0, ConditionCode::NoUnserved), at("conditionType"),
+                 "expected 0 to 3");
     check.Expect(level.objective[state] > 0, at("objective"), "expected more than 0");
     check.Expect(level.limit[state] > 0, at("limit"), "expected more than 0");
     check.Expect(level.customerSpeed[state] > 0, at("customerSpeed"), "customers would never arrive");
-    check.Expect(level.customerIntervals[state] >= kLeastInterval, at("customerIntervals"), "expected {} or more", kLeastInterval);
+    check.Expect(level.customerIntervals[state] >= kLeastInterval, at("customerIntervals"), "expected {} or more",
+                 kLeastInterval);
     CheckShares(level.foodSpawnPercents[state], at("foodSpawnPercents"), kitchen, check);
 }
 
@@ -79,7 +85,8 @@ Problems CheckLevel(std::string_view text, int restaurantId, int levelId) {
         const auto level = platform::FromJson<LevelData>(json);
         level.Check();
         check.Expect(level.key >= 1 && level.key <= LevelData::kDifficulties, "key", "expected 1 to 3");
-        if (!check.Expect(level.chapter == restaurantId && level.id == levelId, "id", "this is level {}-{}", level.chapter, level.id)) {
+        if (!check.Expect(level.chapter == restaurantId && level.id == levelId, "id", "this is level {}-{}",
+                          level.chapter, level.id)) {
             return problems;
         }
         const KitchenData& kitchen = KitchenData::Load(restaurantId);

@@ -18,7 +18,9 @@ public:
     /// Returns `holds`, so that checks that depend on this one can be skipped.
     template <class... Args>
     bool Expect(bool holds, std::string_view field, fmt::format_string<Args...> problem, Args&&... args) const {
-        if (!holds) problems.push_back(fmt::format("{}: {}: {}", file, field, fmt::format(problem, std::forward<Args>(args)...)));
+        if (!holds)
+            problems.push_back(
+                fmt::format("{}: {}: {}", file, field, fmt::format(problem, std::forward<Args>(args)...)));
         return holds;
     }
 

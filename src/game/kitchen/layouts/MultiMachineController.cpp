@@ -30,7 +30,9 @@ void MultiMachineController::ServeFood() {
     }
 }
 
-void MultiWaterMachine::OnCreated() { SetUp(CurrentStore().GetMachineCount(data.machineId), ""); }
+void MultiWaterMachine::OnCreated() {
+    SetUp(CurrentStore().GetMachineCount(data.machineId), "");
+}
 
 void MultiMisoMachine::OnCreated() {
     MultiMachineController::OnCreated();

@@ -75,6 +75,8 @@ void AddLayouts(Node& group, const StationData& station) {
     if (!station.layout.empty()) kLayouts.at(station.layout)(group, station);
 }
 
-bool IsLayoutName(std::string_view name) { return kLayouts.contains(name); }
+bool IsLayoutName(std::string_view name) {
+    return kLayouts.contains(name);
+}
 
 }  // namespace game

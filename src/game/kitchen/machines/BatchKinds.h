@@ -27,19 +27,33 @@ struct KachangMachine : BatchMachine {
 };
 
 struct SoupMachine : BatchMachine {
-    explicit SoupMachine(const StationData& data) : BatchMachine(data, {.start = BatchTraits::Start::Itself, .firstDelay = 0.1f}) {}
+    explicit SoupMachine(const StationData& data)
+        : BatchMachine(data, {.start = BatchTraits::Start::Itself, .firstDelay = 0.1f}) {}
 };
 
 struct YakitoriMachineController : BatchMachine {
-    explicit YakitoriMachineController(const StationData& data) : BatchMachine(data, {.start = BatchTraits::Start::Holder, .readySeconds = BatchTraits::kNextFrame}) {}
+    explicit YakitoriMachineController(const StationData& data)
+        : BatchMachine(data, {.start = BatchTraits::Start::Holder, .readySeconds = BatchTraits::kNextFrame}) {}
 };
 
 struct TakoyakiMachineController : BatchMachine {
-    explicit TakoyakiMachineController(const StationData& data) : BatchMachine(data, {.start = BatchTraits::Start::Holder, .needsRoom = false, .readySeconds = BatchTraits::kNextFrame, .hasCookingSound = false, .chimesTwice = true, .plating = BatchTraits::Plating::ByLevelOnceReached}) {}
+    explicit TakoyakiMachineController(const StationData& data)
+        : BatchMachine(data, {.start = BatchTraits::Start::Holder,
+                              .needsRoom = false,
+                              .readySeconds = BatchTraits::kNextFrame,
+                              .hasCookingSound = false,
+                              .chimesTwice = true,
+                              .plating = BatchTraits::Plating::ByLevelOnceReached}) {}
 };
 
 struct MisoMachineController : BatchMachine {
-    explicit MisoMachineController(const StationData& data) : BatchMachine(data, {.start = BatchTraits::Start::Holder, .needsRoom = false, .readySeconds = BatchTraits::kNextFrame, .hasCookingSound = false, .chimesTwice = true, .plating = BatchTraits::Plating::ByLevel}) {}
+    explicit MisoMachineController(const StationData& data)
+        : BatchMachine(data, {.start = BatchTraits::Start::Holder,
+                              .needsRoom = false,
+                              .readySeconds = BatchTraits::kNextFrame,
+                              .hasCookingSound = false,
+                              .chimesTwice = true,
+                              .plating = BatchTraits::Plating::ByLevel}) {}
 };
 
 }  // namespace game

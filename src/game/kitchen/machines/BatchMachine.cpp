@@ -21,7 +21,8 @@ void BatchMachine::OnCreated() {
 
 void BatchMachine::ShowPlatesByLevel() {
     constexpr int kByProgressAlone = -1;
-    const bool isOut = traits.plating == BatchTraits::Plating::ByLevel || CurrentStore().IsMachineUnlocked(id, kByProgressAlone);
+    const bool isOut =
+        traits.plating == BatchTraits::Plating::ByLevel || CurrentStore().IsMachineUnlocked(id, kByProgressAlone);
     for (int i = 0; i < std::ssize(plates); ++i) plates[i]->GetNode().SetActive(isOut && i < MachineLevel(id));
 }
 

@@ -7,11 +7,15 @@ namespace game {
 // The kinds that follow the standard cycle, each with what sets it apart.
 
 struct BreadMachine : CookingMachine {
-    explicit BreadMachine(const StationData& data) : CookingMachine(data, {.taps = CookingTraits::Taps::OffWhileEmptyOrWorking}) {}
+    explicit BreadMachine(const StationData& data)
+        : CookingMachine(data, {.taps = CookingTraits::Taps::OffWhileEmptyOrWorking}) {}
 };
 
 struct SashimiMachineController : CookingMachine {
-    explicit SashimiMachineController(const StationData& data) : CookingMachine(data, {.taps = CookingTraits::Taps::OffWhileEmptyOrWorking, .showsShield = false, .naturalWorkSeconds = 8}) {}
+    explicit SashimiMachineController(const StationData& data)
+        : CookingMachine(
+              data,
+              {.taps = CookingTraits::Taps::OffWhileEmptyOrWorking, .showsShield = false, .naturalWorkSeconds = 8}) {}
 };
 
 struct CakeMachine : CookingMachine {
@@ -27,15 +31,22 @@ struct StewchickenMachine : CookingMachine {
 };
 
 struct LobsterMachine : CookingMachine {
-    explicit LobsterMachine(const StationData& data) : CookingMachine(data, {.hasRoundTapArea = true, .hardBurnSeconds = 23}) {}
+    explicit LobsterMachine(const StationData& data)
+        : CookingMachine(data, {.hasRoundTapArea = true, .hardBurnSeconds = 23}) {}
 };
 
 struct WhippedCreamMachine : CookingMachine {
-    explicit WhippedCreamMachine(const StationData& data) : CookingMachine(data, {.taps = CookingTraits::Taps::Always, .hasCookingSound = false, .showsShield = false}) {}
+    explicit WhippedCreamMachine(const StationData& data)
+        : CookingMachine(data, {.taps = CookingTraits::Taps::Always, .hasCookingSound = false, .showsShield = false}) {}
 };
 
 struct CroissantMachine : CookingMachine {
-    explicit CroissantMachine(const StationData& data) : CookingMachine(data, {.taps = CookingTraits::Taps::Always, .swellsOnTap = false, .hasCookingSound = false, .showsShield = false, .hardBurnSeconds = 23}) {}
+    explicit CroissantMachine(const StationData& data)
+        : CookingMachine(data, {.taps = CookingTraits::Taps::Always,
+                                .swellsOnTap = false,
+                                .hasCookingSound = false,
+                                .showsShield = false,
+                                .hardBurnSeconds = 23}) {}
 };
 
 struct GrillPorkMachine : CookingMachine {

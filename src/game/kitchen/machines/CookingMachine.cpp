@@ -63,8 +63,8 @@ void CookingMachine::Burn() {
     const Vec3 position = GetNode().WorldPosition();
     GameController* gameController = Find<GameController>();
     if (condition != ConditionCode::NoBurn) {
-        MessageManager::SendMessage({TavrenMessageType::OnFoodBurned,
-            {static_cast<int>(condition), position + Vec3{0, 1, 0}, this}});
+        MessageManager::SendMessage(
+            {TavrenMessageType::OnFoodBurned, {static_cast<int>(condition), position + Vec3{0, 1, 0}, this}});
     } else if (gameController) {
         gameController->SendMessageBurnedViolate(position + Vec3{0, traits.violationLift, 0});
     }
@@ -84,7 +84,9 @@ bool CookingMachine::ServeFood() {
     return true;
 }
 
-bool CookingMachine::Deliver() { return traits.isAddOn ? TopFirstDish(plates, foodId) : StoreOnFirstPlate(plates, foodId); }
+bool CookingMachine::Deliver() {
+    return traits.isAddOn ? TopFirstDish(plates, foodId) : StoreOnFirstPlate(plates, foodId);
+}
 
 void CookingMachine::TossFood() {
     if (state == MachineStates::Standby) return;

@@ -11,14 +11,17 @@ void DispenserMachine::OnCreated() {
     Machine::OnCreated();
     SetUpWork(StationSprite(data));
     for (int i = 0; i < MachineLevel(id); ++i) {
-        Node& place = AddPicture(GetNode(), "Slot", StationSprite(data, "_slot")).GetNode().SetPosition(data.slots.at(i));
+        Node& place =
+            AddPicture(GetNode(), "Slot", StationSprite(data, "_slot")).GetNode().SetPosition(data.slots.at(i));
         Node& emptyCup = place.AddChild("EmptyCup");
         emptyCup.Add<CaiLyMachine>(data);
         slots.push_back({place, emptyCup});
     }
 }
 
-bool DispenserMachine::FillIngredent() { return BeginWork(); }
+bool DispenserMachine::FillIngredent() {
+    return BeginWork();
+}
 
 void DispenserMachine::OnWorkDone() {
     Enter(MachineStates::Completed, MachinePose::Ready);

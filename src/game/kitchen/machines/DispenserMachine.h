@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// Keeps a drink in each of its slots, one slot for each upgrade level. A tap serves the first drink and starts the brew
-/// afresh, even if one was under way; the empty slots are refilled together when a brew ends.
+/// Keeps a drink in each of its slots, one slot for each upgrade level. A tap serves the first drink and starts the
+/// brew afresh, even if one was under way; the empty slots are refilled together when a brew ends.
 class DispenserMachine : public Machine {
 public:
     using Machine::Machine;

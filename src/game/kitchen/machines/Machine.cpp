@@ -19,7 +19,9 @@ void Machine::SetUpWork(const Sprite* body) {
     activeClock = MachineClockController::Spawn(*GetKitchen().foreground, GetNode().Position() + data.clockAt);
 }
 
-void Machine::OnEnabled() { MessageManager::AddSubcriber(TavrenMessageType::OnGameEnd, *this); }
+void Machine::OnEnabled() {
+    MessageManager::AddSubcriber(TavrenMessageType::OnGameEnd, *this);
+}
 
 void Machine::OnDisabled() {
     MessageManager::RemoveSubcriber(TavrenMessageType::OnGameEnd, *this);

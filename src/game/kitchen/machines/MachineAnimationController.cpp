@@ -21,7 +21,8 @@ void MachineAnimationController::OnCreated() {
     body = GetNode().AddChild("Body");
     if (data.effects.rise) food = body->AddChild("Food", false);
     AddPicture(*body, "Machine", bodySprite);
-    if (data.effects.fill) AddPicture(*body, "Glass", IngredientSprite(data.foodId, "_raw")).GetNode().SetPosition(data.foodAt);
+    if (data.effects.fill)
+        AddPicture(*body, "Glass", IngredientSprite(data.foodId, "_raw")).GetNode().SetPosition(data.foodAt);
     if (!food) food = body->AddChild("Food", false);
     working = AddPicture(*body, "Working", StationSprite(data, "_working")).GetNode().SetActive(false);
     front = AddPicture(*body, "Front", StationSprite(data, "_front")).GetNode();
@@ -59,7 +60,9 @@ void MachineAnimationController::ShowFood() {
     food->SetActive(pose != MachinePose::Idle);
     if (pose == MachinePose::Idle) return;
     const bool isWorking = pose == MachinePose::Working;
-    const FoodLook cooking = isWorking ? FoodLook::Raw : pose == MachinePose::Ready ? FoodLook::Cooked : FoodLook::Burned;
+    const FoodLook cooking = isWorking                    ? FoodLook::Raw
+                             : pose == MachinePose::Ready ? FoodLook::Cooked
+                                                          : FoodLook::Burned;
     for (const auto& dish : dishes) dish->Show(data.effects.fill ? FoodLook::Served : cooking);
     SetProgress(isWorking ? 0 : 1);
     if (!data.effects.rise) return;

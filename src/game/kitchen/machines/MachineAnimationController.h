@@ -15,7 +15,8 @@ enum class MachinePose { Idle, Working, Ready, Burned };
 /// its ingredient, and the motion is put together from the effects that the kitchen file lists.
 class MachineAnimationController : public Component {
 public:
-    MachineAnimationController(const StationData& data, const Sprite* bodySprite) : data(data), bodySprite(bodySprite) {}
+    MachineAnimationController(const StationData& data, const Sprite* bodySprite)
+        : data(data), bodySprite(bodySprite) {}
 
     /// Puts a dish at each of `places`, to be shown raw, cooked or burned as the pose has it.
     void SetFood(const std::vector<int>& ingredientIds, const std::vector<Vec2>& places);

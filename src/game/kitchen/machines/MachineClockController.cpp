@@ -27,7 +27,8 @@ void MachineClockController::SetFillAmount(float fillAmount, bool isCooking) {
     const Face face = isCooking ? kCooking : fillAmount > kWarningShare ? kWarning : kWaiting;
     if (face != currentActiveClock) ShowClock(face);
     clockFillLayers[face]->SetFillAmount(fillAmount);
-    if (face == kWarning) clocks[face]->SetRotation(kTrembleDegrees * static_cast<float>(std::sin(Time::Now() * kTrembleRate)));
+    if (face == kWarning)
+        clocks[face]->SetRotation(kTrembleDegrees * static_cast<float>(std::sin(Time::Now() * kTrembleRate)));
 }
 
 void MachineClockController::ShowClock(Face face) {

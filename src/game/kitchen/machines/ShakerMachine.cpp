@@ -21,7 +21,8 @@ void ShakerMachine::OnSelect() {
 
 bool ShakerMachine::FillIngredent() {
     constexpr float kJustInFront = -0.01f;
-    const auto empty = std::ranges::find_if(plates, [](const auto& each) { return each->IsInPlay() && each->CanStoreFood(); });
+    const auto empty =
+        std::ranges::find_if(plates, [](const auto& each) { return each->IsInPlay() && each->CanStoreFood(); });
     if (empty == plates.end() || !BeginWork()) return false;
     plate = *empty;
     MoveTo(plate->GetNode().Position3() + Vec3{data.foodAt, kJustInFront});
@@ -48,7 +49,8 @@ void ShakerMachine::WhileCompleted() {
 
 void ShakerMachine::MoveTo(Vec3 position) {
     constexpr float kSeconds = 0.15f;
-    if (std::exchange(destination, position) != position) Animate(this, "move").MoveToWorld(GetNode(), position, kSeconds);
+    if (std::exchange(destination, position) != position)
+        Animate(this, "move").MoveToWorld(GetNode(), position, kSeconds);
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// Moves to the first empty plate and fills it there, then the next, and goes home when all are full. Each upgrade level
-/// divides its work time. A tap on it serves from its plates, and starts the drink in hand afresh.
+/// Moves to the first empty plate and fills it there, then the next, and goes home when all are full. Each upgrade
+/// level divides its work time. A tap on it serves from its plates, and starts the drink in hand afresh.
 class ShakerMachine : public Machine {
 public:
     using Machine::Machine;

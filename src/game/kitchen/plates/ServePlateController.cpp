@@ -61,11 +61,13 @@ bool AnyCanStore(const Plates& plates) {
 }
 
 bool StoreOnFirstPlate(const Plates& plates, int foodId) {
-    return std::ranges::any_of(plates, [=](const auto& plate) { return plate->IsInPlay() && plate->StoreCookedFood(foodId); });
+    return std::ranges::any_of(plates,
+                               [=](const auto& plate) { return plate->IsInPlay() && plate->StoreCookedFood(foodId); });
 }
 
 bool TopFirstDish(const Plates& plates, int ingredientId) {
-    return std::ranges::any_of(plates, [=](const auto& plate) { return plate->IsInPlay() && plate->AddIngredient(ingredientId); });
+    return std::ranges::any_of(
+        plates, [=](const auto& plate) { return plate->IsInPlay() && plate->AddIngredient(ingredientId); });
 }
 
 }  // namespace game

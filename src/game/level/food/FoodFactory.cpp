@@ -24,7 +24,8 @@ int FoodFactory::GetMergeFoodId(const std::vector<int>& ids) const {
 }
 
 const FoodTemplate* FoodFactory::FindTemplate(int id) const {
-    const auto found = std::ranges::find_if(foodTemplates, [id](const auto& each) { return each.foodBase.foodId == id; });
+    const auto found =
+        std::ranges::find_if(foodTemplates, [id](const auto& each) { return each.foodBase.foodId == id; });
     return found == foodTemplates.end() ? nullptr : &*found;
 }
 

@@ -56,7 +56,8 @@ void FrameWithStalledRequests(benchmark::State& state) {
     const SilentServer server;
     Client client;
     client.sdk.SetRequestTimeOut(kTimeOutSeconds);
-    for (int i = 0; i < kRequests; ++i) ORVBehaviour::Send(RequestInfo::Get(server.Url()), {}, {}, Authentication::Optional);
+    for (int i = 0; i < kRequests; ++i)
+        ORVBehaviour::Send(RequestInfo::Get(server.Url()), {}, {}, Authentication::Optional);
 
     std::chrono::duration<double, std::milli> worst{};
     for (auto _ : state) {

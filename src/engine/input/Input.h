@@ -27,6 +27,9 @@ public:
     /// When off, further fingers are ignored while one is down.
     void SetMultiTouch(bool enable) { multiTouch = enable; }
 
+    /// For as long as `owner` lives, the back key calls `action` and is hidden from everything else.
+    void CaptureBack(Owner owner, Action action) { backCaptor = {std::move(owner), std::move(action)}; }
+
     /// Every press, with the area it landed on or null, before that area hears of it.
     Signal<const Pointer&, TapArea*> pointerPressed;
     Signal<std::string_view> textTyped;
@@ -49,6 +52,7 @@ private:
     std::vector<platform::InputEvent> queue;
     std::vector<Touch> touches;
     Stage<TapArea> stage;
+    std::pair<Owner, Action> backCaptor;
     bool backReleased = false;
     bool anyPressed = false;
     bool multiTouch = true;

@@ -1,22 +1,16 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "game/ads/AdsSetting.h"
-
-namespace engine {
-class Component;
-}
+#include "game/ads/AdsDataCollection.h"
+#include "game/frame/Singleton.h"
 
 namespace game {
 
 /// The one place where the game asks for ads. It knows whether a named rewarded offer may be made now and whether an
 /// interstitial is due, and it starts both. The operations are static, and answer "no ad" while there is no controller.
-class AdsController {
+class AdsController final : public Singleton<AdsController> {
 public:
-    using Action = std::function<void()>;
-
     /// Where an interstitial is asked for. Each place skips its own number of requests.
     enum Request { kPause = 0, kWin = 1, kFail = 2 };
 
@@ -34,16 +28,31 @@ public:
 
     /// Plays a rewarded video. `onAdClosed` runs exactly once, after any reward; with no video ready it runs inside
     /// this call. Neither callback runs once `owner` is gone, and either may be empty.
-    static void ShowVideoReward(engine::Component& owner, Action onUserEarnedReward, Action onAdClosed);
+    static void ShowVideoReward(Component& owner, Action onUserEarnedReward, Action onAdClosed);
 
     /// Whether an interstitial is due. Asking advances the skip counter of `type`, a Request.
     static bool CanShowIntersAds(int chap, int level, int type);
     /// Shows an interstitial. The callback runs as that of ShowVideoReward does.
-    static void ShowInterstitial(engine::Component& owner, Action onIntersAdsClosed);
+    static void ShowInterstitial(Component& owner, Action onIntersAdsClosed);
     /// Starts the gap before the next interstitial anew.
     static void ResetTimeStamp();
     /// What the removed-ads offer goes by.
     static int InterstitialDisplayedCount();
+
+private:
+    void OnCreated() override;
+    void SaveAdsData() const;
+    /// Advances the counter of a kind of request, and says whether this one is to be skipped.
+    bool SkipsRequest(int type);
+
+    std::vector<AdsSetting> adsSettings;
+    AdsDataCollection adsDataCollection;
+    std::optional<AdsFullCondition> adsFullCondition;
+    /// The requests skipped since the last interstitial, by Request.
+    std::array<int, 3> skipped{};
+    /// The game time at which the gap before the next interstitial began.
+    double timeStamp = -1000;
+    int interstitialDisplayedCount = 0;
 };
 
 }  // namespace game

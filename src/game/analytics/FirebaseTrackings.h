@@ -1,22 +1,20 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "game/frame/Singleton.h"
+#include "platform/outside/Analytics.h"
 
 namespace game {
 
 /// A named value of an analytics event: `{"level", 3}` or `{"source", "shop"}`.
-struct EventParameter {
-    std::string name;
-    std::variant<std::int64_t, double, std::string> value;
-};
+using EventParameter = platform::Analytics::Parameter;
 
 /// The game's entry point to the analytics service: one operation for each thing that is counted, which fixes the
 /// names of the event and its parameters. Unless it says otherwise, an operation logs a tenth of a second of game time
 /// later. The operations are static, and do nothing while there is no facade.
-class FirebaseTrackings {
+class FirebaseTrackings final : public Singleton<FirebaseTrackings> {
 public:
     /// Logs any event, at once.
     static void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters = {});
@@ -44,9 +42,27 @@ public:
     static void LogEventPassTapToButton();
     static void LogEventPassClaimFreeItemLevel(const std::string& source);
     static void LogEventPassClaimVipItemLevel(const std::string& source);
+    static void LogEventPassComplete();
+    static void LogEventPassUserClickBuy(const std::string& source, const std::string& level);
+    static void LogEventPassUserBuySuccess(const std::string& level);
+
+    static void LogEventAdsFullLoad();
+    static void LogEventAdsFullShowSuc();
+    static void LogEventAdsFullClick();
+    static void LogEventAdsFullShowFail(const std::string& msg);
+    static void LogEventAdsFail(const std::string& msg) { LogEventAdsFullShowFail(msg); }
+    static void LogEventAdsFullLoadFail(const std::string& msg);
+
+    static void LogNEvent(const std::string& eventName);
 
     /// Sets the user property "paying_type".
     static void LogPayingType();
+    static std::string TypeUser();
+
+private:
+    static void Later(Action log);
+    static void LogLater(std::string name, std::vector<EventParameter> parameters);
+    static Routine Delayed(Action log);
 };
 
 }  // namespace game

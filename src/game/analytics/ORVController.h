@@ -2,9 +2,17 @@
 
 #include <string>
 
+#include "game/frame/Singleton.h"
+#include "services/analytics/AnalyticsKinds.h"
+
+namespace ORV {
+struct ConfigResponse;
+struct Parameter;
+}
+
 namespace game {
 
-enum class LevelTrackingStatus { start, win, lose, quit };
+using ORV::LevelTrackingStatus;
 
 /// The moments reported to the attribution service. Each has an event token in the settings.
 enum class Milestone {
@@ -22,9 +30,10 @@ enum class Milestone {
     Interstitial10,
 };
 
-/// The game's bridge to the services client and the attribution service. It adds the player's paying type to every
-/// log. The operations are static, and do nothing while there is no bridge. `targetLevel` is the highest passed level.
-class ORVController {
+/// The game's bridge to the services client and the attribution service. When it starts it configures the client and
+/// logs in. It adds the player's paying type to every
+/// log. The operations are static. `targetLevel` is the highest passed level.
+class ORVController final : public Singleton<ORVController> {
 public:
     /// Sets a user property of the analytics service.
     static void SetProperty(const std::string& name, const std::string& value);
@@ -39,6 +48,7 @@ public:
 
     static void TaskQuestStartLog(int targetLevel, const std::string& taskName, int taskPriority = 0, int duration = 0,
                                   const std::string& group = {});
+    static void TaskQuestCandoneLog(int targetLevel, const std::string& taskName, int taskPriority = 0, int duration = 0, const std::string& group = {});
     static void TaskQuestDoneLog(int targetLevel, const std::string& taskName, int taskPriority = 0, int duration = 0,
                                  const std::string& group = {});
 
@@ -49,6 +59,7 @@ public:
 
     static void AdsLogReward(int targetLevel, const std::string& adWhere, const std::string& group = {});
     static void AdsLogInterstitial(int targetLevel, const std::string& adWhere, const std::string& group = {});
+    static void AdImpressionLog(int targetLevel, const std::string& adPlatform, const std::string& adSource, const std::string& adType, double value, const std::string& group = {});
 
     static void FunnelLog(const std::string& funnelName, int priority, const std::string& actionName,
                           const std::string& group = {}, const std::string& subGroup = {});
@@ -57,8 +68,16 @@ public:
                                const std::string& actionName, const std::string& group = {},
                                const std::string& subGroup = {});
 
+    static void LogCustomEvent(const std::string& eventName, const std::vector<ORV::Parameter>& parameters);
+    /// Writes the server's time to the log.
+    static void LogTime();
+
     /// Tracks the attribution event whose token the settings give for the milestone.
     static void AdjustLog_Level(Milestone milestone);
+
+private:
+    void OnStarted() override;
+    void StartClient(const ORV::ConfigResponse& config);
 };
 
 }  // namespace game

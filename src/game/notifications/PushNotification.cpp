@@ -1,8 +1,85 @@
 #include "game/notifications/PushNotification.h"
 
-// TODO(unbuilt): neutral bodies.
-namespace game {
+#include "engine/text/Localization.h"
+#include "game/analytics/FirebaseTrackings.h"
+#include "game/config/ItemType.h"
+#include "game/data/DataController.h"
+#include "game/notifications/NotificationSchedule.h"
+#include "platform/Services.h"
+#include "platform/outside/Notifications.h"
 
-void PushNotification::SetUpNotification() {}
+namespace game {
+namespace {
+
+constexpr float kLaunchReportDelay = 1;
+constexpr int kIceCreamItem = 102000;
+constexpr int kLevelBeforeStarterPack = 7;
+constexpr double kStarterPackSeconds = 3 * 86400;
+
+platform::NotificationChannel Channel(std::string id, std::string name, std::string description) {
+    return {.id = std::move(id), .name = std::move(name), .description = std::move(description), .vibrationPattern = {0, 100}};
+}
+
+/// On the local clock, and only while the pack is on offer.
+std::optional<platform::Instant> StarterPackEnd(DataController& data) {
+    const double end = Prefs().GetFloat("starter_pack") + kStarterPackSeconds;
+    const bool isOffered = data.GetLevelState(1, kLevelBeforeStarterPack) > 0 && DataController::UtcStamp() < end &&
+                           Prefs().GetInt("has_buy_starter_pack") == 0;
+    if (!isOffered) return std::nullopt;
+    return DataController::ConvertFromUnixTime(end) + Platform().Clock().LocalOffset();
+}
+
+NotificationInputs ReadInputs(DataController& data) {
+    NotificationInputs inputs{.now = Platform().Clock().LocalNow(),
+                              .keys = data.GetTotalKeyGranted(),
+                              .energy = data.Energy(),
+                              .maxEnergy = DataController::MaxEnergy(),
+                              .starterPackEnd = StarterPackEnd(data)};
+    if (data.IsItemUnlocked(kIceCreamItem)) inputs.iceCreamWait = std::chrono::seconds(data.IceCreamDuration());
+    return inputs;
+}
+
+void SendHandleNotification(const PlannedNotification& planned) {
+    Platform().Notifications().Schedule({.id = planned.id,
+                                         .title = PushNotification::GetHandleNotificationTitle(planned.typeText),
+                                         .body = PushNotification::GetHandleNotificationDescription(planned.typeText),
+                                         .group = PushNotification::ChannelId,
+                                         .deliveryTicks = platform::ToTicks(planned.time),
+                                         .data = planned.typeText,
+                                         .smallIcon = "icon_small",
+                                         .largeIcon = "icon_big"});
+}
+
+}  // namespace
+
+void PushNotification::OnStarted() {
+    Platform().Notifications().SetChannels({Channel(ChannelId, "Default Game Channel", "Generic notifications"),
+                                            Channel(NewsChannelId, "News Channel", "News feed notifications"),
+                                            Channel(ReminderChannelId, "Reminder Channel", "Reminder notifications")});
+    AfterReal(this, kLaunchReportDelay, [] {
+        const auto opener = Platform().Notifications().OpenedFrom();
+        if (opener) FirebaseTrackings::LogEvent("track_push_local", {{"type_push", opener->data}});
+    });
+}
+
+void PushNotification::SetUpNotification() {
+    if (!instance || !DataController::Instance().IsLoaded() || std::exchange(instance->hasInit, true)) return;
+    Platform().Notifications().CancelAll();
+    for (const PlannedNotification& planned : PlanNotifications(ReadInputs(DataController::Instance()))) {
+        SendHandleNotification(planned);
+    }
+}
+
+void PushNotification::CancelNotification(int notificationId) {
+    Platform().Notifications().Cancel(notificationId);
+}
+
+std::string PushNotification::GetHandleNotificationTitle(const std::string& typeText) {
+    return Localization::Get("PushNotificationType_" + typeText + "_title");
+}
+
+std::string PushNotification::GetHandleNotificationDescription(const std::string& typeText) {
+    return Localization::Get("PushNotificationType_" + typeText + "_des");
+}
 
 }  // namespace game

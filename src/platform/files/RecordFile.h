@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/files/Files.h"
+#include "platform/files/Nrbf.h"
+#include "platform/json/Json.h"
+
+// The ".dat" files: a record's JSON, as the one string of an MS-NRBF stream.
+namespace platform {
+
+/// Throws JsonError, saying what is wrong, for bytes that do not hold such a record.
+template <class T>
+T DecodeRecord(std::string_view bytes) {
+    const std::optional<std::string> text = DecodeNrbfString(bytes);
+    if (!text) throw JsonError("it does not hold one whole text");
+    const Json json = ParseJson(*text);
+    if (!json.is_object()) throw JsonError("expected an object");
+    return FromJson<T>(json);
+}
+
+/// Nothing when the file is missing or damaged. A damaged one is reported and kept aside.
+template <class T>
+std::optional<T> LoadRecordFile(const std::filesystem::path& path) {
+    if (!FileExists(path)) return std::nullopt;
+    try {
+        const std::optional<std::string> bytes = ReadFile(path);
+        if (!bytes) throw JsonError("it cannot be read");
+        return DecodeRecord<T>(*bytes);
+    } catch (const JsonError& error) {
+        KeepAside(path, error.what());
+        return std::nullopt;
+    }
+}
+
+template <class T>
+bool SaveRecordFile(const std::filesystem::path& path, const T& record) {
+    return WriteFile(path, EncodeNrbfString(ToJsonText(record)));
+}
+
+}  // namespace platform

@@ -62,9 +62,9 @@ void Input::Handle(const platform::InputEvent& event) {
             break;
         case Kind::Wheel: Bubble(HitTest(position), [&](TapArea& area) { return area.OnWheel(event.wheel); }); break;
         case Kind::Back:
- if (backCaptor.first) return Action(backCaptor.second)();
- backReleased = true;
- break;
+            if (backCaptor.first) return Action(backCaptor.second)();
+            backReleased = true;
+            break;
         case Kind::Backspace: backspacePressed.Emit(); break;
         case Kind::Enter: enterPressed.Emit(); break;
         case Kind::Text: textTyped.Emit(event.text); break;

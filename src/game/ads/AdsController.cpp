@@ -70,13 +70,15 @@ void AdsController::InitAds() {
 }
 
 bool AdsController::IsRewardVideoAdsReady() {
-    return instance && DataController::Instance().GetLevelState(1, kLevelBeforeVideos) > 0 && Platform().Network().IsReachable();
+    return instance && DataController::Instance().GetLevelState(1, kLevelBeforeVideos) > 0 &&
+           Platform().Network().IsReachable();
 }
 
 AdsSetting AdsController::GetAdsSettingByName(const std::string& name) {
     if (!instance) return {};
     const std::vector<AdsSetting>& settings = instance->adsSettings;
-    const auto last = std::find_if(settings.rbegin(), settings.rend(), [&](auto& entry) { return entry.adsName == name; });
+    const auto last =
+        std::find_if(settings.rbegin(), settings.rend(), [&](auto& entry) { return entry.adsName == name; });
     return last == settings.rend() ? AdsSetting() : *last;
 }
 
@@ -101,7 +103,8 @@ void AdsController::OnWatchAdsCompleted(const std::string& adsName) {
 }
 
 void AdsController::ResetAdsCount(const std::string& adsName) {
-    if (AdsData* record = instance ? instance->adsDataCollection.GetAdsDataByName(adsName) : nullptr) record->adsCount = 0;
+    if (AdsData* record = instance ? instance->adsDataCollection.GetAdsDataByName(adsName) : nullptr)
+        record->adsCount = 0;
 }
 
 void AdsController::ShowVideoReward(Component& owner, Action onUserEarnedReward, Action onAdClosed) {
@@ -115,7 +118,8 @@ void AdsController::ShowVideoReward(Component& owner, Action onUserEarnedReward,
 bool AdsController::CanShowIntersAds(int chap, int level, int type) {
     if (!instance || !instance->adsFullCondition) return false;
     if (DataController::Instance().RemoveAds() == 1 || !CanShowAds(kNoInterstitialOffer)) return false;
-    if (Prefs().GetFloat(kSpendKey) >= PlayerClassifyController::Instance().playerClassifyData.moneyThreshold) return false;
+    if (Prefs().GetFloat(kSpendKey) >= PlayerClassifyController::Instance().playerClassifyData.moneyThreshold)
+        return false;
 
     const AdsFullCondition& rules = *instance->adsFullCondition;
     if (rules.Chap >= chap && level < rules.Level) return false;

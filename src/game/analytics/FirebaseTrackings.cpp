@@ -2,6 +2,7 @@
 
 #include "game/config/LevelDataController.h"
 #include "game/data/DataController.h"
+#include "platform/Letters.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -54,60 +55,110 @@ std::string FirebaseTrackings::LevelText(int chapter, int id) {
     return fmt::format("{}_{}_{}", chapter, id, GameStore::For(chapter).GetLevelState(chapter, id));
 }
 
-void FirebaseTrackings::LogEventLevelStart(Str level) { LogLater("level_start", {{"level_name", level}}); }
-
-void FirebaseTrackings::LogEventLevelEnd(Str level) { LogLater("level_end", {{"level_name", level}}); }
-
-void FirebaseTrackings::LogEventBooster(Str itemName, Str level) { LogLater("booster_used", {{"source", itemName}, {"level_name", level}}); }
-
-void FirebaseTrackings::LogEventMini(Str eventname, Str state) { LogLater(eventname, {{"action", state}}); }
-
-void FirebaseTrackings::LogEventEarn(int value, Str earn, Str actionName) { LogLater("earn_virtual_currency", Currency(earn, value, actionName)); }
-
-void FirebaseTrackings::LogEventEarnRuby(int rubyAmount, Str source) { LogEvent("earn_virtual_currency", Currency("ruby", rubyAmount, source)); }
-
-void FirebaseTrackings::LogEventSpend(int value, Str spend, Str actionName) { LogLater("spend_virtual_currency", Currency(spend, value, actionName)); }
-
-void FirebaseTrackings::LogEventPiggy(int ruby) {
-    Later([ruby] { LogEvent("tracking_piggy", {{"source", fmt::format("piggy{}", Data().PbLevel())}, {"value", ruby}}); });
+void FirebaseTrackings::LogEventLevelStart(Str level) {
+    LogLater("level_start", {{"level_name", level}});
 }
 
-void FirebaseTrackings::LogEventShopBuySuccess(Str type, Str id) { LogLater("shop_inapp_success", {{"source", type}, {"item_name", id}}); }
+void FirebaseTrackings::LogEventLevelEnd(Str level) {
+    LogLater("level_end", {{"level_name", level}});
+}
 
-void FirebaseTrackings::LogEventYearBuySuccess(Str nameEvent) { LogLater("event_year", {{"source", nameEvent}}); }
+void FirebaseTrackings::LogEventBooster(Str itemName, Str level) {
+    LogLater("booster_used", {{"source", itemName}, {"level_name", level}});
+}
 
-void FirebaseTrackings::LogEventAction(Str acName, Str popupName, int item) { LogLater(acName, {{popupName, item}}); }
+void FirebaseTrackings::LogEventMini(Str eventname, Str state) {
+    LogLater(eventname, {{"action", state}});
+}
 
-void FirebaseTrackings::LogEventAds(Str state, Str adsName) { LogLater(state, {{"source", platform::LowerCase(adsName)}}); }
+void FirebaseTrackings::LogEventEarn(int value, Str earn, Str actionName) {
+    LogLater("earn_virtual_currency", Currency(earn, value, actionName));
+}
 
-void FirebaseTrackings::LogEventPassTapToButton() { LogLater("event_pass", {{"action", "view"}}); }
+void FirebaseTrackings::LogEventEarnRuby(int rubyAmount, Str source) {
+    LogEvent("earn_virtual_currency", Currency("ruby", rubyAmount, source));
+}
 
-void FirebaseTrackings::LogEventPassComplete() { LogLater("event_pass", {{"action", "complete"}}); }
+void FirebaseTrackings::LogEventSpend(int value, Str spend, Str actionName) {
+    LogLater("spend_virtual_currency", Currency(spend, value, actionName));
+}
 
-void FirebaseTrackings::LogEventPassClaimFreeItemLevel(Str source) { LogLater("event_pass_reward", {{"source", "reward_" + source}}); }
+void FirebaseTrackings::LogEventPiggy(int ruby) {
+    Later([ruby] {
+        LogEvent("tracking_piggy", {{"source", fmt::format("piggy{}", Data().PbLevel())}, {"value", ruby}});
+    });
+}
 
-void FirebaseTrackings::LogEventPassClaimVipItemLevel(Str source) { LogLater("event_pass_reward_golden", {{"source", "golden_" + source}}); }
+void FirebaseTrackings::LogEventShopBuySuccess(Str type, Str id) {
+    LogLater("shop_inapp_success", {{"source", type}, {"item_name", id}});
+}
 
-void FirebaseTrackings::LogEventPassUserClickBuy(Str source, Str level) { LogLater("battlepass_user_click_buy", {{"source", source}, {"level_name", level}}); }
+void FirebaseTrackings::LogEventYearBuySuccess(Str nameEvent) {
+    LogLater("event_year", {{"source", nameEvent}});
+}
 
-void FirebaseTrackings::LogEventPassUserBuySuccess(Str level) { LogLater("battlepass_user_buy_success", {{"level_name", level}}); }
+void FirebaseTrackings::LogEventAction(Str acName, Str popupName, int item) {
+    LogLater(acName, {{popupName, item}});
+}
 
-void FirebaseTrackings::LogEventAdsFullLoad() { Later([] { LogEvent("ad_inter_load", {{"source", Data()._scene}}); }); }
+void FirebaseTrackings::LogEventAds(Str state, Str adsName) {
+    LogLater(state, {{"source", platform::LowerCase(adsName)}});
+}
 
-void FirebaseTrackings::LogEventAdsFullShowSuc() { Later([] { LogEvent("ad_inter_show", {{"source", Data().posiAdsShow}}); }); }
+void FirebaseTrackings::LogEventPassTapToButton() {
+    LogLater("event_pass", {{"action", "view"}});
+}
 
-void FirebaseTrackings::LogEventAdsFullClick() { Later([] { LogEvent("ad_inter_click", {{"source", Data().posiAdsShow}}); }); }
+void FirebaseTrackings::LogEventPassComplete() {
+    LogLater("event_pass", {{"action", "complete"}});
+}
 
-void FirebaseTrackings::LogEventAdsFullShowFail(Str msg) { Later(AdFailure("ad_inter_show_fail", &DataController::posiAdsShow, msg)); }
+void FirebaseTrackings::LogEventPassClaimFreeItemLevel(Str source) {
+    LogLater("event_pass_reward", {{"source", "reward_" + source}});
+}
 
-void FirebaseTrackings::LogEventAdsFullLoadFail(Str msg) { Later(AdFailure("ad_inter_load_fail", &DataController::_scene, msg)); }
+void FirebaseTrackings::LogEventPassClaimVipItemLevel(Str source) {
+    LogLater("event_pass_reward_golden", {{"source", "golden_" + source}});
+}
 
-void FirebaseTrackings::LogNEvent(Str eventName) { LogLater(eventName, {}); }
+void FirebaseTrackings::LogEventPassUserClickBuy(Str source, Str level) {
+    LogLater("battlepass_user_click_buy", {{"source", source}, {"level_name", level}});
+}
+
+void FirebaseTrackings::LogEventPassUserBuySuccess(Str level) {
+    LogLater("battlepass_user_buy_success", {{"level_name", level}});
+}
+
+void FirebaseTrackings::LogEventAdsFullLoad() {
+    Later([] { LogEvent("ad_inter_load", {{"source", Data()._scene}}); });
+}
+
+void FirebaseTrackings::LogEventAdsFullShowSuc() {
+    Later([] { LogEvent("ad_inter_show", {{"source", Data().posiAdsShow}}); });
+}
+
+void FirebaseTrackings::LogEventAdsFullClick() {
+    Later([] { LogEvent("ad_inter_click", {{"source", Data().posiAdsShow}}); });
+}
+
+void FirebaseTrackings::LogEventAdsFullShowFail(Str msg) {
+    Later(AdFailure("ad_inter_show_fail", &DataController::posiAdsShow, msg));
+}
+
+void FirebaseTrackings::LogEventAdsFullLoadFail(Str msg) {
+    Later(AdFailure("ad_inter_load_fail", &DataController::_scene, msg));
+}
+
+void FirebaseTrackings::LogNEvent(Str eventName) {
+    LogLater(eventName, {});
+}
 
 void FirebaseTrackings::LogPayingType() {
     Later([type = TypeUser()] { Platform().Analytics().SetUserProperty("paying_type", type); });
 }
 
-std::string FirebaseTrackings::TypeUser() { return Data().PayingType(); }
+std::string FirebaseTrackings::TypeUser() {
+    return Data().PayingType();
+}
 
 }  // namespace game

@@ -13,7 +13,7 @@ using EventParameter = platform::Analytics::Parameter;
 
 /// The game's entry point to the analytics service: one operation for each thing that is counted, which fixes the
 /// names of the event and its parameters. Unless it says otherwise, an operation logs a tenth of a second of game time
-/// later. The operations are static, and do nothing while there is no facade.
+/// later. The operations are static.
 class FirebaseTrackings final : public Singleton<FirebaseTrackings> {
 public:
     /// Logs any event, at once.

@@ -29,10 +29,10 @@ constexpr double kSecondsPerDay = 86400;
 
 /// By Milestone: the name of its token in the settings, and the token used while they give none.
 constexpr std::pair<const char*, const char*> kTokens[] = {
-    {"firstLevel", "lv0101"},          {"startLevel1_7", "lv0107"},       {"startLevel1_10", "lv0110"},
-    {"startLevel2_7", "lv0207"},       {"completeRestaurant2", "rest02"}, {"completeRestaurant6", "rest06"},
-    {"rubyPack7", "ruby07"},           {"piggyBank", "piggy1"},           {"rewarded5", "rewa05"},
-    {"rewarded10", "rewa10"},          {"interstitial5", "inte05"},       {"interstitial10", "inte10"},
+    {"firstLevel", "lv0101"},    {"startLevel1_7", "lv0107"},       {"startLevel1_10", "lv0110"},
+    {"startLevel2_7", "lv0207"}, {"completeRestaurant2", "rest02"}, {"completeRestaurant6", "rest06"},
+    {"rubyPack7", "ruby07"},     {"piggyBank", "piggy1"},           {"rewarded5", "rewa05"},
+    {"rewarded10", "rewa10"},    {"interstitial5", "inte05"},       {"interstitial10", "inte10"},
 };
 static_assert(std::size(kTokens) == static_cast<size_t>(Milestone::Interstitial10) + 1);
 
@@ -44,7 +44,8 @@ ORV::MAXInfo MediationInfo() {
     const ORV::ORVSettings* settings = ORV::ORVInitialization::OrvSettings();
     if (!settings) return {};
     std::vector<ORV::MAXAdUnit> units;
-    for (const auto& [name, format] : {std::pair{"Inter", ORV::MAXAdFormat::Interstitial}, {"Reward", ORV::MAXAdFormat::Rewarded}}) {
+    for (const auto& [name, format] :
+         {std::pair{"Inter", ORV::MAXAdFormat::Interstitial}, {"Reward", ORV::MAXAdFormat::Rewarded}}) {
         if (const ORV::MAXAdUnit* unit = settings->GetMAXAdUnit(name)) units.emplace_back(unit->adUnitId, format);
     }
     return {settings->maxSdkKey, Platform().Ads().Version(), std::move(units)};
@@ -54,8 +55,9 @@ ORV::MAXInfo MediationInfo() {
 void ReportRetention() {
     const std::string stored = Prefs().GetString(kFirstDateKey);
     double firstDate = 0;
-    const bool isFirstRun = std::from_chars(stored.data(), stored.data() + stored.size(), firstDate).ec != std::errc() ||
-                            !(firstDate >= 0 && firstDate < kSecondsPerDay * 1e6);
+    const bool isFirstRun =
+        std::from_chars(stored.data(), stored.data() + stored.size(), firstDate).ec != std::errc() ||
+        !(firstDate >= 0 && firstDate < kSecondsPerDay * 1e6);
     const double now = DataController::UtcStamp();
     const int days = isFirstRun ? 0 : static_cast<int>((now - firstDate) / kSecondsPerDay);
     if (!isFirstRun && Prefs().GetInt(kRetentDateKey) >= std::abs(days)) return;
@@ -94,7 +96,8 @@ void ORVController::StartClient(const ORV::ConfigResponse& config) {
     client->SetEnvironment(config.environment);
     client->SetFunctionGetAdjustId([](ORV::TextCallback answer) { Platform().Attribution().GetAttributionId(answer); });
     Platform().Attribution().GetSdkVersion([client, environment = config.environment](Str version) {
-        if (client) client->SetAdjustInfo({Platform().Settings().Token("attributionApp"), NameOf(environment), version});
+        if (client)
+            client->SetAdjustInfo({Platform().Settings().Token("attributionApp"), NameOf(environment), version});
     });
     client->SetMAXInfo(MediationInfo());
     client->Init();
@@ -152,7 +155,8 @@ void ORVController::AdsLogInterstitial(int targetLevel, Str adWhere, Str group) 
     LogAdView(ORV::AdType::interstitial, targetLevel, adWhere, group);
 }
 
-void ORVController::AdImpressionLog(int targetLevel, Str adPlatform, Str adSource, Str adType, double value, Str group) {
+void ORVController::AdImpressionLog(int targetLevel, Str adPlatform, Str adSource, Str adType, double value,
+                                    Str group) {
     ORVAnalytics::AdImpressionLog(to_string(targetLevel), adPlatform, adSource, adType, value, group, PayingType(), "");
 }
 
@@ -160,7 +164,8 @@ void ORVController::FunnelLog(Str funnelName, int priority, Str actionName, Str 
     FunnelLogStart(funnelName, priority, PayingType(), actionName, group, subGroup);
 }
 
-void ORVController::FunnelLogStart(Str funnelName, int priority, Str userType, Str actionName, Str group, Str subGroup) {
+void ORVController::FunnelLogStart(Str funnelName, int priority, Str userType, Str actionName, Str group,
+                                   Str subGroup) {
     ORVAnalytics::FunnelLog(funnelName, priority, actionName, group, subGroup, userType);
 }
 
@@ -169,7 +174,8 @@ void ORVController::LogCustomEvent(Str eventName, const std::vector<ORV::Paramet
 }
 
 void ORVController::LogTime() {
-    ORV::ORVTime::GetUTCTime([](platform::Instant time) { Log::Info("Time: {}", DataController::ConvertToUnixTime(time)); });
+    ORV::ORVTime::GetUTCTime(
+        [](platform::Instant time) { Log::Info("Time: {}", DataController::ConvertToUnixTime(time)); });
 }
 
 void ORVController::AdjustLog_Level(Milestone milestone) {

@@ -8,7 +8,7 @@
 namespace ORV {
 struct ConfigResponse;
 struct Parameter;
-}
+}  // namespace ORV
 
 namespace game {
 
@@ -48,7 +48,8 @@ public:
 
     static void TaskQuestStartLog(int targetLevel, const std::string& taskName, int taskPriority = 0, int duration = 0,
                                   const std::string& group = {});
-    static void TaskQuestCandoneLog(int targetLevel, const std::string& taskName, int taskPriority = 0, int duration = 0, const std::string& group = {});
+    static void TaskQuestCandoneLog(int targetLevel, const std::string& taskName, int taskPriority = 0,
+                                    int duration = 0, const std::string& group = {});
     static void TaskQuestDoneLog(int targetLevel, const std::string& taskName, int taskPriority = 0, int duration = 0,
                                  const std::string& group = {});
 
@@ -59,7 +60,8 @@ public:
 
     static void AdsLogReward(int targetLevel, const std::string& adWhere, const std::string& group = {});
     static void AdsLogInterstitial(int targetLevel, const std::string& adWhere, const std::string& group = {});
-    static void AdImpressionLog(int targetLevel, const std::string& adPlatform, const std::string& adSource, const std::string& adType, double value, const std::string& group = {});
+    static void AdImpressionLog(int targetLevel, const std::string& adPlatform, const std::string& adSource,
+                                const std::string& adType, double value, const std::string& group = {});
 
     static void FunnelLog(const std::string& funnelName, int priority, const std::string& actionName,
                           const std::string& group = {}, const std::string& subGroup = {});

@@ -2,6 +2,9 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/account/DatabaseController.h"
+#include "game/ads/AdLayer.h"
+#include "game/analytics/FirebaseTrackings.h"
+#include "game/analytics/ORVController.h"
 #include "game/config/LevelDataController.h"
 #include "game/config/PlayerClassifyController.h"
 #include "game/data/DataController.h"
@@ -9,6 +12,7 @@
 #include "game/frame/FrameScenes.h"
 #include "game/frame/MessageManager.h"
 #include "game/frame/SceneController.h"
+#include "game/notifications/PushNotification.h"
 #include "game/tutorials/EventManager.h"
 #include "services/core/ORVInitialization.h"
 
@@ -26,6 +30,9 @@ void AddControllers() {
     node.Add<SceneController>();
     node.Add<DatabaseController>();
     node.Add<EventManager>();
+    node.Add<ORVController>();
+    node.Add<FirebaseTrackings>();
+    node.Add<PushNotification>();
     node.SetActive(true);
 }
 
@@ -40,6 +47,7 @@ void RegisterScenes(SceneManager& scenes) {
 
 void Install(Application& app) {
     ORV::ORVInitialization::Install();
+    app.beforeFirstScene.Connect(app, StartAdLayer);
     app.beforeFirstScene.Connect(app, AddControllers);
     RegisterScenes(app.GetScenes());
 }

@@ -12,12 +12,14 @@ namespace game {
 namespace {
 
 constexpr float kLaunchReportDelay = 1;
-constexpr int kIceCreamItem = 102000;
 constexpr int kLevelBeforeStarterPack = 7;
 constexpr double kStarterPackSeconds = 3 * 86400;
 
 platform::NotificationChannel Channel(std::string id, std::string name, std::string description) {
-    return {.id = std::move(id), .name = std::move(name), .description = std::move(description), .vibrationPattern = {0, 100}};
+    return {.id = std::move(id),
+            .name = std::move(name),
+            .description = std::move(description),
+            .vibrationPattern = {0, 100}};
 }
 
 /// On the local clock, and only while the pack is on offer.
@@ -35,7 +37,7 @@ NotificationInputs ReadInputs(DataController& data) {
                               .energy = data.Energy(),
                               .maxEnergy = DataController::MaxEnergy(),
                               .starterPackEnd = StarterPackEnd(data)};
-    if (data.IsItemUnlocked(kIceCreamItem)) inputs.iceCreamWait = std::chrono::seconds(data.IceCreamDuration());
+    if (data.IsItemUnlocked(ItemType::IceCream)) inputs.iceCreamWait = std::chrono::seconds(data.IceCreamDuration());
     return inputs;
 }
 

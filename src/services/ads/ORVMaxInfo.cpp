@@ -12,7 +12,8 @@ namespace ORV {
 void ORVMaxInfo::SetMaxInfo() {
     const ORVSettings* settings = ORVInitialization::OrvSettings();
     if (!settings) return platform::Log::Debug("SetMaxInfo error: there are no settings");
-    ORVCore::Instance().SetMAXInfo({settings->maxSdkKey, engine::Platform().Ads().Version(), settings->androidMAXUnitIds});
+    ORVCore::Instance().SetMAXInfo(
+        {settings->maxSdkKey, engine::Platform().Ads().Version(), settings->androidMAXUnitIds});
 }
 
 }  // namespace ORV

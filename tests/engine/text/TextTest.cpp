@@ -77,14 +77,14 @@ TEST_F(TextTest, AtRestEachTexelLiesOnOneDisplayPixel) {
 }
 
 TEST_F(TextTest, KeyedTextsFollowTheLanguage) {
-    Text& keyed = root->AddChild("Keyed", false).Add<Text>(Loc("ad.reward_in", 5));
+    Text& keyed = root->AddChild("Keyed", false).Add<Text>(Loc("ad.continue"));
     Text& literal = root->AddChild("Literal").Add<Text>(Loc("ad.label")).SetText("Pearl");
-    EXPECT_EQ(keyed.Words(), "Reward in 5");
+    EXPECT_EQ(keyed.Words(), "Continue");
 
     EXPECT_TRUE(Localization::SetLanguage("Espanol"));
     EXPECT_FALSE(Localization::SetLanguage("Elvish"));
     EXPECT_EQ(Localization::Current().code, "ES");
-    EXPECT_EQ(keyed.Words(), "Premio en 5");
+    EXPECT_EQ(keyed.Words(), "Continuar");
     EXPECT_EQ(literal.Words(), "Pearl");
 
     Prefs().SetString(Localization::kPreference, "KR");

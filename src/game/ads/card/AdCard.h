@@ -14,7 +14,8 @@ public:
     /// Shows the next poster in turn.
     static void Present(platform::AdFormat format, Closed closed);
 
-    AdCard(bool isRewarded, int poster, Closed closed) : isRewarded(isRewarded), poster(poster), closed(std::move(closed)) {}
+    AdCard(bool isRewarded, int poster, Closed closed)
+        : isRewarded(isRewarded), poster(poster), closed(std::move(closed)) {}
 
 private:
     void OnCreated() override;

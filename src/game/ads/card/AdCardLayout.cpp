@@ -31,7 +31,8 @@ void Swing(Node& node, Vec2 reach, float roll = 0, float seconds = kSwingSeconds
 void AddScenery(Node& screen, const Poster& poster) {
     AddPiece(screen, "sky-back", {});
     Node& rays = AddPiece(screen, "rays", {kAttractionX, 20});
-    Animate(rays).RealTime().Loop().Value(0.f, -360, kTurnSeconds, Ease::Linear, [&rays](float angle) { rays.SetRotation(angle); });
+    Animate(rays).RealTime().Loop().Value(0.f, -360, kTurnSeconds, Ease::Linear,
+                                          [&rays](float angle) { rays.SetRotation(angle); });
     Swing(AddPiece(screen, "cloud", {-860, 290}), {40, 0}, 0, 14);
     Swing(AddPiece(screen, "cloud", {40, 400}).SetScale(0.7f), {-30, 0}, 0, 11);
     Swing(AddPiece(screen, "cloud", {930, 200}).SetScale(0.85f), {30, 0}, 0, 16);
@@ -73,11 +74,14 @@ void AdCard::Build() {
     Node& bar = ui::AddRow(screen, 22, {1000, 130}).SetPosition(Vec2{0, -440});
     dial = AdDial(bar);
     status = ui::AddLabel(bar, Loc(isRewarded ? "ad.watch" : "ad.break"), ui::Outlined(52));
-    continueButton = ui::AddButton(bar, "AdContinue", Loc("ad.continue"), [this] { Close(); }).GetNode().SetActive(false);
+    continueButton =
+        ui::AddButton(bar, "AdContinue", Loc("ad.continue"), [this] { Close(); }).GetNode().SetActive(false);
     closeButton = AddAdCloseButton(screen, [this] { Close(); }).SetActive(isRewarded);
 }
 
-void AdCard::ShowCountDown() { dial.Show(Duration() - elapsed, Duration()); }
+void AdCard::ShowCountDown() {
+    dial.Show(Duration() - elapsed, Duration());
+}
 
 void AdCard::ShowEnd() {
     dial.node->SetActive(false);

@@ -17,7 +17,8 @@ Node& AddAdScreen(Node& parent) {
 }
 
 Node& AddAdCloseButton(Node& screen, Action onClick) {
-    return ui::Pin(ui::AddCloseButton(screen, std::move(onClick)).GetNode().SetName("AdClose"), anchor::kTopRight, {-90, -84});
+    return ui::Pin(ui::AddCloseButton(screen, std::move(onClick)).GetNode().SetName("AdClose"), anchor::kTopRight,
+                   {-90, -84});
 }
 
 AdDial::AdDial(Node& parent) : node(ui::AddBox(parent, {108, 108}, "AdCountDown")) {

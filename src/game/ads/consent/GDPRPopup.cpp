@@ -32,8 +32,13 @@ void GDPRPopup::OnclickPrivacy() {
 }
 
 void GDPRPopup::Build() {
-    ui::Frame& frame = ui::AddDialog(Body(), {.title = Loc("consent.title"), .icon = "icons/lock", .message = Loc("consent.text"), .ribbon = ui::Hue::Teal}).frame;
-    ui::AddButton(frame.Content(), "Privacy", Loc("consent.policy"), OnclickPrivacy, {ui::Hue::Blue, "icons/info", {500, 100}});
+    ui::Frame& frame = ui::AddDialog(Body(), {.title = Loc("consent.title"),
+                                              .icon = "icons/lock",
+                                              .message = Loc("consent.text"),
+                                              .ribbon = ui::Hue::Teal})
+                           .frame;
+    ui::AddButton(frame.Content(), "Privacy", Loc("consent.policy"), OnclickPrivacy,
+                  {ui::Hue::Blue, "icons/info", {500, 100}});
     ui::AddButton(frame.Footer(), "Refuse", Loc("consent.refuse"), [this] { Answer(false); }, {ui::Hue::Red});
     ui::AddButton(frame.Footer(), "Allow", Loc("consent.allow"), [this] { Answer(true); });
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/Prelude.h"
+#include "platform/Letters.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/files/Files.h"
@@ -11,15 +12,12 @@
 namespace game {
 namespace {
 
-std::string LowerCase(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
-}
+using platform::LowerCase;
 
 /// Going by the kind of file also protects whatever the game comes to keep in its folder later.
 bool IsMedia(const std::filesystem::path& file) {
-    static const std::set<std::string> kExtensions = {".png", ".jpg", ".jpeg", ".gif", ".webp", ".bmp",
-                                                      ".mp4", ".m4v", ".mov",  ".webm", ".mkv", ".avi"};
+    static const std::set<std::string> kExtensions = {".png", ".jpg", ".jpeg", ".gif",  ".webp", ".bmp",
+                                                      ".mp4", ".m4v", ".mov",  ".webm", ".mkv",  ".avi"};
     return kExtensions.contains(LowerCase(file.extension()));
 }
 

@@ -21,7 +21,9 @@ constexpr size_t kMostListBytes = 1 << 20;
 constexpr size_t kMostElementBytes = 32 << 20;
 constexpr double kDownloadSeconds = 120;
 
-std::filesystem::path DataPath() { return Platform().DataFolder() / "ads_inhouse_data.dat"; }
+std::filesystem::path DataPath() {
+    return Platform().DataFolder() / "ads_inhouse_data.dat";
+}
 
 std::string Address(const char* path) {
     return Platform().Settings().Host("campaigns") + path;
@@ -33,7 +35,8 @@ std::string AppKey() {
 
 bool Succeeded(const platform::HttpResponse& response, std::string_view what) {
     if (response.IsSuccess()) return true;
-    Log::Warning("Cannot fetch {}: {}", what, response.ConnectionFailed() ? response.error : fmt::format("status {}", response.status));
+    Log::Warning("Cannot fetch {}: {}", what,
+                 response.ConnectionFailed() ? response.error : fmt::format("status {}", response.status));
     return false;
 }
 
@@ -55,7 +58,8 @@ Routine KIVAdsController::FetchCampaigns() {
     co_await Seconds(kStartDelay);
     campaigns = platform::LoadRecordFile<AdsCampaignCollection>(DataPath()).value_or(AdsCampaignCollection());
 
-    const std::string url = fmt::format("{}?appId={}&os={}", Address(GET_ADS_LIST_URL), platform::EscapeUrl(AppKey()), AdsCampaignStatus::kOs);
+    const std::string url = fmt::format("{}?appId={}&os={}", Address(GET_ADS_LIST_URL), platform::EscapeUrl(AppKey()),
+                                        AdsCampaignStatus::kOs);
     const platform::HttpTransfer list = Platform().Http().Send({.url = url, .maxReplyBytes = kMostListBytes});
     co_await Completion(list);
     if (!Succeeded(list.Response(), "the campaigns")) co_return;
@@ -87,8 +91,8 @@ Routine KIVAdsController::CacheElement(AdsElement element) {
         Log::Warning("A campaign's file has a name or address that is not allowed");
         co_return;
     }
-    const platform::HttpTransfer download =
-        Platform().Http().Send({.url = element.url, .timeoutSeconds = kDownloadSeconds, .maxReplyBytes = kMostElementBytes});
+    const platform::HttpTransfer download = Platform().Http().Send(
+        {.url = element.url, .timeoutSeconds = kDownloadSeconds, .maxReplyBytes = kMostElementBytes});
     co_await Completion(download);
     if (!Succeeded(download.Response(), element.name)) co_return;
     if (const std::error_code error = platform::TryWriteFile(*path, download.Response().body)) {
@@ -126,7 +130,10 @@ void KIVAdsController::ShowVideoAds(Action onUserEarnedReward, Action onAdClosed
     const std::vector<AdsElement> videos = Videos();
     if (videos.empty()) return;
     const AdsElement& video = Random::Pick(videos);
-    GetNode().SceneRoot().AddChild("KIVVideoAds").Add<KIVVideoAds>(video, std::move(onUserEarnedReward), std::move(onAdClosed));
+    GetNode()
+        .SceneRoot()
+        .AddChild("KIVVideoAds")
+        .Add<KIVVideoAds>(video, std::move(onUserEarnedReward), std::move(onAdClosed));
     UpdateAdsCampaign(video, AdsCampaignStatus::Act::Shown);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/frame/Singleton.h"
 #include "game/ads/house/AdsCampaign.h"
+#include "game/frame/Singleton.h"
 #include "platform/net/HttpClient.h"
 #include "services/ads/AdInterfaces.h"
 
@@ -34,7 +34,9 @@ private:
     static Routine Completion(platform::HttpTransfer transfer);
 
     std::vector<AdsElement> Ready(const char* landscape, const char* portrait) const;
-    std::vector<AdsElement> Pictures() const { return Ready(AdsElement::kLandscapePicture, AdsElement::kPortraitPicture); }
+    std::vector<AdsElement> Pictures() const {
+        return Ready(AdsElement::kLandscapePicture, AdsElement::kPortraitPicture);
+    }
     std::vector<AdsElement> Videos() const { return Ready(AdsElement::kLandscapeVideo, AdsElement::kPortraitVideo); }
 
     AdsCampaignCollection campaigns;

@@ -68,9 +68,9 @@ private:
     Slot rewarded{platform::AdFormat::Rewarded,
                   {"02.First_Rewarded_Load", "03.First_Rewarded_Load_Success", "04.First_Rewarded_Show",
                    "04_01.First_Rewarded_Show_Success"}};
-    Slot interstitial{platform::AdFormat::Interstitial,
-                      {"05.First_Inter_Load", "06.First_Inter_LoadSuccess", "07.First_Inter_Show",
-                       "07_01.First_Inter_Show_Success"}};
+    Slot interstitial{
+        platform::AdFormat::Interstitial,
+        {"05.First_Inter_Load", "06.First_Inter_LoadSuccess", "07.First_Inter_Show", "07_01.First_Inter_Show_Success"}};
     platform::AdMediation::Subscription subscription;
 };
 

@@ -7,7 +7,8 @@ namespace game {
 
 void ORVMaxCounterLog::CounterLog(const std::string& parameterName) {
     if (!App().Shared<ORVMaxCounterLog>().reported.insert(parameterName).second) return;
-    ORV::ORVAnalytics::CounterLog({{parameterName, static_cast<std::int64_t>(Time::Now())}}, "Max_LoadAd", "", "", "", "");
+    ORV::ORVAnalytics::CounterLog({{parameterName, static_cast<std::int64_t>(Time::Now())}}, "Max_LoadAd", "", "", "",
+                                  "");
 }
 
 }  // namespace game

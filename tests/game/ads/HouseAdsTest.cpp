@@ -1,0 +1,181 @@
+#include <thread>
+
+#include "engine/input/Input.h"
+#include "game/ads/house/KIVAdsController.h"
+#include "game/ads/house/KIVAdsIcon.h"
+#include "platform/files/Files.h"
+#include "platform/json/Json.h"
+#include "platform/media/Bitmap.h"
+#include "platform/net/Reachability.h"
+#include "platform/outside/Device.h"
+#include "support/GameFixture.h"
+#include "support/LoopbackServer.h"
+#include "support/SampleVideo.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class LinkRecorder : public platform::Device {
+public:
+    const platform::DeviceInfo& Info() override { return info; }
+    bool OpenLink(const std::string& link) override {
+        links.push_back(link);
+        return true;
+    }
+    void Vibrate() override {}
+
+    platform::DeviceInfo info{.uniqueId = "device"};
+    std::vector<std::string> links;
+};
+
+class HouseAdsTest : public support::GameFixture {
+protected:
+    HouseAdsTest() {
+        platform::SavePng(platform::Bitmap(8, 8), dataFolder / "me.png");
+        server.Answer("/picture", 200, *platform::ReadFile(dataFolder / "me.png"));
+        server.Answer("/video", 200, support::SampleVideo());
+        server.Answer("/evil", 200, "overwritten");
+        const platform::Json settings = {{"hosts", {{"campaigns", server.Url()}}},
+                                         {"tokens", {{"campaignAppKey", "abc"}}},
+                                         {"accountPicture", "me.png"}};
+        platform::WriteFile(dataFolder / "settings.json", settings.dump());
+    }
+    ~HouseAdsTest() override { app.reset(); }
+
+    void Offer(std::vector<AdsElement> elements, int version = 1, std::string target = "market://details?id=other") {
+        const AdsCampaign campaign{.id = "c1", .targetUrl = target, .arrImages = elements, .time = version};
+        server.Answer("/api/camp/get", 200, platform::ToJsonText(AdsCampaignCollection{.result = {{campaign}}}));
+    }
+
+    KIVAdsController& Launch() {
+        Restart();
+        services->Replace<platform::Device>(device);
+        auto& controller = root->AddChild("HouseAds").Add<KIVAdsController>();
+        Run(1.1f);
+        Settle();
+        return controller;
+    }
+
+    void Settle() {
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            app->Step(0);
+        } while (services->Http().IsBusy());
+    }
+
+    void TapNode(const char* name) { Tap(Ref<Node>(FindNode(name))->WorldRect().Centre()); }
+
+    support::LoopbackServer server;
+    LinkRecorder device;
+};
+
+TEST_F(HouseAdsTest, DownloadsOnlyWhatIsNewAndKeepsItsListThroughBadReplies) {
+    Offer({{"5", server.Url("/picture"), "a.png"}});
+    EXPECT_TRUE(Launch().IsInterstitialAdsReady());
+    EXPECT_EQ(server.Requests("/api/camp/get").at(0).target, "/api/camp/get?appId=abc&os=2");
+    Launch();
+    EXPECT_EQ(server.Requests("/picture").size(), 1u);
+
+    Offer({{"5", server.Url("/picture"), "a.png"}}, 2);
+    Launch();
+    platform::DeleteFile(dataFolder / "a.png");
+    Launch();
+    EXPECT_EQ(server.Requests("/picture").size(), 3u);
+
+    for (const auto& [status, body] : {std::pair{500, "{}"}, {200, "{"}, {200, R"({"code":1})"}}) {
+        server.Answer("/api/camp/get", status, body);
+        EXPECT_TRUE(Launch().IsInterstitialAdsReady()) << body;
+    }
+}
+
+TEST_F(HouseAdsTest, AHostileServerChangesNoFileAndOpensNoOddLink) {
+    Data().SaveData(false);
+    platform::WriteFile(dataFolder / "profile_pic.png", "mine");
+    const platform::TempFolder outside;
+    std::vector<AdsElement> elements;
+    for (const std::string& name :
+         std::vector<std::string>{"data.dat", "event_data.dat", "ads_data.dat", "ads_inhouse_data.dat", "prefs.json",
+                                  "settings.json", "remote_config.json", "analytics.jsonl", "profile_pic.png", "me.png",
+                                  "", "..", "cloud/a.png", std::string("data.dat\0.png", 13), outside / "a.png",
+                                  "../" + outside.Path().filename().string() + "/b.png"}) {
+        elements.push_back({"1", server.Url("/evil"), name});
+    }
+    elements.push_back({"1", "file://" + (dataFolder / "settings.json").string(), "stolen.png"});
+    server.Answer("/huge", 200, std::string(33 << 20, 'x'));
+    elements.push_back({"1", server.Url("/huge"), "huge.png"});
+    elements.push_back({"5", server.Url("/picture"), "fine.png"});
+    Offer(elements, 1, "mailto:someone@example.com");
+
+    KIVAdsController& controller = Launch();
+    EXPECT_TRUE(server.Requests("/evil").empty());
+    EXPECT_TRUE(controller.GetAdsElementWithType("1").empty());
+    EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+    EXPECT_EQ(platform::ReadFile(dataFolder / "profile_pic.png"), "mine");
+
+    controller.ShowInterstitial({});
+    Step();
+    TapNode("AdPicture");
+    EXPECT_TRUE(device.links.empty());
+}
+
+TEST_F(HouseAdsTest, AShowAndOneReturnAfterAClickAreReported) {
+    Offer({{"4", server.Url("/picture"), "a.png"}});
+    int closes = 0;
+    Launch().ShowInterstitial([&] { ++closes; });
+    Settle();
+    EXPECT_EQ(Time::Scale(), 0);
+    TapNode("AdPicture");
+    for (const bool paused : {true, false, true, false}) app->SetPaused(paused);
+    Settle();
+    TapNode("AdClose");
+
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(device.links, ElementsAre("market://details?id=other"));
+    const auto reports = server.Requests("/api/camp/update");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].body, R"({"appId":"abc","deviceId":"device","campId":"c1","os":2,"act":1,"type":4})");
+    EXPECT_THAT(reports[1].body, testing::HasSubstr(R"("act":2)"));
+}
+
+TEST_F(HouseAdsTest, AVideoPaysOnlyAfterItsCountDownAndNeverOffline) {
+    Offer({{"7", server.Url("/video"), "a.mp4"}});
+    KIVAdsController& controller = Launch();
+    std::string calls;
+    const auto show = [&] { controller.ShowVideoAds([&] { calls += "reward "; }, [&] { calls += "close "; }); };
+    show();
+    Run(6.5f);
+    app->GetInput().Push({platform::InputEvent::Kind::Back});
+    Step();
+    show();
+    Run(7.3f);
+    TapNode("AdClose");
+    EXPECT_EQ(calls, "close reward close ");
+
+    services->Network().Override(false);
+    EXPECT_TRUE(controller.IsVideoRewardAdsReady());
+    show();
+    EXPECT_FALSE(controller.IsVideoRewardAdsReady());
+    EXPECT_FALSE(FindNode("KIVVideoAds"));
+}
+
+TEST_F(HouseAdsTest, TheIconNeedsAControllerAndAWonLevel) {
+    const auto shows = [this] {
+        root->AddCanvas("Canvas").Add<KIVAdsIcon>();
+        Run(1.6f);
+        return FindNode("AdIcon") != nullptr;
+    };
+    Win(1, 1);
+    EXPECT_FALSE(shows());
+    Offer({{"1", server.Url("/picture"), "icon.png"}});
+    Launch();
+    Win(1, 1, 0);
+    EXPECT_FALSE(shows());
+    Win(1, 1);
+    EXPECT_TRUE(shows());
+}
+
+}  // namespace
+}  // namespace game

@@ -57,6 +57,7 @@ const TextLayout& Text::Layout() {
                                .width = box.x,
                                .height = box.y,
                                .wrap = style.wrap,
+                               .balance = style.align.x == anchor::kCentre.x,
                                .lineHeight = style.lineHeight,
                                .margin = style.HasOutline() ? style.outlineWidth : 0});
     layoutBox = box;

@@ -9,6 +9,9 @@ namespace {
 
 /// Keeps a text in a box of exactly its own measured size from breaking through rounding.
 constexpr float kTolerance = 0.05f;
+constexpr int kBalanceRounds = 6;
+/// Added to each space, in ems. The font's own is so narrow that outlined words would run together.
+constexpr float kWordSpacing = 0.04f;
 
 constexpr std::u32string_view kNeverStartsLine =
     U",.!?:;%)]}…»、。，．！？：；％）」』】》〉”’・ー～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
@@ -44,25 +47,44 @@ public:
             Measure& measure = measures.emplace_back();
             if (character.sprite >= 0) measure.advance = TextLayout::kPictureSize * character.scale;
             if (glyph) measure.advance = typeface.Advance(character.code) * character.scale;
-            if (glyph && lastGlyph) measure.kerning = typeface.Kerning(lastGlyph, character.code) * character.scale;
+            if (character.code == U' ') measure.advance += kWordSpacing * character.scale;
+            const bool kerns = glyph && !IsSpace(character.code);
+            if (kerns && lastGlyph) measure.kerning = typeface.Kerning(lastGlyph, character.code) * character.scale;
             measure.mayStartLine = i > 0 && !afterOpening && MayBreakBetween(characters[i - 1].code, character.code);
             if (!IsSpace(character.code)) afterOpening = character.code == U'«';
-            lastGlyph = glyph ? character.code : 0;
+            lastGlyph = kerns ? character.code : 0;
         }
     }
 
-    TextLayout Break(float fontSize) const {
-        TextLayout layout{.fontSize = fontSize, .pens = std::vector<float>(characters.size())};
-        for (std::size_t next = 0; next < characters.size();) next = AddLine(layout, next);
+    TextLayout Break(float fontSize) const { return Break(fontSize, request.width); }
 
-        // The gap above the first line and below the last may stick out of the box.
-        const float inkHeight = layout.height - (request.lineHeight - 1) * fontSize;
-        layout.overflows |= request.width > 0 && layout.width > request.width + kTolerance;
-        layout.overflows |= request.height > 0 && inkHeight > request.height + kTolerance;
+    /// The same number of lines in the least width.
+    TextLayout Balance(TextLayout layout) const {
+        float tooNarrow = 0;
+        for (int round = 0; round < kBalanceRounds; ++round) {
+            const float width = (tooNarrow + layout.width) / 2;
+            TextLayout attempt = Break(layout.fontSize, width);
+            if (attempt.overflows || attempt.lines.size() > layout.lines.size()) {
+                tooNarrow = width;
+            } else {
+                layout = std::move(attempt);
+            }
+        }
         return layout;
     }
 
 private:
+    TextLayout Break(float fontSize, float width) const {
+        TextLayout layout{.fontSize = fontSize, .pens = std::vector<float>(characters.size())};
+        for (std::size_t next = 0; next < characters.size();) next = AddLine(layout, next, width);
+
+        // The gap above the first line and below the last may stick out of the box.
+        const float inkHeight = layout.height - (request.lineHeight - 1) * fontSize;
+        layout.overflows |= width > 0 && layout.width > width + kTolerance;
+        layout.overflows |= request.height > 0 && inkHeight > request.height + kTolerance;
+        return layout;
+    }
+
     struct Measure {
         float advance = 0;
         float kerning = 0;
@@ -70,10 +92,10 @@ private:
     };
 
     /// Returns where the next line begins.
-    std::size_t AddLine(TextLayout& layout, std::size_t begin) const {
+    std::size_t AddLine(TextLayout& layout, std::size_t begin, float width) const {
         const float margin = request.margin * layout.fontSize;
-        const float limit = request.wrap && request.width > 0 ? request.width - margin + kTolerance
-                                                              : std::numeric_limits<float>::infinity();
+        const float limit =
+            request.wrap && width > 0 ? width - margin + kTolerance : std::numeric_limits<float>::infinity();
         float pen = margin;
         std::size_t lastBreak = begin;
         std::size_t end = begin;
@@ -115,10 +137,7 @@ private:
     std::vector<Measure> measures;
 };
 
-}  // namespace
-
-TextLayout TextLayout::Make(const RichText& text, Typeface& typeface, const Request& request) {
-    const LineBreaker breaker(text, typeface, request);
+TextLayout LargestThatFits(const LineBreaker& breaker, const TextLayout::Request& request) {
     TextLayout layout = breaker.Break(request.fontSize);
     if (!layout.overflows || request.minFontSize >= request.fontSize) return layout;
 
@@ -136,6 +155,15 @@ TextLayout TextLayout::Make(const RichText& text, Typeface& typeface, const Requ
         }
     }
     return layout;
+}
+
+}  // namespace
+
+TextLayout TextLayout::Make(const RichText& text, Typeface& typeface, const Request& request) {
+    const LineBreaker breaker(text, typeface, request);
+    TextLayout layout = LargestThatFits(breaker, request);
+    const bool isWrapped = request.wrap && request.width > 0 && layout.lines.size() > 1 && !layout.overflows;
+    return request.balance && isWrapped ? breaker.Balance(std::move(layout)) : layout;
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ struct TextLayout {
         float width = 0;   ///< 0 for no limit.
         float height = 0;  ///< 0 for no limit.
         bool wrap = true;
+        bool balance = false;     ///< Evens out wrapped lines, so that no short last line hangs under a full one.
         float lineHeight = 1.2f;  ///< In ems.
         float margin = 0;         ///< Kept free at both ends of a line, for an outline. In ems.
     };

@@ -70,6 +70,14 @@ TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFitsRatherThanCutAWord) {
     EXPECT_TRUE(Make("W", {.width = 1}).overflows);
 }
 
+TEST_F(TextLayoutTest, BalancingMovesWordsDownButAddsNoLine) {
+    const char* title = "Sail with the Puffin Ferry";
+    EXPECT_EQ(Make(title, {.width = 400}).lines.at(1).begin, 21u);
+    const TextLayout balanced = Make(title, {.width = 400, .balance = true});
+    ASSERT_EQ(balanced.lines.size(), 2u);
+    EXPECT_EQ(balanced.lines[1].begin, 14u);
+}
+
 TEST_F(TextLayoutTest, FitsItsOwnMeasuredSizeAndIsKerned) {
     const TextLayout free = Make("AVA <sprite=x> 12", {.margin = 0.12f});
     EXPECT_FALSE(Make("AVA <sprite=x> 12", {.width = free.width, .height = free.height, .margin = 0.12f}).overflows);

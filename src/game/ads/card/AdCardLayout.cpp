@@ -39,7 +39,7 @@ void AddScenery(Node& screen, const Poster& poster) {
     Swing(AddPiece(screen, "gull", {-110, 290}), {24, 12}, 8);
     Swing(AddPiece(screen, "gull", {-770, 130}).SetScale(0.7f), {-18, 10}, -8, 3);
     AddPiece(screen, "coast", {0, -170});
-    Swing(AddPiece(screen, "wave-back", {0, -290}), {-50, 4});
+    Swing(AddPiece(screen, "wave-back", {0, -262}), {-50, 4});
     Swing(AddPiece(screen, poster.name, {kAttractionX, poster.height}), {0, poster.bob}, poster.roll);
     Swing(AddPiece(screen, "wave-front", {0, -320}), {60, 5});
 }

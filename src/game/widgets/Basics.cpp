@@ -8,7 +8,7 @@ namespace {
 constexpr Insets kCardPadding{26, 18, 26, 24};
 constexpr float kRibbonHeight = 144;
 /// The ribbon's band, between its tails.
-constexpr Insets kRibbonBand{104, 14, 104, 40};
+constexpr Insets kRibbonBand{104, 10, 104, 42};
 
 template <class Group>
 Node& AddGroup(Node& parent, std::string name, Vec2 size, const LayoutOptions& options) {

@@ -44,9 +44,7 @@ PushButton& PushButton::Dress(float iconSize, Action onClick) {
     row.Add<Row>(LayoutOptions{.spacing = height * 0.1f, .padding = padding});
     face = row.Add<Image>();
     icon = AddIcon(row, {}, iconSize);
-    TextStyle style = Outlined(std::min(height * 0.42f, 56.f));
-    style.lineHeight = 1;
-    label = AddLabel(row, {}, style);
+    label = AddLabel(row, {}, Plain(std::min(height * 0.42f, 56.f)));
     SetIcon({}).SetLabel({}).Repaint();
     interactableChanged.Connect(this, [this](bool) { Repaint(); });
     Listen(*this, std::move(onClick), {.face = row});
@@ -56,6 +54,9 @@ PushButton& PushButton::Dress(float iconSize, Action onClick) {
 void PushButton::Repaint() {
     face->SetSprite(SpriteOf(family, IsInteractable() ? hue : Hue::Grey));
     icon->GetNode().SetAlpha(IsInteractable() ? 1 : kDisabledIconAlpha);
+    TextStyle style = hue == Hue::Cream ? Plain(label->Style().size) : Outlined(label->Style().size);
+    style.lineHeight = 1;
+    label->SetStyle(style);
 }
 
 PushButton& AddButton(Node& parent, std::string name, const Words& label, Action onClick,

@@ -7,6 +7,7 @@ namespace game::ui {
 namespace {
 
 constexpr float kTailLength = 34;
+constexpr float kScreenMargin = 16;
 constexpr float kTooltipSeconds = 4;
 constexpr float kToastSeconds = 1.8f;
 constexpr float kFadeSeconds = 0.25f;
@@ -75,7 +76,7 @@ Labelled ShowTooltip(const Node& target, const Words& words, float width) {
     const Rect area = target.WorldRect();
     const bool goesAbove = area.Centre().y < CanvasToWorld(kCanvasSize).y / 6;
     const Vec2 tip = WorldToCanvas(area.At(goesAbove ? anchor::kTop : anchor::kBottom));
-    const float farthest = (App().GetScreen().VisibleSize().x - width) / 2;
+    const float farthest = (App().GetScreen().VisibleSize().x - width) / 2 - kScreenMargin;
     const Vec2 place{std::clamp(tip.x, -farthest, farthest), tip.y + (goesAbove ? kTailLength - 11 : -kTailLength)};
 
     const Labelled bubble = AddBubble(EffectsCanvas(), words, width, goesAbove ? Tail::Down : Tail::Up);

@@ -16,7 +16,8 @@ public:
         const Rect seen = hole.Intersect(all);
         const Sprite* edge = mask.HoleShape() == TutorialMask::Shape::Circle ? circle : rectangle;
         if (seen.IsEmpty() || !edge) return painter.FillRect(all, kShade);
-        painter.DrawSprite(*edge, hole, seen, kShade);
+        // The sprite's outermost pixels are left out: filtering thins them, which would show as a seam.
+        painter.DrawSprite(*edge, Rect::Around(hole.Centre(), hole.Size() * 1.01f + Vec2{6, 6}), seen, kShade);
         painter.FillRect({all.min, {all.max.x, seen.min.y}}, kShade);
         painter.FillRect({{all.min.x, seen.max.y}, all.max}, kShade);
         painter.FillRect({{all.min.x, seen.min.y}, {seen.min.x, seen.max.y}}, kShade);

@@ -9,4 +9,7 @@ void BuildFirstScene(Node& root);
 void BuildLoginScene(Node& root);
 void BuildLoadingScene(Node& root);
 
+/// A shade with a spinner, which keeps the player waiting for an outside service.
+Node& AddLoadingOverlay(Node& parent);
+
 }  // namespace game

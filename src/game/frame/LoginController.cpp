@@ -32,21 +32,14 @@ bool IsFirstTime(const char* key) {
 
 void LoginController::OnStarted() {
     const Vec2 screen = App().GetScreen().Pixels();
-    if (screen.y / screen.x > kWideScreenShape) logo->SetScale(kTallScreenLogoScale);
+    if (screen.y / screen.x > kWideScreenShape) logo.SetScale(kTallScreenLogoScale);
     if (!Prefs().HasKey(Localization::kPreference)) {
         Prefs().SetString(Localization::kPreference, Localization::Current().code);
     }
-    StartRoutine(FillBar());
+    Animate(this)
+        .Value(kBarStart, 1, kBarSeconds, Ease::QuadOut, [this](float share) { loadingBarSlider.SetValue(share); })
+        .Call([this] { OnBtnPlayClick(); });
     StartRoutine(ReportFirstRun());
-}
-
-Routine LoginController::FillBar() {
-    for (float elapsed = 0; elapsed < kBarSeconds; elapsed += Time::Delta()) {
-        showProgress(std::lerp(kBarStart, 1.f, elapsed / kBarSeconds));
-        co_await NextFrame();
-    }
-    showProgress(1);
-    OnBtnPlayClick();
 }
 
 Routine LoginController::ReportFirstRun() {

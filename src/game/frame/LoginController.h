@@ -1,21 +1,21 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/widgets/displays/ProgressBar.h"
 
 namespace game {
 
 /// The login screen. It fills its bar, and then loads the save and starts the game.
 class LoginController final : public Component {
 public:
-    Ref<Node> logo;
-    /// Shows the bar's progress, from 0 to 1.
-    std::function<void(float)> showProgress;
+    LoginController(Node& logo, ui::ProgressBar& loadingBarSlider) : logo(logo), loadingBarSlider(loadingBarSlider) {}
 
 private:
     void OnStarted() override;
-    Routine FillBar();
     Routine ReportFirstRun();
     void OnBtnPlayClick();
+
+    Node& logo;
+    ui::ProgressBar& loadingBarSlider;
 };
 
 }  // namespace game

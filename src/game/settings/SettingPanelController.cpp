@@ -1,0 +1,69 @@
+#include "game/settings/SettingPanelController.h"
+
+#include "game/account/ClearAllDataController.h"
+#include "game/account/DatabaseController.h"
+#include "game/account/LoginPanelController.h"
+#include "game/data/DataController.h"
+#include "game/frame/Links.h"
+#include "game/frame/SceneController.h"
+#include "game/settings/EnableVersionApp.h"
+#include "game/settings/NoInternetPanel.h"
+#include "game/settings/RateUsController.h"
+#include "platform/Services.h"
+#include "platform/outside/Device.h"
+
+namespace game {
+
+void SettingPanelController::Show() {
+    if (!Find<SettingPanelController>()) OpenPanel<SettingPanelController>("SettingPanel");
+}
+
+void SettingPanelController::OnClickRateUs() { RateUsController::Spawn(true); }
+
+void SettingPanelController::OnOpened() {
+    EnableVersionApp::SetVersion(*txtVersion);
+    newVersionNotification->SetShown(DataController::Instance().CheckVersion());
+    TestGroup->SetActive(DataController::Instance().IsTestUser());
+    UpdateAccount();
+    UpdateLanguage();
+    Localization::LanguageChanged().Connect(this, [this] { UpdateLanguage(); });
+}
+
+void SettingPanelController::UpdateLanguage() {
+    const std::string code = Prefs().GetString(Localization::kPreference);
+    textLanguage->SetText(fmt::format("{}: {}", Localization::Get("settings.language"), code.empty() ? "EN" : code));
+}
+
+void SettingPanelController::UpdateAccount() {
+    signedOutButtons->SetActive(!IsSignedIn());
+    signedInButtons->SetActive(IsSignedIn());
+    giftNotification->SetShown(LoginPanelController::CanClaimReward());
+}
+
+void SettingPanelController::OnLoginClick() {
+    OpenPanel<LoginPanelController>("AccountPanel").closed.Connect(this, [this] { UpdateAccount(); });
+}
+
+void SettingPanelController::OnClickLogOut() {
+    if (!NoInternetPanel::RequireNetwork()) return;
+    if (GetLoginType() == LoginType::Apple) {
+        Prefs().SetInt(kAccountStatusChanged, -1);
+        DatabaseController::Instance().LogoutAppleId();
+    } else if (Commit()) {
+        DatabaseController::Instance().LogOutFacebook();
+        SceneController::Instance().LoadScene(kMainMenuScene, false);
+    }
+    UpdateAccount();
+}
+
+void SettingPanelController::OnClickDelete() {
+    if (NoInternetPanel::RequireNetwork()) OpenPanel<ClearAllDataController>("DeleteAccountPanel");
+}
+
+void SettingPanelController::OnClickContactUs() {
+    const DataController& data = DataController::Instance();
+    const platform::DeviceInfo& device = Platform().Device().Info();
+    OpenFeedbackMail({data.gameData.userID, device.uniqueId, device.model, device.appVersion, data.PayingType()});
+}
+
+}  // namespace game

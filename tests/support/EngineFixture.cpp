@@ -17,7 +17,7 @@ void PushPointer(Kind kind, engine::Vec2 world, int pointer) {
 
 void EngineFixture::Restart(const std::function<void(engine::Application&)>& install) {
     app.reset();
-    services.emplace(platform::Services::Options{dataFolder.Path(), platform::AssetFolder(), &clock, true});
+    services.emplace(platform::Services::Options{deviceFolder, platform::AssetFolder(), &clock, true});
     app.emplace(*services);
     app->GetScenes().Register("Test", [this](engine::Node& sceneRoot) { root = sceneRoot; });
     if (install) install(*app);

@@ -31,6 +31,8 @@ protected:
 
     ExpectNoErrors errors;
     platform::TempFolder dataFolder;
+    /// The folder that the next start runs on. Point it elsewhere to play a second device.
+    std::filesystem::path deviceFolder = dataFolder.Path();
     platform::SimulatedClock clock;
     std::optional<platform::Services> services;
     std::optional<engine::Application> app;

@@ -1,5 +1,7 @@
 #include "support/GameFixture.h"
 
+#include "engine/input/TapArea.h"
+#include "engine/scene/SceneManager.h"
 #include "game/frame/Boot.h"
 #include "platform/outside/RemoteConfig.h"
 
@@ -21,6 +23,24 @@ void GameFixture::SetRemote(const std::string& key, const std::string& text) {
     platform::RemoteConfig::Values values = services->RemoteConfig().AllValues();
     values[key] = text;
     services->RemoteConfig().SetDefaults(std::move(values));
+}
+
+void GameFixture::TapNode(std::string_view name) {
+    constexpr float kSettleSeconds = 0.6f;
+    Run(kSettleSeconds);
+    engine::Node* target = nullptr;
+    for (const auto& area : engine::FindAll<engine::TapArea>()) {
+        if (area->GetNode().Name() == name) target = &area->GetNode();
+    }
+    ASSERT_TRUE(target) << "nothing to tap is called " << name;
+    Tap(target->WorldRect().Centre());
+    Run(kSettleSeconds);
+}
+
+void GameFixture::UseEmptyScenes() {
+    for (const char* name : {game::kMainMenuScene, game::kFirstPlayScene}) {
+        engine::Scenes().Register(name, [](engine::Node&) {});
+    }
 }
 
 void GameFixture::Win(int chapter, int lastLevel, int times) {

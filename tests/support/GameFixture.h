@@ -20,6 +20,11 @@ protected:
     /// Takes effect at once and lasts until a restart. Tables that are already loaded stay as they are.
     void SetRemote(const std::string& key, const std::string& text);
 
+    /// Taps the middle of the newest active node of that name, and lets panels finish moving.
+    void TapNode(std::string_view name);
+    /// Puts empty scenes in the place of the menu and the first level, for tests that only pass through them.
+    void UseEmptyScenes();
+
     /// Wins levels 1 to `lastLevel` of a restaurant `times` times.
     static void Win(int chapter, int lastLevel, int times = 1);
 

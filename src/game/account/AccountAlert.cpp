@@ -12,7 +12,8 @@ AccountAlert& AccountAlert::Spawn(const GameData& localData, const GameData& rem
 
 void AccountAlert::Build() {
     ui::Frame& frame = ui::AddFrame(
-        Body(), {.title = Loc("account.choose"), .size = {1240, 0}, .onClose = [this] { Close(); }, .ribbon = ui::Hue::Teal});
+        Body(),
+        {.title = Loc("account.choose"), .size = {1240, 0}, .onClose = [this] { Close(); }, .ribbon = ui::Hue::Teal});
     ui::AddLabel(frame.Content(), Loc("account.choose_note"));
     Node& row = ui::AddRow(frame.Content(), 36);
     row.Add<ToggleGroup>();
@@ -33,7 +34,8 @@ Toggle& AccountAlert::AddChoice(Node& row, std::string name, const Loc& title, s
     ui::AddStatRow(card, "icons/experience", Loc("account.level"), save.level, kStatWidth);
     ui::AddStatRow(card, "icons/gold", Loc("common.gold"), save.gold, kStatWidth);
     ui::AddStatRow(card, "icons/ruby", Loc("common.rubies"), save.ruby, kStatWidth);
-    Node& tick = ui::Pin(ui::AddIcon(card, "icons/tick", 110).GetNode(), anchor::kTopRight, {-60, -55}).SetActive(false);
+    Node& tick =
+        ui::Pin(ui::AddIcon(card, "icons/tick", 110).GetNode(), anchor::kTopRight, {-60, -55}).SetActive(false);
 
     Toggle& toggle = card.Add<Toggle>();
     toggle.changed.Connect(this, [this, &face, &tick](bool on) {

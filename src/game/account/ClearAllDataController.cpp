@@ -7,10 +7,10 @@
 namespace game {
 
 void ClearAllDataController::Build() {
-    ui::Frame& frame = ui::AddDialog(Body(), {.title = Loc("account.delete"),
-                                              .icon = "icons/trash",
-                                              .message = Loc("account.delete_note")})
-                           .frame;
+    ui::Frame& frame =
+        ui::AddDialog(Body(),
+                      {.title = Loc("account.delete"), .icon = "icons/trash", .message = Loc("account.delete_note")})
+            .frame;
     // Here it is yes that is the dangerous answer.
     ui::AddButton(frame.Footer(), "Yes", Loc("common.yes"), [this] { OnClickYes(); }, {.hue = ui::Hue::Red});
     ui::AddButton(frame.Footer(), "No", Loc("common.no"), [this] { Close(); });

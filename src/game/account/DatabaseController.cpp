@@ -23,7 +23,9 @@ using Outcome = platform::Accounts::Outcome;
 /// The user id of an account that had no cloud copy when it signed in.
 constexpr auto kNewUserId = "ath_user_id";
 
-const std::string& AccountId() { return Platform().Accounts().UserId(); }
+const std::string& AccountId() {
+    return Platform().Accounts().UserId();
+}
 
 std::optional<DatabaseClient> ParseCloudCopy(const std::string& json) {
     try {
@@ -134,11 +136,11 @@ void DatabaseController::AbandonSignIn() {
 
 void DatabaseController::PassiveLoginInFacebook(const std::string& token) {
     Platform().Accounts().SignIn(token, WhileAlive([](Outcome outcome) {
-        if (outcome == Outcome::Done) return Log::Info("PassiveAuthen was Success.");
-        if (outcome == Outcome::Cancelled) return Log::Info("PassiveAuthen was canceled.");
-        Log::Warning("PassiveAuthen was Failded.");
-        SetLoginType(LoginType::Guest);
-    }));
+                                     if (outcome == Outcome::Done) return Log::Info("PassiveAuthen was Success.");
+                                     if (outcome == Outcome::Cancelled) return Log::Info("PassiveAuthen was canceled.");
+                                     Log::Warning("PassiveAuthen was Failded.");
+                                     SetLoginType(LoginType::Guest);
+                                 }));
 }
 
 void DatabaseController::PostData() {
@@ -183,7 +185,9 @@ void DatabaseController::ReloadAfterDeleteAcc(bool deleted) {
     SceneController::Instance().LoadScene(kReLoginScene, true);
 }
 
-std::filesystem::path DatabaseController::ProfilePicturePath() { return Platform().DataFolder() / "profile_pic.png"; }
+std::filesystem::path DatabaseController::ProfilePicturePath() {
+    return Platform().DataFolder() / "profile_pic.png";
+}
 
 void DatabaseController::GetFacebookProfilePicture() {
     Platform().Accounts().FetchPicture(WhileAlive([](const std::optional<std::string>& png) {

@@ -57,7 +57,7 @@ private:
         };
     }
 
-    DatabaseClient data;  ///< The cloud copy read by the sign-in under way.
+    DatabaseClient data;                     ///< The cloud copy read by the sign-in under way.
     LoginType logintype = LoginType::Guest;  ///< What that sign-in will make the player.
     Ref<Node> activeLoadingPanel;
 };

@@ -14,7 +14,9 @@ namespace {
 constexpr int kGiftRubies = 50;
 constexpr int kGiftEnergyMinutes = 30;
 
-bool IsGiftTaken() { return DataController::Instance().gameData.hasClaimLoginReward != 0; }
+bool IsGiftTaken() {
+    return DataController::Instance().gameData.hasClaimLoginReward != 0;
+}
 
 void AddGift(Node& parent) {
     Node& card = ui::AddCardColumn(parent, {640, 0}, "ui/well");
@@ -26,7 +28,9 @@ void AddGift(Node& parent) {
 
 }  // namespace
 
-bool LoginPanelController::CanClaimReward() { return IsSignedIn() && !IsGiftTaken(); }
+bool LoginPanelController::CanClaimReward() {
+    return IsSignedIn() && !IsGiftTaken();
+}
 
 void LoginPanelController::Build() {
     ui::Frame& frame = ui::AddDialog(Body(), {.title = Loc("account.title"),
@@ -62,7 +66,8 @@ void LoginPanelController::OnClickClaim() {
     ORVController::LogResourceEarn(data.GetMaxPassedLevelToInt(), "ruby", "login_panel", kGiftRubies);
     data.AddUnlimitedEnergy(kGiftEnergyMinutes);
     data.SaveData(true);
-    // TODO(unbuilt): MainMenuController::IncreaseGem({0, 0, -1}, kGiftRubies), EnergyController::PlayUnlimitedEnergyEffect().
+    // TODO(unbuilt): MainMenuController::IncreaseGem({0, 0, -1}, kGiftRubies),
+    // EnergyController::PlayUnlimitedEnergyEffect().
     FirebaseTrackings::LogEventEarn(kGiftRubies, "ruby", "reward");
 }
 

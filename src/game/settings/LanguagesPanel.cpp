@@ -5,9 +5,10 @@
 namespace game {
 
 void LanguagesPanel::Build() {
-    ui::Frame& frame = ui::AddFrame(
-        Body(),
-        {.title = Loc("settings.language"), .size = {1440, 0}, .onClose = [this] { Close(); }, .ribbon = ui::Hue::Teal});
+    ui::Frame& frame = ui::AddFrame(Body(), {.title = Loc("settings.language"),
+                                             .size = {1440, 0},
+                                             .onClose = [this] { Close(); },
+                                             .ribbon = ui::Hue::Teal});
     toggles = ui::AddGrid(frame.Content(), 3, 24);
     for (const Language& language : Localization::Languages()) {
         ui::AddButton(*toggles, std::string(language.name), std::string(language.nativeName),
@@ -25,7 +26,9 @@ void LanguagesPanel::Choose(const Language& language) {
 void LanguagesPanel::MarkCurrent() {
     for (const auto& toggle : toggles->Children()) {
         const bool isCurrent = toggle->Name() == Localization::Current().name;
-        toggle->Get<ui::PushButton>()->SetHue(isCurrent ? ui::Hue::Gold : ui::Hue::Teal).SetIcon(isCurrent ? "icons/tick" : "");
+        toggle->Get<ui::PushButton>()
+            ->SetHue(isCurrent ? ui::Hue::Gold : ui::Hue::Teal)
+            .SetIcon(isCurrent ? "icons/tick" : "");
     }
 }
 

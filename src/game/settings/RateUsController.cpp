@@ -18,7 +18,8 @@ void RateUsController::Spawn(bool forceSpawn) {
 
 void RateUsController::Build() {
     ui::Frame& frame =
-        ui::AddDialog(Body(), {.title = Loc("rate.title"), .icon = "icons/skin_mascot", .message = Loc("rate.note")}).frame;
+        ui::AddDialog(Body(), {.title = Loc("rate.title"), .icon = "icons/skin_mascot", .message = Loc("rate.note")})
+            .frame;
     Node& row = ui::AddRow(frame.Content(), 10);
     for (int star = 1; star <= kTopRating; ++star) {
         Node& place = ui::AddBox(row, {kStarSize, kStarSize}, fmt::format("Star{}", star));
@@ -28,7 +29,8 @@ void RateUsController::Build() {
     if (FirebaseServiceController::GetRateConfig() != "0") ui::PopInChildren(row);
 
     ui::AddButton(frame.Footer(), "Later", Loc("common.later"), [this] { Close(); }, {.hue = ui::Hue::Teal});
-    continueBtn = ui::AddButton(frame.Footer(), "Continue", Loc("common.continue"), [this] { OnClickContinue(); }).GetNode();
+    continueBtn =
+        ui::AddButton(frame.Footer(), "Continue", Loc("common.continue"), [this] { OnClickContinue(); }).GetNode();
     continueBtn->SetActive(false);
 }
 

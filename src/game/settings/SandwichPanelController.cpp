@@ -23,13 +23,21 @@ SandwichPanelController& AddSideMenu(Node& parent) {
 void SandwichPanelController::Build() {
     // The drawer lies over whatever else the HUD has on this edge.
     drawer = ui::AddCardColumn(GetNode(), {}, "ui/card").SetName("Drawer").SetLayer(ui::layer::kHud + 1);
-    drawer->SetAnchor(anchor::kBottom).SetPivot(anchor::kTop).SetPosition(Vec2{0, -6}).SetScale(Vec2{1, 0}).SetActive(false);
+    drawer->SetAnchor(anchor::kBottom)
+        .SetPivot(anchor::kTop)
+        .SetPosition(Vec2{0, -6})
+        .SetScale(Vec2{1, 0})
+        .SetActive(false);
     drawer->Add<TapArea>();
-    const auto addEntry = [this](const char* name, const char* icon, void (SandwichPanelController::*press)()) -> Node& {
-        return ui::AddRoundButton(*drawer, name, icon, [this, press] { (this->*press)(); }, ui::Hue::Teal, 104).GetNode();
+    const auto addEntry = [this](const char* name, const char* icon,
+                                 void (SandwichPanelController::*press)()) -> Node& {
+        return ui::AddRoundButton(
+                   *drawer, name, icon, [this, press] { (this->*press)(); }, ui::Hue::Teal, 104)
+            .GetNode();
     };
     dailyRewardBtn = addEntry("DailyReward", "icons/calendar", &SandwichPanelController::OnClickDailyRewardBtn);
-    achievementNoti = ui::AddBadge(addEntry("Achievements", "icons/trophy", &SandwichPanelController::OnClickAchivementBtn));
+    achievementNoti =
+        ui::AddBadge(addEntry("Achievements", "icons/trophy", &SandwichPanelController::OnClickAchivementBtn));
     settingNoti = ui::AddBadge(addEntry("Settings", "icons/gear", &SandwichPanelController::OnClickSettingBtn));
 
     sandwichBtn = ui::AddRoundButton(GetNode(), "Sandwich", "icons/menu", [this] { OnClickSandwichBtn(); });
@@ -44,7 +52,8 @@ void SandwichPanelController::OnStarted() {
 }
 
 void SandwichPanelController::DisplaySanwichNotify() {
-    sandwichNoti->SetShown(DataController::Instance().CheckVersion() || AchivementController::CheckAchivementNotification());
+    sandwichNoti->SetShown(DataController::Instance().CheckVersion() ||
+                           AchivementController::CheckAchivementNotification());
 }
 
 void SandwichPanelController::OnHideAchivementNotification(bool active) {
@@ -64,7 +73,8 @@ void SandwichPanelController::OnClickSandwichBtn() {
     sandwichBtn->SetIcon(isSandwichOpen ? "icons/arrow_up" : "icons/menu");
     drawer->SetActive(true);
     Animate(this, "slide")
-        .ScaleTo(drawer, Vec2{1, isSandwichOpen ? 1.f : 0.f}, kSlideSeconds, isSandwichOpen ? Ease::BackOut : Ease::QuadOut)
+        .ScaleTo(drawer, Vec2{1, isSandwichOpen ? 1.f : 0.f}, kSlideSeconds,
+                 isSandwichOpen ? Ease::BackOut : Ease::QuadOut)
         .Call([this] { drawer->SetActive(isSandwichOpen); });
 }
 

@@ -18,7 +18,9 @@ void SettingPanelController::Show() {
     if (!Find<SettingPanelController>()) OpenPanel<SettingPanelController>("SettingPanel");
 }
 
-void SettingPanelController::OnClickRateUs() { RateUsController::Spawn(true); }
+void SettingPanelController::OnClickRateUs() {
+    RateUsController::Spawn(true);
+}
 
 void SettingPanelController::OnOpened() {
     EnableVersionApp::SetVersion(*txtVersion);

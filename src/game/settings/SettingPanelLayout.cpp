@@ -40,7 +40,8 @@ void AddSwitches(Node& parent) {
     Node& row = ui::AddRow(parent, kGap);
     AddSwitchCard(row, "Music", Loc("settings.music"), "icons/music", Audio::Music(), Audio::SetMusic);
     AddSwitchCard(row, "Sound", Loc("settings.sound"), "icons/sound", Audio::SFX(), Audio::SetSFX);
-    AddSwitchCard(row, "Vibration", Loc("settings.vibration"), "icons/vibration", Audio::Vibration(), Audio::SetVibration);
+    AddSwitchCard(row, "Vibration", Loc("settings.vibration"), "icons/vibration", Audio::Vibration(),
+                  Audio::SetVibration);
 }
 
 }  // namespace
@@ -78,7 +79,8 @@ void SettingPanelController::AddAccountButtons(Node& parent) {
     signedInButtons = row;
     Node& account = AddEntry(row, "Account", Loc("account.title"), "icons/user", openAccount, Hue::Blue).GetNode();
     giftNotification = ui::AddBadge(account);
-    AddEntry(row, "LogOut", Loc("account.sign_out"), "icons/logout", [this] { OnClickLogOut(); }, Hue::Blue);
+    AddEntry(
+        row, "LogOut", Loc("account.sign_out"), "icons/logout", [this] { OnClickLogOut(); }, Hue::Blue);
     AddEntry(row, "DeleteAccount", Loc("account.delete"), "icons/trash", OnClickDelete, Hue::Red);
 }
 
@@ -86,9 +88,12 @@ void SettingPanelController::AddTestGroup(Node& parent) {
     DataController& data = DataController::Instance();
     Node& row = ui::AddRow(parent, kGap);
     TestGroup = row;
-    AddEntry(row, "CheatRuby", "+200", "icons/ruby", [&data] { data.CheatRuby(); }, Hue::Violet);
-    AddEntry(row, "RemoveRuby", "-200", "icons/ruby", [&data] { data.RemoveRuby(); }, Hue::Violet);
-    AddEntry(row, "ClearAllData", Loc("settings.clear"), "icons/trash", [&data] { data.ResetAllData(); }, Hue::Violet);
+    AddEntry(
+        row, "CheatRuby", "+200", "icons/ruby", [&data] { data.CheatRuby(); }, Hue::Violet);
+    AddEntry(
+        row, "RemoveRuby", "-200", "icons/ruby", [&data] { data.RemoveRuby(); }, Hue::Violet);
+    AddEntry(
+        row, "ClearAllData", Loc("settings.clear"), "icons/trash", [&data] { data.ResetAllData(); }, Hue::Violet);
 }
 
 }  // namespace game

@@ -61,9 +61,9 @@ TEST_F(TuningTest, AnEventRestaurantIsReplacedOnlyOnceTheFetchHasFinished) {
 
 TEST(VersionTest, ComparesNumberByNumber) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.2", "1.2.1", true}, {"1.2.3", "1.2", false}, {"1.3.0", "1.2.9", false}, {"1.3.0", "1.10.0", true},
-        {"1.0", "", false},     {"1.2.a", "1.2.1", false}, {"2.0", "1.9.9", false},   {"1.2", "1.2.0", false},
-        {"1.9.9", "2.0", true}};
+        {"1.2", "1.2.1", true},    {"1.2.3", "1.2", false}, {"1.3.0", "1.2.9", false},
+        {"1.3.0", "1.10.0", true}, {"1.0", "", false},      {"1.2.a", "1.2.1", false},
+        {"2.0", "1.9.9", false},   {"1.2", "1.2.0", false}, {"1.9.9", "2.0", true}};
     for (const auto& [installed, published, isNewer] : cases) {
         EXPECT_EQ(VersionApp{published}.IsNewerThan(installed), isNewer) << installed << " against " << published;
     }

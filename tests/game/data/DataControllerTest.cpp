@@ -1,7 +1,6 @@
-#include "game/data/DataController.h"
-
 #include "game/config/ItemType.h"
 #include "game/config/PlayerClassifyController.h"
+#include "game/data/DataController.h"
 #include "game/data/EventDataController.h"
 #include "game/frame/MessageManager.h"
 #include "support/GameFixture.h"
@@ -138,8 +137,8 @@ TEST_F(DataControllerTest, PlayersAreClassedBySpendAndThenByKeys) {
         float spend;
         int keys, adClass;
         std::string label;
-    } cases[] = {{0, 14, 0, "f1"},    {0, 15, 1, "f2"},    {0, 34, 1, "f2"},    {0, 35, 2, "f3"},
-                 {-2, 35, 0, "f1"},   {8.98f, 35, 3, "i3"}, {8.99f, 35, 4, "i3"}, {300, 35, 4, "i150"},
+    } cases[] = {{0, 14, 0, "f1"},         {0, 15, 1, "f2"},     {0, 34, 1, "f2"},     {0, 35, 2, "f3"},
+                 {-2, 35, 0, "f1"},        {8.98f, 35, 3, "i3"}, {8.99f, 35, 4, "i3"}, {300, 35, 4, "i150"},
                  {300.01f, 35, 4, "i300"}, {-1, 35, 3, "i1"}};
     Prefs().SetFloat("user_iap_value", 2);
     for (const auto& row : cases) {

@@ -1,5 +1,3 @@
-#include "game/data/SaveFile.h"
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <thread>
 
 #include "game/data/EventDataController.h"
+#include "game/data/SaveFile.h"
 #include "platform/files/Files.h"
 #include "platform/files/Nrbf.h"
 #include "platform/json/Json.h"
@@ -57,11 +56,9 @@ TEST_F(SaveFileTest, AnOlderShortSaveWithATailLoadsAndIsCompleted) {
 
 TEST_F(SaveFileTest, ADamagedSaveIsKeptAsideBeforeANewOneStarts) {
     const std::string whole = ReadFile(file).value();
-    const std::string damaged[] = {"",
-                                   whole.substr(0, whole.size() / 2),
-                                   kHeader.substr(0, 17) + "\x08\x08\x2a\x00\x00\x00\x0b"s,
-                                   platform::EncodeNrbfString("null"),
-                                   platform::EncodeNrbfString(R"({"gold":"lots"})")};
+    const std::string damaged[] = {
+        "", whole.substr(0, whole.size() / 2), kHeader.substr(0, 17) + "\x08\x08\x2a\x00\x00\x00\x0b"s,
+        platform::EncodeNrbfString("null"), platform::EncodeNrbfString(R"({"gold":"lots"})")};
     for (const std::string& bytes : damaged) {
         platform::WriteFile(file, bytes);
         Data().SetGold(5);
@@ -102,9 +99,11 @@ TEST_F(SaveFileTest, AProcessKilledWhileSavingLeavesTheOldSaveOrTheNew) {
         ASSERT_EQ(pipe(firstSaveDone), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        for (int turn = kill; child == 0; ++turn) {
-            WriteSaveFile(file, turn % 2 ? longer : shorter);
-            if (turn == kill) close(firstSaveDone[1]);
+        if (child == 0) {
+            for (int turn = kill;; ++turn) {
+                WriteSaveFile(file, turn % 2 ? longer : shorter);
+                if (turn == kill) close(firstSaveDone[1]);
+            }
         }
         close(firstSaveDone[1]);
         char nothing = 0;

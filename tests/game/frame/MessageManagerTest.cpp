@@ -1,6 +1,5 @@
-#include "game/frame/MessageManager.h"
-
 #include "game/data/SaveFile.h"
+#include "game/frame/MessageManager.h"
 #include "game/tutorials/EventManager.h"
 #include "platform/files/Files.h"
 #include "support/GameFixture.h"

@@ -1,6 +1,6 @@
-#include "game/frame/ToolHelper.h"
-
 #include <gtest/gtest.h>
+
+#include "game/frame/ToolHelper.h"
 
 namespace game {
 namespace {

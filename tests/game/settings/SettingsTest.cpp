@@ -30,7 +30,7 @@ protected:
     ~SettingsTest() override { app.reset(); }
 
     void Back() {
-        UIController::GoBack(UIController::Place::Menu, {});
+        UIController::GoBack(UIController::Place::Menu, [] {});
         Run(0.5f);
     }
 

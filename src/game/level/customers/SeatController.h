@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/Image.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+/// A place at the counter and the order board beside it, with the dishes' slots and the bar of patience. The node
+/// stands where the customer's waist will be.
+class SeatController : public Component {
+public:
+    /// Pops the board up, sized for the order.
+    void ShowBoard(int dishes);
+    /// Shrinks the board around the dishes that are left.
+    void FitBoard(int dishes);
+    void CloseBoard();
+    void ShowTick();
+    void UpdateWaitBar(float fillAmount);
+    /// The slot of dish `index` out of `total`. Throws for more than three dishes.
+    Node& GetProductPos(int index, int total) const;
+    Node& TopSlot() const { return *productsPos.front(); }
+
+    Ref<Node> heartIcon;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void SetBoardHeight(float pixels);
+
+    std::array<Ref<Node>, 5> productsPos;
+    Ref<Node> orderBoard;
+    Ref<Node> paper;
+    Ref<Node> track;
+    Ref<Node> tickIcon;
+    Ref<Image> frontBar;
+    const Sprite* fullBar = nullptr;
+    const Sprite* halfBar = nullptr;
+    const Sprite* lowBar = nullptr;
+    float fill = 1;
+};
+
+}  // namespace game

@@ -55,21 +55,21 @@ GameController& CurrentGame() { return *Ref<GameController>(Find<GameController>
 void GameController::OnCreated() { App().GetInput().SetMultiTouch(true); }
 
 void GameController::OnStarted() {
-    UIController::instance->ClearStack();
+    UIController::ClearStack();
     StartRoutine(Countdown());
     AudioController::PlayMusic(MusicOf(levelData), true);
     hud->DisplayGameLimit(LimitLeft());
     DisplayActiveIcon();
     ReportLevelStart();
     if (isTut) {
-        UIController::instance->SetCanBack(false);
+        UIController::SetCanBack(false);
     } else {
         StartRoutine(GameLoop());
     }
 }
 
 void GameController::ManualStartGameLoop() {
-    UIController::instance->SetCanBack(true);
+    UIController::SetCanBack(true);
     StartRoutine(GameLoop());
 }
 
@@ -79,14 +79,10 @@ void GameController::Update() {
 }
 
 void GameController::OnHidePanel() {
-    UIController& ui = *UIController::instance;
-    if (!ui.CanBack()) return;
-    if (ui.StackLenght() > 0) {
-        ui.HideTopPanel();
-    } else if (Time::Scale() != 0 || waiting) {
-        // Otherwise a hint has frozen the game, and the pause page would open out of reach beneath it.
-        pausePanel->Init();
-    }
+    UIController::GoBack(UIController::Place::Level, [this] {
+        // While a hint has frozen the game, the pause page would open out of reach beneath it.
+        if (Time::Scale() != 0 || waiting) pausePanel->Init();
+    });
 }
 
 void GameController::OnPause(bool) {

@@ -80,8 +80,6 @@ public:
     Ref<ComboBarController> comboBar;
     Ref<PausePanelController> pausePanel;
     Ref<EndGameItemPanel> itemPanel;
-    /// Where the level's panels open.
-    Ref<Node> overlayCanvas;
 
     bool isPlaying = false;
     bool isEndGame = false;

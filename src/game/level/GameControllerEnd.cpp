@@ -69,13 +69,13 @@ void GameController::Win() {
                                   static_cast<int>(throwFoods.size()), totalUnservedCustomer}});
     LevelDataController::instance->lastestPassedLevel = levelData;
     if (isEvent) {
-        EventWinPanelController::Spawn(*overlayCanvas);
+        OpenPanel<EventWinPanelController>("EventWinPanel");
     } else {
         AchivementController::CheckAchivementWinAllChapter(levelData.chapter);
         AchivementController::OnWinUseItems(activeItems);
         AchivementController::AddAchivementProgress(AchivementID::Achivement_2, 1);
         LevelDataController::instance->collectedGold = GetGoldsReward();
-        WinPanelController::Spawn(*overlayCanvas, GetGoldsReward(), levelData.GetRewardExperience());
+        OpenPanel<WinPanelController>("WinPanel", GetGoldsReward(), levelData.GetRewardExperience());
     }
     ReportFirstWin();
     // After the panel has opened, since it shows the events' progress growing from where it stood.
@@ -86,10 +86,10 @@ void GameController::Lose() {
     AddToPreference(fmt::format("{}.{}{}", levelData.chapter, levelData.id, levelData.State() + 1), 1);
     LiveEventTally::CountLoss(levelData);
     if (isEvent) {
-        EventLosePanel::Spawn(*overlayCanvas);
+        OpenPanel<EventLosePanel>("EventLosePanel");
     } else {
         AchivementController::AddAchivementProgress(AchivementID::Achivement_2, 0);
-        LosePanelController::Spawn(*overlayCanvas, ObjectiveGain(), !CheckGameCondition());
+        OpenPanel<LosePanelController>("LosePanel", ObjectiveGain(), !CheckGameCondition());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/kitchen/KitchenContext.h"
 #include "game/level/GameController.h"
 #include "platform/Services.h"
+#include "platform/net/Reachability.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void AddToPreference(const std::string& key, int amount) { Prefs().SetInt(key, P
 
 void AnnounceViolation(Vec3 position) {
     MessageManager::SendMessage(
-        {TavrenMessageType::OnConditionViolate, {static_cast<int>(CurrentLevel().ConditionType()), position}});
+        {TavrenMessageType::OnConditionViolate, {CurrentLevel().ConditionType(), position}});
 }
 
 void LogItemUsed(int itemId) {

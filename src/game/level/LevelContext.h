@@ -17,9 +17,6 @@ inline constexpr const char* kEventChapterMarkKey = "user_property_event";
 inline constexpr int kBoosters[] = {ItemType::Anti_OverCook, ItemType::Double_Coin, ItemType::Instant_Cook,
                                     ItemType::AutoServe};
 
-/// Above the display at the top, so that what flies there is seen to arrive.
-inline constexpr int kPropLayer = 15;
-
 std::vector<int> ActiveBoosters();
 bool IsOnline();
 void AddToPreference(const std::string& key, int amount);

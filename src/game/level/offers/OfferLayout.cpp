@@ -1,0 +1,20 @@
+#include "game/level/offers/OfferLayout.h"
+
+#include "game/data/DataController.h"
+
+namespace game {
+
+void AddItemShowcase(Node& column, int itemId, int quantity) {
+    const ItemLook look(itemId);
+    Node& picture = ui::AddShowcase(column, look.Icon(), 230).GetNode();
+    ui::Pin(ui::AddLabel(picture, look.AmountText(quantity), ui::kTitle).GetNode(), anchor::kBottomRight, {10, 24});
+}
+
+void AddRubyCounter(Node& body, Action onPlus) {
+    ui::Counter& counter = ui::AddCounter(body, "Rubies", "icons/ruby", std::move(onPlus));
+    ui::Pin(counter.GetNode(), anchor::kTopLeft, {220, -170});
+    counter.SetValue(DataController::instance->Ruby());
+    DataController::instance->onDataChange.Connect(counter, [&counter] { counter.CountTo(DataController::instance->Ruby()); });
+}
+
+}  // namespace game

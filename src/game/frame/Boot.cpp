@@ -13,6 +13,7 @@
 #include "game/frame/MessageManager.h"
 #include "game/frame/SceneController.h"
 #include "game/notifications/PushNotification.h"
+#include "game/level/LevelScene.h"
 #include "game/tutorials/EventManager.h"
 #include "services/core/ORVInitialization.h"
 
@@ -41,6 +42,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register(kLoginScene, BuildLoginScene);
     scenes.Register(kReLoginScene, BuildLoginScene);
     scenes.Register(kLoadingScene, BuildLoadingScene);
+    RegisterLevelScenes(scenes);
 }
 
 }  // namespace

@@ -88,6 +88,11 @@ void SeatController::UpdateWaitBar(float fillAmount) {
     track->Get<Image>()->SetTint(fill > kLowShare ? Color{} : Lerp(Color{}, Color::Hex(0xff6a5c), beat));
 }
 
+Rect SeatController::Bounds() const {
+    const Vec2 waist = GetNode().WorldPosition().XY();
+    return {waist + Vec2{-3, 0.1f}, waist + Vec2{1.2f, 3.4f}};
+}
+
 Node& SeatController::GetProductPos(int index, int total) const { return *productsPos.at(3 - total + 2 * index); }
 
 }  // namespace game

@@ -20,6 +20,8 @@ public:
     void UpdateWaitBar(float fillAmount);
     /// The slot of dish `index` out of `total`. Throws for more than three dishes.
     Node& GetProductPos(int index, int total) const;
+    /// The customer and the board together, in the world.
+    Rect Bounds() const;
     Node& TopSlot() const { return *productsPos.front(); }
 
     Ref<Node> heartIcon;

@@ -7,6 +7,7 @@
 #include "game/data/DataController.h"
 #include "game/frame/AudioController.h"
 #include "game/frame/SceneController.h"
+#include "game/frame/SceneNames.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelContext.h"
 #include "game/level/LiveEventTally.h"
@@ -114,7 +115,7 @@ void PausePanelController::Quit() {
     if (IsOnline()) {
         ORVController::LevelLog(game.levelData.chapter, game.levelData.id, LevelTrackingStatus::quit, game.counterTimePlay);
     }
-    SceneController::instance->LoadScene("MainMenu", true);
+    SceneController::instance->LoadScene(kMainMenuScene, true);
 }
 
 }  // namespace game

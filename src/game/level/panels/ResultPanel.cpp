@@ -4,6 +4,7 @@
 #include "game/analytics/ORVController.h"
 #include "game/data/DataController.h"
 #include "game/frame/SceneController.h"
+#include "game/frame/SceneNames.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelContext.h"
 
@@ -25,7 +26,7 @@ void ResultPanel::LeaveAfterAd(bool withAd, Action leave, bool reportAd) {
 }
 
 void ResultPanel::GoToMenu() {
-    LeaveAfterAd(IsInterstitialDue(), [] { SceneController::instance->LoadScene("MainMenu", true); });
+    LeaveAfterAd(IsInterstitialDue(), [] { SceneController::instance->LoadScene(kMainMenuScene, true); });
 }
 
 }  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace game {
+
+// TODO(unbuilt): the event's configuration. This is what the end of a level asks of it.
+class CollectHeartDataController {
+public:
+    static bool GetActiveEvent() { return false; }
+};
+
+}  // namespace game

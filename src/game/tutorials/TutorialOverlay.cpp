@@ -1,0 +1,55 @@
+#include "game/tutorials/TutorialOverlay.h"
+
+#include "game/frame/AudioController.h"
+#include "game/level/panels/Mascot.h"
+#include "game/widgets/Widgets.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kHoleMargin{36, 36};
+constexpr float kBubbleWidth = 720;
+
+}  // namespace
+
+TutorialOverlay& TutorialOverlay::Show(Node& parent, const std::string& name, const Hint& hint) {
+    Node& canvas = parent.AddCanvas(name, ui::layer::kTutorials).SetAlpha(0);
+    auto& overlay = canvas.Add<TutorialOverlay>();
+    ui::TutorialMask& mask = ui::AddTutorialMask(canvas).SetPassesTaps(false);
+    const Rect focus = hint.focus.value_or(Rect{});
+    const Vec2 holeSize = WorldToCanvas(focus.Size()) + kHoleMargin;
+    if (hint.focus) mask.SetHole(focus.Centre(), holeSize, ui::TutorialMask::Shape::Rectangle);
+    overlay.AddSpeaker(hint);
+
+    Node& target = canvas.AddChild("TutorialTarget").FillScreen();
+    target.Add<TapArea>().clicked.Connect(overlay, [&overlay] { overlay.OnClick(); });
+    if (hint.wantsTapOnFocus) {
+        target.SetSize(holeSize).SetPosition(WorldToCanvas(focus.Centre()));
+        Node& hand = ui::AddHand(target);
+        mask.clicked.Connect(hand, [&hand] { ui::Punch(hand, 1.4f); });
+    }
+    AudioController::PlaySfx("sfx/popup");
+    Animate(canvas).RealTime().FadeTo(canvas, 1, 0.15f);
+    return overlay;
+}
+
+void TutorialOverlay::AddSpeaker(const Hint& hint) {
+    // The chef stands on the side away from the focus, and speaks above or below it.
+    constexpr float kLeftmostFocus = -4.5f;
+    const Vec2 focus = hint.focus ? hint.focus->Centre() : Vec2{};
+    const float side = focus.x < kLeftmostFocus ? 1 : -1;
+    Mascot::AddTo(GetNode(), {side * 700, -400}).Talk(side > 0);
+    const ui::Labelled bubble = ui::AddBubble(GetNode(), Loc(hint.textKey), kBubbleWidth, side < 0 ? ui::Tail::Left : ui::Tail::Right);
+    bubble.node.SetPosition(Vec2{side * 90, focus.y > 0 ? -130 : 150});
+    if (!hint.wantsTapOnFocus) ui::Pulse(ui::AddLabel(bubble.node, Loc("common.tap_to_continue"), ui::kNote).GetNode());
+    ui::PopIn(bubble.node);
+}
+
+void TutorialOverlay::OnClick() {
+    if (GetNode().IsBeingDestroyed()) return;
+    GetNode().Destroy();
+    AudioController::PlaySfx("sfx/click");
+    tapped.Emit();
+}
+
+}  // namespace game

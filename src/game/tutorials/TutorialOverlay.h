@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/Prelude.h"
+
+namespace game {
+
+/// One hint over a frozen level: the chef says something and a spotlight shows what is meant. It takes one tap, on its
+/// node "TutorialTarget", and goes.
+class TutorialOverlay : public Component {
+public:
+    struct Hint {
+        std::string textKey;
+        /// In the world.
+        std::optional<Rect> focus;
+        /// The tap must land on the focus, where a hand shows it. Otherwise anywhere will do.
+        bool wantsTapOnFocus = false;
+    };
+
+    static TutorialOverlay& Show(Node& parent, const std::string& name, const Hint& hint);
+
+    Signal<> tapped;
+
+private:
+    void AddSpeaker(const Hint& hint);
+    void OnClick();
+};
+
+}  // namespace game

@@ -12,8 +12,8 @@
 #include "game/frame/FrameScenes.h"
 #include "game/frame/MessageManager.h"
 #include "game/frame/SceneController.h"
-#include "game/notifications/PushNotification.h"
 #include "game/level/LevelScene.h"
+#include "game/notifications/PushNotification.h"
 #include "game/tutorials/EventManager.h"
 #include "services/core/ORVInitialization.h"
 

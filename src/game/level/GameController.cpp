@@ -36,7 +36,8 @@ constexpr int kGoldPerDish = 5;
 
 std::string MusicOf(const LevelData& level) {
     constexpr int kChaptersPerZone = 5;
-    const int zone = level.IsEvent() ? level.chapter - kFirstEventChapter + 2 : (level.chapter - 1) / kChaptersPerZone + 1;
+    const int zone =
+        level.IsEvent() ? level.chapter - kFirstEventChapter + 2 : (level.chapter - 1) / kChaptersPerZone + 1;
     return fmt::format("music/zone{}", zone);
 }
 
@@ -50,9 +51,13 @@ void RescueFood() {
 
 }  // namespace
 
-GameController& CurrentGame() { return *Ref<GameController>(Find<GameController>()); }
+GameController& CurrentGame() {
+    return *Ref<GameController>(Find<GameController>());
+}
 
-void GameController::OnCreated() { App().GetInput().SetMultiTouch(true); }
+void GameController::OnCreated() {
+    App().GetInput().SetMultiTouch(true);
+}
 
 void GameController::OnStarted() {
     UIController::ClearStack();
@@ -89,7 +94,9 @@ void GameController::OnPause(bool) {
     if (Time::Scale() != 0 && (!isShowAds || !isEndGame || isTut)) pausePanel->Init();
 }
 
-void GameController::OnClickPause() { pausePanel->ShowAdsPause(); }
+void GameController::OnClickPause() {
+    pausePanel->ShowAdsPause();
+}
 
 Routine GameController::Countdown() {
     while (!isEndGame) {
@@ -167,7 +174,9 @@ void GameController::SendMessageBurnedViolate(Vec3 machinePosition) {
     AnnounceViolation(machinePosition);
 }
 
-void GameController::ScaleObjecttiveIcon() { hud->UpdateObjectiveGain(ObjectiveGain()); }
+void GameController::ScaleObjecttiveIcon() {
+    hud->UpdateObjectiveGain(ObjectiveGain());
+}
 
 int GameController::ObjectiveGain() const {
     switch (levelData.ObjectiveType()) {
@@ -277,7 +286,8 @@ void GameController::ReportLevelProperties() const {
         Prefs().SetInt(markKey, levelData.chapter);
         ORVController::SetProperty("Chapter", std::to_string(levelData.chapter));
     }
-    ORVController::SetProperty("Level", fmt::format("{}_{}_{}", levelData.chapter, levelData.id, levelData.State() + 1));
+    ORVController::SetProperty("Level",
+                               fmt::format("{}_{}_{}", levelData.chapter, levelData.id, levelData.State() + 1));
 }
 
 }  // namespace game

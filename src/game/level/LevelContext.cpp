@@ -17,13 +17,16 @@ std::vector<int> ActiveBoosters() {
     return active;
 }
 
-bool IsOnline() { return Platform().Network().IsReachable(); }
+bool IsOnline() {
+    return Platform().Network().IsReachable();
+}
 
-void AddToPreference(const std::string& key, int amount) { Prefs().SetInt(key, Prefs().GetInt(key) + amount); }
+void AddToPreference(const std::string& key, int amount) {
+    Prefs().SetInt(key, Prefs().GetInt(key) + amount);
+}
 
 void AnnounceViolation(Vec3 position) {
-    MessageManager::SendMessage(
-        {TavrenMessageType::OnConditionViolate, {CurrentLevel().ConditionType(), position}});
+    MessageManager::SendMessage({TavrenMessageType::OnConditionViolate, {CurrentLevel().ConditionType(), position}});
 }
 
 void LogItemUsed(int itemId) {

@@ -30,7 +30,9 @@ constexpr const char* kHarvestWins = "oh_CountLevelPlay";
 constexpr const char* kHarvestLivesLeft = "oh_CountLevelLose";
 constexpr const char* kHarvestFirstLoss = "FirstLoseOrangeHarvest";
 
-int Pref(const char* key) { return Prefs().GetInt(key); }
+int Pref(const char* key) {
+    return Prefs().GetInt(key);
+}
 
 bool CountsFor(const PassKeys& pass, const LevelData& level) {
     return Pref(pass.shown) == 1 && Pref(pass.switchedOff) == 0 && level.State() == 0;
@@ -44,7 +46,9 @@ bool CountsForHarvest(const LevelData& level) {
     return Pref(kHarvestShown) == 1 && OrangeHarvestDataController::GetActiveEvent() && level.State() == 0;
 }
 
-bool IsHarvestTier(int index) { return index >= 0 && index < OrangeHarvestDataController::GetItemOrangeHarvestLength(); }
+bool IsHarvestTier(int index) {
+    return index >= 0 && index < OrangeHarvestDataController::GetItemOrangeHarvestLength();
+}
 
 /// The wins that the tiers before this one take.
 int WinsBefore(int tier) {
@@ -69,7 +73,8 @@ void LiveEventTally::CountWin(const LevelData& level, int hearts) {
     }
     if (CountsForHarvest(level)) AddToPreference(kHarvestWins, 1);
     const bool wonHearts = hearts > 0 && level.ObjectiveType() == ObjectiveCode::Hearts;
-    if (wonHearts && Pref("HasShowCollectHeart") == 1 && CollectHeartDataController::GetActiveEvent()) CountHearts(hearts);
+    if (wonHearts && Pref("HasShowCollectHeart") == 1 && CollectHeartDataController::GetActiveEvent())
+        CountHearts(hearts);
 }
 
 void LiveEventTally::CountLoss(const LevelData& level) {
@@ -78,7 +83,9 @@ void LiveEventTally::CountLoss(const LevelData& level) {
     TakeHarvestLife();
 }
 
-bool LiveEventTally::ShowsEventPassToken(const LevelData& level) { return ShowsToken(kEventPass, level); }
+bool LiveEventTally::ShowsEventPassToken(const LevelData& level) {
+    return ShowsToken(kEventPass, level);
+}
 
 bool LiveEventTally::ShowsChristmasNightToken(const LevelData& level) {
     return ShowsToken(kChristmasNight, level) && ChristmasNightDataController::GetActiveEvent();
@@ -94,9 +101,13 @@ LiveEventTally::HarvestTier LiveEventTally::CurrentHarvestTier() {
     return {tier, Pref(kHarvestWins) - WinsBefore(tier), WinsBefore(tier + 1) - WinsBefore(tier)};
 }
 
-int LiveEventTally::HarvestLives() { return Pref(kHarvestLivesLeft); }
+int LiveEventTally::HarvestLives() {
+    return Pref(kHarvestLivesLeft);
+}
 
-void LiveEventTally::TakeHarvestLife() { Prefs().SetInt(kHarvestLivesLeft, std::max(HarvestLives() - 1, 0)); }
+void LiveEventTally::TakeHarvestLife() {
+    Prefs().SetInt(kHarvestLivesLeft, std::max(HarvestLives() - 1, 0));
+}
 
 void LiveEventTally::CheckCountLevelLose(const LevelData& level) {
     if (Pref(kHarvestDone) == 1 || Pref(kHarvestShown) != 1 || level.State() > 0 || HarvestLives() != 0) return;

@@ -15,6 +15,8 @@ void FirstPlayTutorial::OnBegun() {
     Prefs().SetInt(kChapterMarkKey, 1);
 }
 
-void FirstPlayTutorial::OnCompleted() { ORVController::FunnelLog("Level 1&2", 4, "Tut_food_complete"); }
+void FirstPlayTutorial::OnCompleted() {
+    ORVController::FunnelLog("Level 1&2", 4, "Tut_food_complete");
+}
 
 }  // namespace game

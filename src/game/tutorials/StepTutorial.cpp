@@ -74,7 +74,9 @@ void StepTutorial::OnClickStep(size_t index) {
         return;
     }
     if (!scene.event.empty()) {
-        FirebaseTrackings::LogEvent(scene.event, scene.parameter.empty() ? std::vector<EventParameter>{} : std::vector<EventParameter>{{scene.parameter, 1}});
+        FirebaseTrackings::LogEvent(scene.event, scene.parameter.empty()
+                                                     ? std::vector<EventParameter>{}
+                                                     : std::vector<EventParameter>{{scene.parameter, 1}});
     }
     OnCompleted();
     CurrentGame().ManualStartGameLoop();

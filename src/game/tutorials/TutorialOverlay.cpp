@@ -39,7 +39,8 @@ void TutorialOverlay::AddSpeaker(const Hint& hint) {
     const Vec2 focus = hint.focus ? hint.focus->Centre() : Vec2{};
     const float side = focus.x < kLeftmostFocus ? 1 : -1;
     Mascot::AddTo(GetNode(), {side * 700, -400}).Talk(side > 0);
-    const ui::Labelled bubble = ui::AddBubble(GetNode(), Loc(hint.textKey), kBubbleWidth, side < 0 ? ui::Tail::Left : ui::Tail::Right);
+    const ui::Labelled bubble =
+        ui::AddBubble(GetNode(), Loc(hint.textKey), kBubbleWidth, side < 0 ? ui::Tail::Left : ui::Tail::Right);
     bubble.node.SetPosition(Vec2{side * 90, focus.y > 0 ? -130 : 150});
     if (!hint.wantsTapOnFocus) ui::Pulse(ui::AddLabel(bubble.node, Loc("common.tap_to_continue"), ui::kNote).GetNode());
     ui::PopIn(bubble.node);

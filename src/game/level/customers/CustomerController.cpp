@@ -136,7 +136,9 @@ void CustomerController::GiveHeart() {
     PropFactory::instance->SpawnHeart(Seat().heartIcon->WorldPosition());
 }
 
-bool CustomerController::CheckFood(int foodId) const { return isWaiting && std::ranges::count(foodOrders, foodId) > 0; }
+bool CustomerController::CheckFood(int foodId) const {
+    return isWaiting && std::ranges::count(foodOrders, foodId) > 0;
+}
 
 void CustomerController::ServeFood(Food& food) {
     const int value = food.GetFoodValue(gameController->isEvent) * (IsBoosterOn(ItemType::Double_Coin) ? 2 : 1);

@@ -27,9 +27,13 @@ constexpr const char* kShowOffKey = "showoff_skin";
 constexpr int kLastShowOff = 4;
 
 /// A level with a second set of waves turns to it once the player is this far into the restaurant.
-int SecondWavesFrom(int chapter) { return chapter == 1 ? 5 : 12; }
+int SecondWavesFrom(int chapter) {
+    return chapter == 1 ? 5 : 12;
+}
 
-int GuestsOf(const LevelData& level) { return level.chapter == 1 && level.id == 13 ? 2 : 1; }
+int GuestsOf(const LevelData& level) {
+    return level.chapter == 1 && level.id == 13 ? 2 : 1;
+}
 
 }  // namespace
 
@@ -48,7 +52,9 @@ void CustomerFactory::OnCreated() {
     }
 }
 
-void CustomerFactory::SpawnWave() { StartRoutine(SpawnLoop(DrawOrders())); }
+void CustomerFactory::SpawnWave() {
+    StartRoutine(SpawnLoop(DrawOrders()));
+}
 
 void CustomerFactory::SpawnAdditionWave(int numberOfCustomer) {
     StopAllRoutines();
@@ -147,7 +153,8 @@ void CustomerFactory::SortByPatience() {
 
 void CustomerFactory::ServeFood(Food& food) {
     SortByPatience();
-    const auto found = std::ranges::find_if(activeCustomers, [&](auto& each) { return each->CheckFood(food.FoodId()); });
+    const auto found =
+        std::ranges::find_if(activeCustomers, [&](auto& each) { return each->CheckFood(food.FoodId()); });
     if (found != activeCustomers.end()) (*found)->ServeFood(food);
 }
 
@@ -166,6 +173,10 @@ void CustomerFactory::OnPuddingActive() {
 void CustomerFactory::OnPuddingDeactive() {
     isPuddingActive = false;
     for (CustomerController* customer : activeCustomers) customer->OnPuddingDeactive();
+}
+
+void CustomerFactory::ReleaseSeat(SeatController& seat) {
+    freeSeats.emplace_back(seat);
 }
 
 void CustomerFactory::DisposeCustomer(CustomerController& customer) {

@@ -49,7 +49,7 @@ public:
 
     void OnPuddingActive();
     void OnPuddingDeactive();
-    void ReleaseSeat(SeatController& seat) { freeSeats.emplace_back(seat); }
+    void ReleaseSeat(SeatController& seat);
     void DisposeCustomer(CustomerController& customer);
     /// Announces the first customer who leaves unserved in a level that forbids it.
     void SendMessageOnCondition3Violate(Vec3 position);

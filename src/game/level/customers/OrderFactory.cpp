@@ -58,7 +58,8 @@ int Deal(Deck& deck) {
 
 }  // namespace
 
-OrderFactory::OrderFactory(std::string_view wave, std::string_view spawnPercent, const Menu& menu, int droppedCustomers) {
+OrderFactory::OrderFactory(std::string_view wave, std::string_view spawnPercent, const Menu& menu,
+                           int droppedCustomers) {
     std::vector<std::string_view> groups = SplitText(wave, '_');
     groups.resize(std::max(static_cast<int>(groups.size()) - droppedCustomers, 0));
 

@@ -19,7 +19,9 @@ constexpr float kBarWidth = 22;
 constexpr float kBarMargin = 46;
 constexpr float kLowShare = 0.2f;
 
-float BoardHeight(int dishes) { return static_cast<float>(dishes) * 2 * kSlotStep * kPixelsPerUnit + kPaperMargin; }
+float BoardHeight(int dishes) {
+    return static_cast<float>(dishes) * 2 * kSlotStep * kPixelsPerUnit + kPaperMargin;
+}
 
 Node& AddSprite(Node& parent, const char* name, std::string_view sprite, Vec2 position) {
     return parent.AddChild(name).SetPosition(position).Add<Image>(sprite).GetNode();
@@ -57,8 +59,9 @@ void SeatController::ShowBoard(int dishes) {
 }
 
 void SeatController::FitBoard(int dishes) {
-    Animate(this, "fit").Value(paper->Size().y, BoardHeight(std::max(dishes, 1)), 0.2f, Ease::QuadInOut,
-                               [this](float height) { SetBoardHeight(height); });
+    Animate(this, "fit")
+        .Value(paper->Size().y, BoardHeight(std::max(dishes, 1)), 0.2f, Ease::QuadInOut,
+               [this](float height) { SetBoardHeight(height); });
 }
 
 void SeatController::CloseBoard() {
@@ -93,6 +96,8 @@ Rect SeatController::Bounds() const {
     return {waist + Vec2{-3, 0.1f}, waist + Vec2{1.2f, 3.4f}};
 }
 
-Node& SeatController::GetProductPos(int index, int total) const { return *productsPos.at(3 - total + 2 * index); }
+Node& SeatController::GetProductPos(int index, int total) const {
+    return *productsPos.at(3 - total + 2 * index);
+}
 
 }  // namespace game

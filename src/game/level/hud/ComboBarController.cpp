@@ -37,7 +37,8 @@ void ComboBarController::OnCreated() {
         socket.Add<Image>("level/play/combo_socket");
         comboLevels[i] = socket.AddChild("Star", false).Add<Image>("level/play/combo_pip").GetNode();
     }
-    comboCountDown = bar.AddChild("Window").SetPosition(Vec2{0, -20}).Add<Image>("level/play/combo_timer").SetFillAmount(0);
+    comboCountDown =
+        bar.AddChild("Window").SetPosition(Vec2{0, -20}).Add<Image>("level/play/combo_timer").SetFillAmount(0);
 }
 
 void ComboBarController::SetCombo(int value) {

@@ -27,8 +27,9 @@ Routine GoalsTarget::CanBackBasePanel() {
     UIController::SetCanBack(true);
     game.isShowAds = false;
     const LevelData& level = game.levelData;
-    MessageManager::SendMessage({TavrenMessageType::OnGameStart,
-                                 {level.ObjectiveType(), level.LimitType(), level.ConditionType(), level.chapter, level.id}});
+    MessageManager::SendMessage(
+        {TavrenMessageType::OnGameStart,
+         {level.ObjectiveType(), level.LimitType(), level.ConditionType(), level.chapter, level.id}});
     GetNode().Destroy();
 }
 

@@ -44,9 +44,13 @@ void LevelHud::OnCreated() {
     AddLimit();
     AddObjective();
     if (const ConditionCode condition = game->levelData.ConditionType(); condition != ConditionCode::None) {
-        ui::AddIcon(canvas, ConditionSprite(condition), kIconSize).GetNode().SetName("Condition").SetPosition(Vec2{kConditionX, kY});
+        ui::AddIcon(canvas, ConditionSprite(condition), kIconSize)
+            .GetNode()
+            .SetName("Condition")
+            .SetPosition(Vec2{kConditionX, kY});
     }
-    ui::AddRoundButton(canvas, "Pause", "icons/pause", [this] { game->OnClickPause(); }, ui::Hue::Teal, 104)
+    ui::AddRoundButton(
+        canvas, "Pause", "icons/pause", [this] { game->OnClickPause(); }, ui::Hue::Teal, 104)
         .GetNode()
         .SetPosition(Vec2{kPauseX, kY - 6});
     if (DataController::instance->IsTestUser()) AddTesterButton();

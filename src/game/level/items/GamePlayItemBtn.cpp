@@ -10,7 +10,8 @@
 
 namespace game {
 
-GamePlayItemBtn::GamePlayItemBtn(int itemId, PausePanelController& pausePanel) : itemId(itemId), pausePanel(pausePanel) {}
+GamePlayItemBtn::GamePlayItemBtn(int itemId, PausePanelController& pausePanel)
+    : itemId(itemId), pausePanel(pausePanel) {}
 
 void GamePlayItemBtn::OnCreated() {
     Node& node = GetNode();
@@ -48,7 +49,8 @@ void GamePlayItemBtn::UpdateDisplay() {
     lock->SetActive(!isUnlocked);
     tick->SetActive(isUnlocked && isOn);
     stock->SetActive(isUnlocked && !isOn);
-    recommendTag->SetActive(isUnlocked && !activeFromMenu && LevelDataController::instance->GetRecommendItemId() == itemId);
+    recommendTag->SetActive(isUnlocked && !activeFromMenu &&
+                            LevelDataController::instance->GetRecommendItemId() == itemId);
 }
 
 }  // namespace game

@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kItem = ItemType::Pudding;
 
-bool HasStock() { return DataController::instance->GetItemQuantity(kItem) > 0; }
+bool HasStock() {
+    return DataController::instance->GetItemQuantity(kItem) > 0;
+}
 
 /// Once the level that introduces the pudding has done so.
 bool IsOffered(const LevelData& level) {
@@ -31,7 +33,10 @@ bool IsOffered(const LevelData& level) {
 void PuddingItemController::OnCreated() {
     Node& node = GetNode().SetSize({128, 128}).SetPosition(Vec2{-882, -464});
     node.AddChild("Dish").Add<Image>("level/play/item_dish");
-    timeRing = node.AddChild("Time").Add<Image>("level/play/item_ring").SetFill(Image::Fill::CounterClockwise).SetFillAmount(0);
+    timeRing = node.AddChild("Time")
+                   .Add<Image>("level/play/item_ring")
+                   .SetFill(Image::Fill::CounterClockwise)
+                   .SetFillAmount(0);
     ui::AddIcon(node, ItemLook(kItem).Icon(), 92);
     stock = StockBadge::AddTo(node, kItem, true).GetNode();
     ui::MakeTappable(node, [this] { OnClickPudding(); });

@@ -30,10 +30,12 @@ void AddProgress(Node& column) {
 }  // namespace
 
 void BuyOrWatchAdsItemPanel::Build() {
-    ui::Frame& frame = ui::AddFrame(Body(), {.title = item.Reason(), .size = {980, 0}, .onClose = [this] { OnClickClose(); }});
+    ui::Frame& frame =
+        ui::AddFrame(Body(), {.title = item.Reason(), .size = {980, 0}, .onClose = [this] { OnClickClose(); }});
     AddProgress(frame.Content());
     Node& choices = ui::AddRow(frame.Content(), 36);
-    ui::AddVideoButton(AddChoice(choices, Strength::Video), "Watch", Loc("common.free"), [this] { OnClickWatchAds(); }, kButtonSize);
+    ui::AddVideoButton(
+        AddChoice(choices, Strength::Video), "Watch", Loc("common.free"), [this] { OnClickWatchAds(); }, kButtonSize);
 
     Node& full = AddChoice(choices, Strength::Full);
     const DataController& data = *DataController::instance;
@@ -42,7 +44,8 @@ void BuyOrWatchAdsItemPanel::Build() {
         ui::AddButton(full, "Use", Loc("common.use"), [this] { UseItem(); }, {.size = kButtonSize});
     } else {
         const int price = data.GetItemUnitPrice(item.id);
-        ui::AddPriceButton(full, "Buy", "icons/ruby", price, [this] { OnClickBuyAndUseItem(); }, kButtonSize);
+        ui::AddPriceButton(
+            full, "Buy", "icons/ruby", price, [this] { OnClickBuyAndUseItem(); }, kButtonSize);
     }
     AddRubyCounter(Body(), GamePlayBuyRuby::Spawn);
 }
@@ -76,7 +79,9 @@ void BuyOrWatchAdsItemPanel::UseItem() {
 }
 
 void BuyOrWatchAdsItemPanel::OnClickWatchAds() {
-    if (Commit()) AdsController::ShowVideoReward(*this, [this] { OnEarnReward(); }, [this] { OnCloseAds(); });
+    if (Commit())
+        AdsController::ShowVideoReward(
+            *this, [this] { OnEarnReward(); }, [this] { OnCloseAds(); });
 }
 
 void BuyOrWatchAdsItemPanel::OnEarnReward() {
@@ -86,7 +91,9 @@ void BuyOrWatchAdsItemPanel::OnEarnReward() {
     isWatchedAds = true;
 }
 
-void BuyOrWatchAdsItemPanel::OnCloseAds() { isWatchedAds ? Finish(Strength::Video) : Uncommit(); }
+void BuyOrWatchAdsItemPanel::OnCloseAds() {
+    isWatchedAds ? Finish(Strength::Video) : Uncommit();
+}
 
 void BuyOrWatchAdsItemPanel::Finish(Strength strength) {
     CurrentGame().itemPanel->hasWatchAds = true;

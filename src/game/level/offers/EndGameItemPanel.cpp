@@ -15,6 +15,8 @@ void EndGameItemPanel::Init(int itemId) {
     }
 }
 
-void EndGameItemPanel::UseItem(int itemId) { OpenPanel<UseItemPanel>("UseItemPanel", itemId); }
+void EndGameItemPanel::UseItem(int itemId) {
+    OpenPanel<UseItemPanel>("UseItemPanel", itemId);
+}
 
 }  // namespace game

@@ -19,7 +19,8 @@ GamePlayBuyItemPanelController& GamePlayBuyItemPanelController::Spawn(int itemId
 
 void GamePlayBuyItemPanelController::Build() {
     const ItemLook look(itemId);
-    ui::Frame& frame = ui::AddFrame(Body(), {.title = look.Name(), .onClose = [this] { Close(); }, .ribbon = ui::Hue::Teal});
+    ui::Frame& frame =
+        ui::AddFrame(Body(), {.title = look.Name(), .onClose = [this] { Close(); }, .ribbon = ui::Hue::Teal});
     AddItemShowcase(frame.Content(), itemId, kPackSize);
     ui::AddLabel(frame.Content(), look.Description());
     const int cost = DataController::instance->GetItemCost(itemId);
@@ -30,7 +31,8 @@ void GamePlayBuyItemPanelController::Build() {
 void GamePlayBuyItemPanelController::OnClickBuy() {
     if (IsBusy()) return;
     DataController& data = *DataController::instance;
-    if (!BuyItems(itemId, kPackSize, data.GetItemCost(itemId), "gameplay_buy_item_panel")) return GamePlayBuyRuby::Spawn();
+    if (!BuyItems(itemId, kPackSize, data.GetItemCost(itemId), "gameplay_buy_item_panel"))
+        return GamePlayBuyRuby::Spawn();
     data.SaveData(true);
     AudioController::PlaySfx("sfx/purchase");
     Close();

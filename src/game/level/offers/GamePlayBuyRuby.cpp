@@ -14,7 +14,8 @@ void GamePlayBuyRuby::Spawn() {
 }
 
 void GamePlayBuyRuby::Build() {
-    ui::Frame& frame = ui::AddFrame(Body(), {.title = Loc("offer.rubies"), .size = {980, 0}, .onClose = [this] { Close(); }});
+    ui::Frame& frame =
+        ui::AddFrame(Body(), {.title = Loc("offer.rubies"), .size = {980, 0}, .onClose = [this] { Close(); }});
     const int playerClass = PlayerClassifyController::instance->GetPlayerClassifyLevel();
     ShopGamePlayController::AddRubyPacks(ui::AddRow(frame.Content(), 36), playerClass);
     AddRubyCounter(Body(), {});

@@ -17,7 +17,9 @@ void AddEventLevelStrip(Node& column, const LevelData& level) {
         const bool isWon = store.GetLevelState(level.chapter, first + i) > 0;
         const bool isNext = !isWon && store.GetNextLevel(level.chapter) == first + i;
         Node& stop = road.AddChild("Stop").SetPosition(Vec2{static_cast<float>(i - kStops / 2) * kStep, 0});
-        stop.Add<Image>(isWon ? "level/results/stop_won" : isNext ? "level/results/stop_next" : "level/results/stop_locked");
+        stop.Add<Image>(isWon    ? "level/results/stop_won"
+                        : isNext ? "level/results/stop_next"
+                                 : "level/results/stop_locked");
         if (isNext) ui::Pulse(stop.AddChild("Focus").Add<Image>("level/results/stop_focus").GetNode());
         ui::AddLabel(stop, first + i, ui::Outlined(54));
         if (isWon) ui::AddIcon(stop, "icons/tick", 64).GetNode().SetName("Tick").SetPosition(Vec2{44, -44});

@@ -19,6 +19,8 @@ std::string EventLosePanel::ReplayScene() const {
     return store.GetGamePlayScene(store.currentChapter);
 }
 
-bool EventLosePanel::WantsAdBeforeReplay() const { return DataController::instance->RemoveAds() == 0; }
+bool EventLosePanel::WantsAdBeforeReplay() const {
+    return DataController::instance->RemoveAds() == 0;
+}
 
 }  // namespace game

@@ -16,7 +16,8 @@ HarvestGauge& HarvestGauge::AddTo(Node& column, int lives) {
     Node& row = ui::AddCardRow(column, {0, 100}, "ui/well", 8).SetName("Harvest");
     auto& gauge = row.Add<HarvestGauge>();
     ui::AddIcon(row, "level/results/orange", 72);
-    gauge.bar = ui::AddProgressBar(row, {.size = {300, 50}, .hue = ui::Hue::Gold}).SetProgress(tier.fillNow, tier.fillMax);
+    gauge.bar =
+        ui::AddProgressBar(row, {.size = {300, 50}, .hue = ui::Hue::Gold}).SetProgress(tier.fillNow, tier.fillMax);
     if (static_cast<size_t>(tier.index) < kRewardBoxes.size()) ui::AddIcon(row, kRewardBoxes[tier.index], 76);
     for (Ref<Image>& drop : gauge.drops) drop = ui::AddPicture(row, "level/results/life", {44, 62});
     gauge.ShowLives(lives);
@@ -24,7 +25,8 @@ HarvestGauge& HarvestGauge::AddTo(Node& column, int lives) {
 }
 
 void HarvestGauge::ShowLives(int lives) {
-    for (int i = 0; i < std::ssize(drops); ++i) drops[i]->SetSprite(i < lives ? "level/results/life" : "level/results/life_lost");
+    for (int i = 0; i < std::ssize(drops); ++i)
+        drops[i]->SetSprite(i < lives ? "level/results/life" : "level/results/life_lost");
 }
 
 Tween& HarvestGauge::MoveBar(const LiveEventTally::HarvestTier& tier) {

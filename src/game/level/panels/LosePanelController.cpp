@@ -68,8 +68,12 @@ void LosePanelController::OnClickUpgrade() {
     GoToMenu();
 }
 
-std::string LosePanelController::ReplayScene() const { return GetNode().SceneRoot().Name(); }
+std::string LosePanelController::ReplayScene() const {
+    return GetNode().SceneRoot().Name();
+}
 
-void LosePanelController::OnLeaving() const { LiveEventTally::CheckCountLevelLose(CurrentGame().levelData); }
+void LosePanelController::OnLeaving() const {
+    LiveEventTally::CheckCountLevelLose(CurrentGame().levelData);
+}
 
 }  // namespace game

@@ -9,7 +9,9 @@ namespace game {
 class LosePanelController : public ResultPanel {
 public:
     LosePanelController(int objectiveGain, bool isConditionViolate)
-        : ResultPanel(UIType::LoseGamePanel, "lose_panel"), objectiveGain(objectiveGain), isConditionViolate(isConditionViolate) {}
+        : ResultPanel(UIType::LoseGamePanel, "lose_panel"),
+          objectiveGain(objectiveGain),
+          isConditionViolate(isConditionViolate) {}
 
     void OnClickReplay();
     void OnClickUpgrade();

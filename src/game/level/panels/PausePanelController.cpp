@@ -30,7 +30,8 @@ void PausePanelController::Build() {
 
 Node& PausePanelController::AddPausePage() {
     const Loc title("level.number", CurrentGame().levelData.id);
-    ui::Frame& frame = ui::AddFrame(Body().AddChild("PausePage"), {.title = title, .size = {940, 0}, .ribbon = ui::Hue::Teal, .spacing = 40});
+    ui::Frame& frame = ui::AddFrame(Body().AddChild("PausePage"),
+                                    {.title = title, .size = {940, 0}, .ribbon = ui::Hue::Teal, .spacing = 40});
     ui::AddLabel(frame.Content(), Loc("pause.boosters"));
     Node& boosters = ui::AddRow(frame.Content(), 30);
     for (const int itemId : kBoosters) {
@@ -43,7 +44,8 @@ Node& PausePanelController::AddPausePage() {
 
 Node& PausePanelController::AddQuitPage(const char* icon, const char* messageKey, Action onQuit) {
     Node& page = Body().AddChild("QuitPage");
-    ui::Frame& frame = ui::AddDialog(page, {.title = Loc("pause.quit_title"), .icon = icon, .message = Loc(messageKey)}).frame;
+    ui::Frame& frame =
+        ui::AddDialog(page, {.title = Loc("pause.quit_title"), .icon = icon, .message = Loc(messageKey)}).frame;
     ui::AddButton(frame.Footer(), "Quit", Loc("pause.quit"), std::move(onQuit), {.hue = ui::Hue::Red});
     ui::AddButton(frame.Footer(), "Continue", Loc("common.continue"), [this] { OnClickContinue(); });
     return page;
@@ -77,7 +79,9 @@ void PausePanelController::ShowAdsPause() {
         *this, [] { ORVController::AdsLogInterstitial(DataController::instance->GetMaxPassedLevelToInt(), kSource); });
 }
 
-void PausePanelController::OnClickOpenBuyItemPanel(int itemId) { GamePlayBuyItemPanelController::Spawn(itemId); }
+void PausePanelController::OnClickOpenBuyItemPanel(int itemId) {
+    GamePlayBuyItemPanelController::Spawn(itemId);
+}
 
 void PausePanelController::OnClickContinue() {
     if (!Commit()) return;
@@ -113,7 +117,8 @@ void PausePanelController::Quit() {
     LevelDataController::instance->ConsumeItems();
     FirebaseTrackings::LogEventAction(kSource, "quit_level", 1);
     if (IsOnline()) {
-        ORVController::LevelLog(game.levelData.chapter, game.levelData.id, LevelTrackingStatus::quit, game.counterTimePlay);
+        ORVController::LevelLog(game.levelData.chapter, game.levelData.id, LevelTrackingStatus::quit,
+                                game.counterTimePlay);
     }
     SceneController::instance->LoadScene(kMainMenuScene, true);
 }

@@ -83,7 +83,9 @@ void PiggyBankStep::DropRubies() {
             .Call([this, &ruby] {
                 ruby.Destroy();
                 const Vec2 rest{kScale, kScale};
-                Animate(this, "gulp").Value(rest * Vec2{1.05f, 0.94f}, rest, 0.1f, Ease::QuadOut, [this](Vec2 scale) { pigAnim->SetScale(scale); });
+                Animate(this, "gulp").Value(rest * Vec2{1.05f, 0.94f}, rest, 0.1f, Ease::QuadOut, [this](Vec2 scale) {
+                    pigAnim->SetScale(scale);
+                });
             });
     }
 }

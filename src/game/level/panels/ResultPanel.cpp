@@ -10,7 +10,9 @@
 
 namespace game {
 
-void ResultPanel::OnCreated() { CurrentGame().isShowAds = true; }
+void ResultPanel::OnCreated() {
+    CurrentGame().isShowAds = true;
+}
 
 bool ResultPanel::IsInterstitialDue() {
     const LevelData& level = CurrentGame().levelData;

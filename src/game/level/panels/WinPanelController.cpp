@@ -81,7 +81,8 @@ void WinPanelController::OnClickContinue() {
         ORVController::FunnelLog("monetize", 2, "complete_level_1");
     }
     data.SetLevelState(level.chapter, level.id, level.State() + 1);
-    LeaveAfterAd(IsInterstitialDue() && !isWatchAds, [] { SceneController::instance->LoadScenePreLevel(kMainMenuScene, true); });
+    LeaveAfterAd(IsInterstitialDue() && !isWatchAds,
+                 [] { SceneController::instance->LoadScenePreLevel(kMainMenuScene, true); });
 }
 
 }  // namespace game

@@ -9,7 +9,9 @@ namespace {
 /// The mascot has done presenting the rewards by then.
 constexpr float kCheerSeconds = 2.3f;
 
-bool CanGetKey(const LevelData& level) { return level.key == level.State() + 1; }
+bool CanGetKey(const LevelData& level) {
+    return level.key == level.State() + 1;
+}
 
 Text& AddCard(Node& row, const char* name, std::string_view icon, std::string_view sprite) {
     Node& card = ui::AddCardColumn(row, {232, 0}, sprite, 4).SetName(name);
@@ -36,7 +38,8 @@ void AddToken(Node& row, const char* name, std::string_view icon) {
 void WinPanelController::Build() {
     const LevelData& level = CurrentGame().levelData;
     const bool withKey = CanGetKey(level);
-    Mascot::AddBesideFrame(Body()).Perform(withKey ? "start_3card" : "start_2card", kCheerSeconds, withKey ? "idle_3card" : "idle_2card");
+    Mascot::AddBesideFrame(Body()).Perform(withKey ? "start_3card" : "start_2card", kCheerSeconds,
+                                           withKey ? "idle_3card" : "idle_2card");
 
     Node& page = Body().AddChild("Result").SetPosition(Mascot::kFramePlace);
     ui::Frame& frame = ui::AddFrame(page, {.title = Loc("win.title"), .size = {900, 0}, .spacing = 16});
@@ -45,10 +48,12 @@ void WinPanelController::Build() {
     AddRewards(*cards);
     AddEventTokens(frame.Content());
     // Read now, before the level's end counts this win.
-    if (LiveEventTally::IsHarvestAtStake(level)) HarvestGauge::AddTo(frame.Content(), LiveEventTally::HarvestLives()).ShowWin();
+    if (LiveEventTally::IsHarvestAtStake(level))
+        HarvestGauge::AddTo(frame.Content(), LiveEventTally::HarvestLives()).ShowWin();
 
     const std::string extra = "<sprite=icons/gold>+" + std::to_string(goldCollected);
-    videoRewardBtn = ui::AddVideoButton(frame.Footer(), "DoubleGold", extra, [this] { OnClickShowRewardedVideo(); }, {360, 112});
+    videoRewardBtn =
+        ui::AddVideoButton(frame.Footer(), "DoubleGold", extra, [this] { OnClickShowRewardedVideo(); }, {360, 112});
     continueBtn = ui::AddButton(frame.Footer(), "Continue", Loc("common.continue"), [this] { OnClickContinue(); });
     videoRewardBtn->GetNode().SetActive(false);
     continueBtn->GetNode().SetActive(false);

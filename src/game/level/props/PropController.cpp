@@ -25,7 +25,8 @@ void PropController::Init(Vec2 position, std::optional<Vec2> target, Action acti
 Routine PropController::IMove(Vec2 target, Action action) {
     Node& node = GetNode();
     const Vec2 start = node.Position();
-    const Vec2 midlePos{(start.x + target.x) / 2 - Random::Cosmetic().Range(0.f, kWidestSwing), (start.y + target.y) / 3};
+    const Vec2 midlePos{(start.x + target.x) / 2 - Random::Cosmetic().Range(0.f, kWidestSwing),
+                        (start.y + target.y) / 3};
     co_await Seconds(kLaunchSeconds);
     for (float t = 0; (node.Position() - target).Length() > kArrivalDistance; t += Time::Delta() / kFlightSeconds) {
         node.SetPosition(CalculateQuadraticBezierPoint(std::min(t, 1.f), start, midlePos, target));

@@ -28,7 +28,8 @@ PropController& PropFactory::Take(Pool& pool, const std::function<void(Node&)>& 
 
 void PropFactory::SpawnCoin(int value, Vec3 position, bool isObjective) {
     PropController& coin = Take(coinsPool, [](Node& node) { node.Add<Image>(); });
-    coin.GetNode().Get<Image>()->SetSprite(IsBoosterOn(ItemType::Double_Coin) ? "level/play/coin_double" : "level/play/coin");
+    coin.GetNode().Get<Image>()->SetSprite(IsBoosterOn(ItemType::Double_Coin) ? "level/play/coin_double"
+                                                                              : "level/play/coin");
     AudioController::PlaySfx("sfx/coin");
     if (!isObjective) return coin.Init(position.XY(), std::nullopt, {});
     ui::FloatText(position.XY() - Vec2{0, 0.5f}, "+" + std::to_string(value), ui::kGold);
@@ -41,7 +42,11 @@ void PropFactory::SpawnHeart(Vec3 position) {
 }
 
 void PropFactory::SpawnDish(int foodId, Vec3 position) {
-    FlyToObjective(Take(dishesPool[foodId], [&](Node& node) { DishView::AddFitted(node, foodId, {90, 70}); }), position);
+    FlyToObjective(Take(dishesPool[foodId],
+                        [&](Node& node) {
+                            DishView::AddFitted(node, foodId, {90, 70});
+                        }),
+                   position);
 }
 
 }  // namespace game

@@ -1,0 +1,54 @@
+#include "game/level/customers/CustomerAnimationController.h"
+
+#include "game/data/DataController.h"
+#include "game/frame/AudioController.h"
+
+namespace game {
+namespace {
+
+constexpr float kUneasyPatience = 0.5f;
+constexpr float kAngryPatience = 0.25f;
+constexpr int kFidgetPercent = 24;
+
+}  // namespace
+
+void CustomerAnimationController::OnCreated() {
+    // TODO(unbuilt): the rig.
+    body = GetNode().AddChild("Body" + std::to_string(customerId));
+}
+
+void CustomerAnimationController::PlayAnimation(const std::string& anim) {
+    currentAnim = anim;
+    isCompleted = false;
+}
+
+void CustomerAnimationController::OnLoopCompleted() {
+    isCompleted = true;
+    if (currentAnim == "idle" && Random::Cosmetic().Range(0, 100) < kFidgetPercent) PlayAnimation("idle_nor");
+}
+
+void CustomerAnimationController::UpdateWaitingAnimation(float percentTimeRemain) {
+    if (!isCompleted) return;
+    const bool isCalm = percentTimeRemain > kUneasyPatience;
+    const bool isUneasy = percentTimeRemain > kAngryPatience;
+    const char* mood = isCalm ? "idle" : isUneasy ? "discomfort" : "frustrating";
+    if (currentAnim == mood) return;
+    PlayAnimation(mood);
+    if (!isCalm) AudioController::PlaySfx(isUneasy ? "sfx/customer_angry" : "sfx/customer_sad");
+}
+
+void CustomerAnimationController::SetSkeletonState(bool isFlip) {
+    body->SetScale(Vec2{isFlip ? -1 : 1, 1});
+}
+
+void CustomerAnimationController::PlayAppearAudioClip() const {
+    if (Random::Cosmetic().Range(0, 100) <= DataController::instance->customerPercent) {
+        AudioController::PlaySfx("sfx/customer_appear");
+    }
+}
+
+void CustomerAnimationController::PlayHappyAudioClip() const {
+    AudioController::PlaySfx("sfx/customer_happy");
+}
+
+}  // namespace game

@@ -24,11 +24,6 @@ protected:
     Action Note(const char* word) {
         return [this, word] { calls += word; };
     }
-    void TapNode(const char* name) {
-        ASSERT_TRUE(FindNode(name)) << name;
-        Tap(FindNode(name)->WorldRect().Centre());
-        Step(5);
-    }
     void Back() {
         app->GetInput().Push({platform::InputEvent::Kind::Back});
         Step();
@@ -58,9 +53,10 @@ TEST_F(AdShowTest, EveryOutcomeEndsInExactlyOneClose) {
 
 TEST_F(AdShowTest, TheCardHoldsTheGameAndPaysOnlyWhenWatched) {
     ShowVideo();
-    Run(4.8f);
+    Run(4);
     EXPECT_EQ(Time::Scale(), 0);
     TapNode("AdClose");
+    Step(5);
     EXPECT_EQ(std::exchange(calls, ""), "close ");
     EXPECT_EQ(Time::Scale(), 1);
 
@@ -68,6 +64,7 @@ TEST_F(AdShowTest, TheCardHoldsTheGameAndPaysOnlyWhenWatched) {
     Run(5.5f);
     EXPECT_EQ(calls, "");
     TapNode("AdContinue");
+    Step(5);
     EXPECT_EQ(calls, "reward close ");
     EXPECT_FALSE(FindNode("AdCard"));
 }

@@ -65,8 +65,6 @@ protected:
         } while (services->Http().IsBusy());
     }
 
-    void TapNode(const char* name) { Tap(Ref<Node>(FindNode(name))->WorldRect().Centre()); }
-
     support::LoopbackServer server;
     LinkRecorder device;
 };

@@ -1,10 +1,9 @@
 #include "game/ads/consent/GDPRPopup.h"
 
+#include "game/frame/Links.h"
 #include "game/widgets/Widgets.h"
 #include "platform/Services.h"
-#include "platform/Settings.h"
 #include "platform/WallClock.h"
-#include "platform/outside/Device.h"
 
 namespace game {
 namespace {
@@ -28,7 +27,7 @@ bool GDPRPopup::IsUserAllowAdsConsent() {
 }
 
 void GDPRPopup::OnclickPrivacy() {
-    Platform().Device().OpenLink(Platform().Settings().Link("privacy", "https://brinehall.invalid/privacy"));
+    OpenPrivacyPage();
 }
 
 void GDPRPopup::Build() {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/Prelude.h"
+#include "game/account/DatabaseController.h"
 #include "platform/Letters.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -23,7 +24,8 @@ bool IsMedia(const std::filesystem::path& file) {
 
 bool IsPlayersPicture(const std::string& name) {
     const std::filesystem::path accountPicture = Platform().Settings().accountPicture;
-    return LowerCase(name) == "profile_pic.png" || LowerCase(name) == LowerCase(accountPicture.filename());
+    return LowerCase(name) == DatabaseController::ProfilePicturePath().filename() ||
+           LowerCase(name) == LowerCase(accountPicture.filename());
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ class BlindRenderer : public platform::Renderer {
 /// laid out again.
 void TextFrame(benchmark::State& state) {
     platform::TempFolder folder;
-    platform::Services services{{.dataFolder = folder.Path(), .headless = true}};
+    platform::Services services{
+        {.dataFolder = folder.Path(), .assetFolder = platform::AssetFolder(), .headless = true}};
     BlindRenderer renderer;
     Application app{services};
     Painter painter;

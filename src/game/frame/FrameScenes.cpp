@@ -23,7 +23,7 @@ Node& AddCover(Node& parent, std::string name) {
 /// The title picture. Returns the logo.
 Node& AddTitle(Node& canvas) {
     canvas.AddChild("Backdrop").Add<Image>("backdrops/login/scene");
-    Node& logo = canvas.AddChild("Logo").SetPosition(Vec2{0, 215});
+    Node& logo = canvas.AddChild("Logo").SetPosition(Vec2{0, 100});
     logo.Add<Image>("brand/logo");
     return logo;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "game/frame/SceneNames.h"
 #include "game/kitchen/KitchenContext.h"
 
 namespace support {
@@ -9,7 +10,7 @@ namespace support {
 using namespace game;
 
 LevelFixture::LevelFixture() {
-    UseEmptyScenes();
+    Scenes().Register(kMainMenuScene, [](Node&) {});
     level.id = 6;
     level.objective.assign(3, 100);
     level.limitType.assign(3, LimitCode::Customers);

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/WallClock.h"
+#include "platform/desktop/CardAdMediation.h"
+#include "platform/files/Folders.h"
+#include "platform/media/InputEvent.h"
+#include "playtest/SoftwareRenderer.h"
+
+namespace playtest {
+
+struct SessionOptions {
+    /// Empty for a temporary one.
+    std::filesystem::path dataFolder;
+    std::uint64_t seed = 1;
+    /// Empty for the simulated clock's own start.
+    std::string time;
+    int width = 1280;
+    int height = 720;
+    std::string language = "EN";
+};
+
+/// The real game, headless and on simulated clocks, with a player's hands on it. The game starts when it is first
+/// needed. Whatever goes wrong throws, and so does any error that the game logs.
+class Session {
+public:
+    static constexpr float kFrameSeconds = 1.f / 60;
+    static constexpr float kPatienceSeconds = 120;
+    using AdOutcome = platform::CardAdMediation::Outcome;
+
+    explicit Session(SessionOptions options);
+
+    /// Before the start: runs `change` with the save loaded, then writes the save.
+    void SetUp(const engine::Action& change);
+    /// Starts the game unless it is running.
+    void Start();
+    /// Starts the game's lasting controllers with the save loaded, in an empty scene whose root is returned.
+    engine::Node& StartEmpty();
+    /// Quits in good order. The next use starts the game again.
+    void Quit();
+    bool IsRunning() const { return app.has_value(); }
+
+    void Step();
+    void Wait(float seconds);
+    /// Fails, naming `what`, if it does not come about in time.
+    void WaitUntil(const std::function<bool()>& holds, std::string_view what, float seconds = kPatienceSeconds);
+
+    /// By a node's name or the end of its path. Fails when it is hidden or covered.
+    void Tap(std::string_view name);
+    void TapAt(engine::Vec2 world);
+    void Drag(engine::Vec2 fromWorld, engine::Vec2 toWorld);
+    /// Sends an event and steps a frame.
+    void Send(platform::InputEvent event);
+    void SendPointer(platform::InputEvent::Kind kind, engine::Vec2 world);
+    void Back() { Send({.kind = platform::InputEvent::Kind::Back}); }
+    void SetPaused(bool paused);
+
+    // These hold across restarts.
+    void SetNetwork(bool reachable);
+    void SetAds(AdOutcome outcome);
+    platform::SimulatedClock& Clock() { return clock; }
+    /// From now on, errors that contain `text` are expected.
+    void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
+
+    const platform::Bitmap& Draw();
+    const SessionOptions& Options() const { return options; }
+    const std::filesystem::path& DataFolder() const { return options.dataFolder; }
+    void CheckErrors();
+
+private:
+    void Open();
+    void ApplyOverrides();
+    void AwaitNetwork();
+
+    platform::LogCapture errors;
+    platform::TempFolder temporaryFolder;
+    SessionOptions options;
+    platform::SimulatedClock clock;
+    SoftwareRenderer renderer;
+    std::optional<platform::Services> services;
+    std::optional<engine::Application> app;
+    std::vector<std::string> allowedErrors;
+    bool networkReachable = true;
+    AdOutcome adOutcome = AdOutcome::Card;
+    int starts = 0;
+};
+
+}  // namespace playtest

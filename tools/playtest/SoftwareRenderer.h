@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/media/Renderer.h"
+
+namespace playtest {
+
+/// Draws into memory, filtering textures as a graphics card does, so that pictures need no display.
+class SoftwareRenderer final : public platform::Renderer {
+public:
+    SoftwareRenderer(int width, int height) : picture(width, height) {}
+
+    std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap& bitmap) override;
+    void Clear() override;
+    void Draw(platform::DeviceTexture* texture, std::span<const platform::Vertex> vertices,
+              std::span<const int> indices, platform::PixelRect clip, platform::Blend blend) override;
+
+    const platform::Bitmap& Picture() const { return picture; }
+
+private:
+    platform::Bitmap picture;
+};
+
+}  // namespace playtest

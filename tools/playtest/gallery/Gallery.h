@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "playtest/Session.h"
+#include "playtest/script/Script.h"
+
+namespace playtest {
+
+/// Pictures of everything the game can show, for people to look through, checked for missing assets and texts that
+/// do not fit. Each page has a session of its own and is photographed as it leaves it.
+class Gallery {
+public:
+    using Staging = std::function<void(Session& session)>;
+
+    /// Adds a file's pages at start-up: `const Gallery::Pages pages([](Gallery& gallery) { gallery.Add(...); });`
+    struct Pages {
+        explicit Pages(void (*add)(Gallery& gallery));
+    };
+
+    struct Report {
+        int pictures = 0;
+        std::set<std::string> missing;
+        std::set<std::string> overflows;
+        std::set<std::string> failures;
+
+        void Fields(auto& field) {
+            field("pictures", pictures);
+            field("missing", missing);
+            field("overflows", overflows);
+            field("failures", failures);
+        }
+    };
+
+    Gallery();
+
+    /// The name becomes the file's: "level/win" is level/win.png.
+    void Add(std::string name, Staging staging) { pages.push_back({std::move(name), std::move(staging)}); }
+    /// A page staged by a playtest script.
+    void AddScript(std::string name, std::string script);
+
+    /// Takes the pages whose names contain `filter`.
+    Report Photograph(const SessionOptions& options, const std::filesystem::path& folder,
+                      std::string_view filter) const;
+
+private:
+    struct Page {
+        std::string name;
+        Staging staging;
+    };
+
+    static void Photograph(const Page& page, const SessionOptions& options, const std::filesystem::path& folder,
+                           Report& report);
+
+    std::vector<Page> pages;
+};
+
+}  // namespace playtest

@@ -1,0 +1,99 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "platform/files/Files.h"
+#include "platform/json/Json.h"
+#include "playtest/Failure.h"
+#include "playtest/gallery/Gallery.h"
+#include "playtest/script/Script.h"
+
+namespace playtest {
+namespace {
+
+using platform::Json;
+
+/// What a verb is given, and the JSON object that it leaves for the last line. Its "ok" decides the exit status.
+struct Invocation {
+    SessionOptions options;
+    std::function<Json()> work;
+};
+
+void AddCommonOptions(CLI::App& cli, SessionOptions& options) {
+    cli.add_option("--data", options.dataFolder, "The data folder (default: a new temporary one)");
+    cli.add_option("--seed", options.seed, "Seeds all chance");
+    cli.add_option("--time", options.time, "The wall clock at the start, as 2027-03-02T10:00:00+01:00");
+    cli.add_option("--language", options.language, "A language code, such as DE");
+    const auto readSize = [&options](const std::string& text) {
+        const bool isRead = std::sscanf(text.c_str(), "%4dx%4d", &options.width, &options.height) == 2;
+        if (!isRead || options.width <= 0 || options.height <= 0)
+            throw CLI::ValidationError("--size", "expected 1280x720");
+    };
+    cli.add_option_function<std::string>("--size", readSize, "The display's size, as 1280x720");
+}
+
+/// Adds a verb whose own options are the fields of `Arguments`.
+template <class Arguments>
+std::pair<CLI::App*, Arguments*> AddVerb(CLI::App& cli, Invocation& invocation, const char* name, const char* help,
+                                         Json (*verb)(const SessionOptions&, const Arguments&)) {
+    auto arguments = std::make_shared<Arguments>();
+    CLI::App* command = cli.add_subcommand(name, help)->callback([=, &invocation] {
+        invocation.work = [=, &invocation] { return verb(invocation.options, *arguments); };
+    });
+    return {command, arguments.get()};
+}
+
+Json Run(const SessionOptions& options, const std::string& file) {
+    const auto script =
+        file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : platform::ReadFile(file);
+    if (!script) Fail("cannot read {}", file);
+    Session session(options);
+    RunScript(session, *script, file);
+    session.Quit();
+    return {{"ok", true}};
+}
+
+struct GalleryArguments {
+    std::filesystem::path folder;
+    std::string filter;
+};
+
+Json Photograph(const SessionOptions& options, const GalleryArguments& arguments) {
+    const Gallery::Report report = Gallery().Photograph(options, arguments.folder, arguments.filter);
+    Json result = platform::ToJson(report);
+    result["ok"] = report.pictures > 0 && report.missing.empty() && report.overflows.empty() && report.failures.empty();
+    return result;
+}
+
+void AddVerbs(CLI::App& cli, Invocation& invocation) {
+    const auto [run, script] = AddVerb(cli, invocation, "run", "Runs a script", Run);
+    run->add_option("SCRIPT", *script, "A file, or - for standard input")->required();
+
+    const auto [gallery, pictures] = AddVerb(cli, invocation, "gallery", "Takes a picture of every screen", Photograph);
+    gallery->add_option("DIR", pictures->folder, "Where the pictures go")->required();
+    gallery->add_option("--only", pictures->filter, "Only the pages whose names contain this");
+}
+
+Json Perform(const Invocation& invocation) {
+    try {
+        return invocation.work();
+    } catch (const std::exception& failure) {
+        return {{"ok", false}, {"seed", invocation.options.seed}, {"error", failure.what()}};
+    }
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) {
+    CLI::App cli("Plays Brinehall without a display, as a player would.");
+    cli.require_subcommand(1)->fallthrough();
+    playtest::Invocation invocation;
+    playtest::AddCommonOptions(cli, invocation.options);
+    playtest::AddVerbs(cli, invocation);
+    CLI11_PARSE(cli, argc, argv);
+
+    const platform::Json result = playtest::Perform(invocation);
+    fmt::print("{}\n", platform::DumpJson(result));
+    return result.value("ok", false) ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -7,6 +7,37 @@
 #include "playtest/Failure.h"
 
 namespace playtest {
+namespace {
+
+/// The menu's one-time tutorials, each with the first level by which the player has seen it.
+constexpr std::pair<int, LevelName> kMenuTutorials[] = {
+    {202, {1, 3}},     // the first restaurant's building
+    {62, {1, 7}},      // replaying a level for its key
+    {7, {2, 1}},       // the quest button
+    {209, {2, 1}},     // the piggy bank
+    {6000, {2, 1}},    // the key box
+    {102002, {2, 4}},  // upgrading the ice-cream truck
+    {204, {7, 2}},     // the second zone
+    {205, {7, 1}},     // leaving the first zone
+    {207, {11, 1}},    // and the second
+};
+
+void CompleteTutorialsBefore(LevelName next) {
+    auto& data = game::DataController::Instance();
+    const std::pair reached(next.chapter, next.id);
+    for (const auto& [id, level] : kMenuTutorials) {
+        if (reached >= std::pair(level.chapter, level.id)) data.CompleteTutorial(id);
+    }
+    for (const game::ItemData& item : data.itemsData.items) {
+        const auto [chapter, level] = item.GetUnlockCondition();
+        if (reached <= std::pair(chapter, level)) continue;
+        // An item's tutorials, for equipping and for buying it, have its id and the next.
+        data.CompleteTutorial(item.id);
+        data.CompleteTutorial(item.id + 1);
+    }
+}
+
+}  // namespace
 
 LevelName ParseLevelName(const std::string& text) {
     LevelName level;
@@ -14,8 +45,9 @@ LevelName ParseLevelName(const std::string& text) {
     return level;
 }
 
-// TODO(unbuilt): the upgrades and the tutorials of that point.
+// TODO(unbuilt): the upgrades of that point.
 void AdvanceSaveTo(LevelName next) {
+    CompleteTutorialsBefore(next);
     auto& data = game::DataController::Instance();
     for (int chapter = 1; chapter <= next.chapter; ++chapter) {
         const int last = chapter < next.chapter ? data.GetTotalLevelsPerRestaurant(chapter) : next.id - 1;

@@ -1,7 +1,7 @@
 #include "game/data/DataController.h"
 #include "platform/files/Files.h"
 #include "platform/json/Json.h"
-#include "playtest/Progress.h"
+#include "playtest/LevelEntry.h"
 #include "playtest/script/Command.h"
 
 namespace playtest {
@@ -101,6 +101,13 @@ void SetProgress(Session& session, Arguments& arguments) {
     session.SetUp([level] { AdvanceSaveTo(level); });
 }
 
+/// `level 1-8`, or with changes to its record: `level 1-8 {"conditionType": [1, 1, 1]}`.
+void GoToLevel(Session& session, Arguments& arguments) {
+    game::LevelData& level = ChooseLevel(session, ParseLevelName(arguments.Word()));
+    if (!arguments.AtEnd()) platform::ReadJson(ReadValue(arguments), level);
+    EnterLevel(session);
+}
+
 void SetTime(Session& session, Arguments& arguments) {
     if (!session.Clock().Set(arguments.Word())) Fail("expected a time such as 2027-03-02T10:00:00+01:00");
 }
@@ -115,6 +122,7 @@ void SetAds(Session& session, Arguments&) {
 std::vector<Command> StateCommands() {
     return {
         {"progress", SetProgress},
+        {"level", GoToLevel},
         {"save", SetSave},
         {"item", SetItem},
         {"pref", SetPreference},

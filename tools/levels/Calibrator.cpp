@@ -1,0 +1,64 @@
+#include "levels/Calibrator.h"
+
+#include <fmt/format.h>
+
+#include "playtest/bot/Bot.h"
+
+namespace levels {
+
+using namespace game;
+
+namespace {
+
+/// How much faster the bot may tap than the orders call for.
+constexpr float kHeadroom = 1.15f;
+constexpr float kEasing = 0.85f;
+constexpr int kMostDrafts = 8;
+/// The share of the bot's result that the objective asks for, by state.
+constexpr float kShares[] = {0.78f, 0.84f, 0.88f};
+constexpr std::uint64_t kFirstSeed = 100;
+
+int RoundedObjective(ObjectiveCode type, float amount) {
+    const int step = type == ObjectiveCode::Gold && amount > 20 ? 5 : 1;
+    return std::max(1, static_cast<int>(amount) / step * step);
+}
+
+}  // namespace
+
+Calibrator::Calibrator(playtest::LevelRunner& runner, const Plan& plan, int trials)
+    : runner(runner), designer(plan, KitchenData::Load(plan.restaurant)), career(KitchenData::Load(plan.restaurant).restaurant), trials(trials) {}
+
+std::vector<LevelData> Calibrator::Run() {
+    std::vector<LevelData> all = designer.Outline();
+    for (const playtest::Play& play : playtest::Career::Order(all)) {
+        LevelData& level = all.at(play.level - 1);
+        Calibrate(level, play.state);
+        career.Win(level, play.state);
+    }
+    return all;
+}
+
+void Calibrator::Calibrate(LevelData& level, int state) {
+    float pace = designer.Pace(level.id, state);
+    const float tapsPerSecond = std::min(pace * kHeadroom, playtest::Bot::kFullPace);
+    for (int draft = 0; draft < kMostDrafts; ++draft, pace *= kEasing) {
+        designer.WriteCustomers(level, state, pace);
+        if (const auto gain = WorstGain(level, tapsPerSecond)) {
+            level.objective[state] = RoundedObjective(level.objectiveType[state], static_cast<float>(*gain) * kShares[state]);
+            return;
+        }
+    }
+    throw std::runtime_error(fmt::format("The bot cannot keep up with level {}-{} in state {}", level.chapter, level.id, state));
+}
+
+std::optional<int> Calibrator::WorstGain(const LevelData& level, float tapsPerSecond) {
+    std::optional<int> worst;
+    for (int trial = 0; trial < trials; ++trial) {
+        const playtest::Outcome outcome = runner.Play(level, career, tapsPerSecond, kFirstSeed + trial);
+        if (!outcome.conditionHeld || outcome.unserved > 0 || 2 * outcome.hearts <= outcome.customers) return std::nullopt;
+        worst = std::min(worst.value_or(outcome.gain), outcome.gain);
+    }
+    return worst;
+}
+
+}  // namespace levels

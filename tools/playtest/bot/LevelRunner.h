@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Application.h"
+#include "platform/Services.h"
+#include "platform/WallClock.h"
+#include "platform/files/Folders.h"
+#include "playtest/bot/Career.h"
+
+namespace playtest {
+
+/// How a play went, at the moment when play first stopped.
+struct Outcome {
+    bool won = false;
+    bool conditionHeld = false;
+    int gain = 0;  ///< Towards the objective.
+    int customers = 0;
+    int unserved = 0;
+    int hearts = 0;
+    float seconds = 0;
+};
+
+/// A game of its own, with no display, that goes straight into one level after another. Hints are off, the player's
+/// tier is the middle one, and a play ends before any continue offer or reward.
+class LevelRunner {
+public:
+    explicit LevelRunner(float framesPerSecond);
+
+    /// Plays a level as far along as `career` is. At no taps a second, nobody plays.
+    Outcome Play(const game::LevelData& level, const Career& career, float tapsPerSecond, std::uint64_t seed);
+    /// A restaurant's levels, in order.
+    static std::vector<game::LevelData> ShippedLevels(int restaurantId);
+
+private:
+    static void SetUp(const game::LevelData& level, const Career& career);
+    void Tap(engine::Vec2 world);
+
+    float frameSeconds;
+    platform::TempFolder dataFolder;
+    platform::SimulatedClock clock;
+    platform::Services services;
+    engine::Application app;
+};
+
+}  // namespace playtest

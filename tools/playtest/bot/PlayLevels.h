@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "playtest/bot/Bot.h"
+
+namespace playtest {
+
+struct LevelsOptions {
+    int restaurant = 0;  ///< 0 for all.
+    float tapsPerSecond = Bot::kFullPace;
+    std::uint64_t seed = 1;
+    int jobs = 0;  ///< 0 for one a core.
+    float framesPerSecond = 60;
+    bool skipIdle = false;
+};
+
+/// The verb `levels`: the bot plays every level in each of its states, with the upgrades that can be afforded by then,
+/// and each also runs with no taps. Prints every loss and then the totals; true when all went as it should.
+bool PlayLevels(const LevelsOptions& options);
+
+}  // namespace playtest

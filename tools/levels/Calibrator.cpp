@@ -26,7 +26,10 @@ int RoundedObjective(ObjectiveCode type, float amount) {
 }  // namespace
 
 Calibrator::Calibrator(playtest::LevelRunner& runner, const Plan& plan, int trials)
-    : runner(runner), designer(plan, KitchenData::Load(plan.restaurant)), career(KitchenData::Load(plan.restaurant).restaurant), trials(trials) {}
+    : runner(runner),
+      designer(plan, KitchenData::Load(plan.restaurant)),
+      career(KitchenData::Load(plan.restaurant).restaurant),
+      trials(trials) {}
 
 std::vector<LevelData> Calibrator::Run() {
     std::vector<LevelData> all = designer.Outline();
@@ -44,18 +47,21 @@ void Calibrator::Calibrate(LevelData& level, int state) {
     for (int draft = 0; draft < kMostDrafts; ++draft, pace *= kEasing) {
         designer.WriteCustomers(level, state, pace);
         if (const auto gain = WorstGain(level, tapsPerSecond)) {
-            level.objective[state] = RoundedObjective(level.objectiveType[state], static_cast<float>(*gain) * kShares[state]);
+            level.objective[state] =
+                RoundedObjective(level.objectiveType[state], static_cast<float>(*gain) * kShares[state]);
             return;
         }
     }
-    throw std::runtime_error(fmt::format("The bot cannot keep up with level {}-{} in state {}", level.chapter, level.id, state));
+    throw std::runtime_error(
+        fmt::format("The bot cannot keep up with level {}-{} in state {}", level.chapter, level.id, state));
 }
 
 std::optional<int> Calibrator::WorstGain(const LevelData& level, float tapsPerSecond) {
     std::optional<int> worst;
     for (int trial = 0; trial < trials; ++trial) {
         const playtest::Outcome outcome = runner.Play(level, career, tapsPerSecond, kFirstSeed + trial);
-        if (!outcome.conditionHeld || outcome.unserved > 0 || 2 * outcome.hearts <= outcome.customers) return std::nullopt;
+        if (!outcome.conditionHeld || outcome.unserved > 0 || 2 * outcome.hearts <= outcome.customers)
+            return std::nullopt;
         worst = std::min(worst.value_or(outcome.gain), outcome.gain);
     }
     return worst;

@@ -18,7 +18,8 @@ void WriteLevel(const game::LevelData& level, const std::filesystem::path& asset
     const platform::Json json = platform::ToJson(level);
     std::string text;
     for (const auto& field : json.items()) {
-        text += fmt::format("{}  \"{}\": {}", text.empty() ? "{\n" : ",\n", field.key(), platform::DumpJson(field.value()));
+        text +=
+            fmt::format("{}  \"{}\": {}", text.empty() ? "{\n" : ",\n", field.key(), platform::DumpJson(field.value()));
     }
     const std::filesystem::path path = assets / game::LevelFile(level.chapter, level.id);
     if (!(std::ofstream(path) << text << "\n}\n")) throw std::runtime_error("Cannot write " + path.string());
@@ -44,8 +45,10 @@ int main(int argc, char** argv) try {
     options.add_option("--trials", trials, "Plays of each draft")->check(CLI::PositiveNumber);
     CLI11_PARSE(options, argc, argv);
 
-    auto plans = platform::FromJsonText<std::vector<levels::Plan>>(platform::ReadFile(source / "tools/levels/plans.json").value());
-    std::erase_if(plans, [&](const auto& plan) { return !only.empty() && std::ranges::count(only, plan.restaurant) == 0; });
+    auto plans = platform::FromJsonText<std::vector<levels::Plan>>(
+        platform::ReadFile(source / "tools/levels/plans.json").value());
+    std::erase_if(plans,
+                  [&](const auto& plan) { return !only.empty() && std::ranges::count(only, plan.restaurant) == 0; });
     if (plans.empty()) throw std::runtime_error("No such restaurant has a plan");
     const int workers = playtest::WorkerCount(jobs);
     playtest::RunWorkers(workers, [&](int worker) {

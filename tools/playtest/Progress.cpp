@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "game/config/LevelDataController.h"
 #include "game/data/DataController.h"
 #include "playtest/Failure.h"
+#include "playtest/bot/Career.h"
 
 namespace playtest {
 namespace {
@@ -45,16 +45,16 @@ LevelName ParseLevelName(const std::string& text) {
     return level;
 }
 
-// TODO(unbuilt): the upgrades of that point.
 void AdvanceSaveTo(LevelName next) {
     CompleteTutorialsBefore(next);
     auto& data = game::DataController::Instance();
     for (int chapter = 1; chapter <= next.chapter; ++chapter) {
-        const int last = chapter < next.chapter ? data.GetTotalLevelsPerRestaurant(chapter) : next.id - 1;
-        for (int id = 1; id <= last; ++id) {
-            for (int state = 1; state <= 3 && !data.IsKeyGranted(chapter, id); ++state)
-                data.SetLevelState(chapter, id, state);
+        Career career(data.RequireRestaurant(chapter));
+        for (const game::LevelData& level : ShippedLevels(chapter)) {
+            if (chapter == next.chapter && level.id >= next.id) break;
+            for (int state = 0; state < level.key; ++state) career.Win(level, state);
         }
+        career.WriteToSave();
         if (chapter < next.chapter) data.SetRestaurantRewarded(chapter);
     }
 }

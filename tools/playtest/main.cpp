@@ -5,6 +5,7 @@
 #include "platform/files/Files.h"
 #include "platform/json/Json.h"
 #include "playtest/Failure.h"
+#include "playtest/bot/PlayLevels.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/script/Script.h"
 
@@ -65,9 +66,23 @@ Json Photograph(const SessionOptions& options, const GalleryArguments& arguments
     return result;
 }
 
+Json Levels(const SessionOptions& options, const LevelsOptions& arguments) {
+    LevelsOptions seeded = arguments;
+    seeded.seed = options.seed;
+    return PlayLevels(seeded);
+}
+
 void AddVerbs(CLI::App& cli, Invocation& invocation) {
     const auto [run, script] = AddVerb(cli, invocation, "run", "Runs a script", Run);
     run->add_option("SCRIPT", *script, "A file, or - for standard input")->required();
+
+    const auto [levels, plays] = AddVerb(cli, invocation, "levels", "Has the bot play every level", Levels);
+    levels->add_option("--restaurant", plays->restaurant, "Only this restaurant");
+    levels->add_option("--taps-per-second", plays->tapsPerSecond, "The bot's pace")
+        ->check(CLI::Range(0.1f, Bot::kFullPace));
+    levels->add_option("--jobs", plays->jobs, "Processes to use (default: one a core)");
+    levels->add_option("--fps", plays->framesPerSecond, "Frames a simulated second")->check(CLI::Range(10, 240));
+    levels->add_flag("--skip-idle", plays->skipIdle, "Leave out the plays without taps");
 
     const auto [gallery, pictures] = AddVerb(cli, invocation, "gallery", "Takes a picture of every screen", Photograph);
     gallery->add_option("DIR", pictures->folder, "Where the pictures go")->required();

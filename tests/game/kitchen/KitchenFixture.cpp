@@ -1,15 +1,16 @@
 #include "KitchenFixture.h"
 
 #include "engine/scene/SceneManager.h"
-#include "game/tutorials/EventManager.h"
 #include "game/level/customers/CustomerFactory.h"
+#include "game/tutorials/EventManager.h"
 
 namespace game {
 
 void KitchenFixture::Open(int restaurant, const Setting& setting) {
     GameStore& store = GameStore::For(restaurant);
     store.currentChapter = Data().currentChapter = restaurant;
-    for (const MachineData& machine : store.CurrentRestaurant().machines) store.SetMachineLevel(machine.id, setting.upgrade);
+    for (const MachineData& machine : store.CurrentRestaurant().machines)
+        store.SetMachineLevel(machine.id, setting.upgrade);
     Data().gameData.playerTier = setting.tier;
     LevelData level = Levels().GetLevelData(1, 1);
     level.chapter = restaurant;

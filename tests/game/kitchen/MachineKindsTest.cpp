@@ -45,17 +45,18 @@ TEST_P(Cookers, CookBurnReviveAndPlate) {
     EXPECT_EQ(On(c.plate), c.plated);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchen, Cookers, testing::Values(
-    CookerCase{"BreadMachine", 1, "Bread", "Toaster1", "ToastPlate1", 1100, 15},  // It knows no tiers.
-    CookerCase{"SausageMachine", 2, "Patty", "PattyPan1", "BurgerPlate1", 2106},
-    CookerCase{"CakeMachine", 3, "Cake", "CakeOven1", "CakeStand1", 3100},
-    CookerCase{"WaffleMachine", 3, "Waffle", "WaffleIron1", "WafflePlate1", 3200},
-    CookerCase{"LobsterMachine", 4, "Lobster", "LobsterGrill1", "LobsterPlatter1", 4110, 23},
-    CookerCase{"WhippedCreamMachine", 6, "WhippedCream", "CreamWhisk1", "SundaeDoily1", 6100},
-    CookerCase{"CroissantMachine", 7, "Croissant", "CroissantOven1", "CroissantPlate1", 7100, 23},
-    CookerCase{"StewchickenMachine", 8, "ChickenStew", "StewPot1", "StewDish1", 8100},
-    CookerCase{"GrillPorkMachine", 10, "Pork", "PorkGrill1", "PaperWrap1", 11175},
-    CookerCase{"SashimiMachineController", 11, "Sashimi", "CuttingBoard1", "Slate1", 11100}),
+INSTANTIATE_TEST_SUITE_P(
+    Kitchen, Cookers,
+    testing::Values(CookerCase{"BreadMachine", 1, "Bread", "Toaster1", "ToastPlate1", 1100, 15},  // It knows no tiers.
+                    CookerCase{"SausageMachine", 2, "Patty", "PattyPan1", "BurgerPlate1", 2106},
+                    CookerCase{"CakeMachine", 3, "Cake", "CakeOven1", "CakeStand1", 3100},
+                    CookerCase{"WaffleMachine", 3, "Waffle", "WaffleIron1", "WafflePlate1", 3200},
+                    CookerCase{"LobsterMachine", 4, "Lobster", "LobsterGrill1", "LobsterPlatter1", 4110, 23},
+                    CookerCase{"WhippedCreamMachine", 6, "WhippedCream", "CreamWhisk1", "SundaeDoily1", 6100},
+                    CookerCase{"CroissantMachine", 7, "Croissant", "CroissantOven1", "CroissantPlate1", 7100, 23},
+                    CookerCase{"StewchickenMachine", 8, "ChickenStew", "StewPot1", "StewDish1", 8100},
+                    CookerCase{"GrillPorkMachine", 10, "Pork", "PorkGrill1", "PaperWrap1", 11175},
+                    CookerCase{"SashimiMachineController", 11, "Sashimi", "CuttingBoard1", "Slate1", 11100}),
     [](const auto& each) { return each.param.kind; });
 
 struct BatchCase {
@@ -79,21 +80,23 @@ TEST_P(Batches, FillEveryPlateThatIsOut) {
     EXPECT_EQ(machine.state, c.starter ? Standby : Working);
     if (c.starter) Tap(c.starter);
     Finish(c.machine);
-    EXPECT_THAT((std::vector{On(c.plate + "1"), On(c.plate + "2"), On(c.plate + "3")}), ElementsAre(machine.foodId, machine.foodId, 0));
+    EXPECT_THAT((std::vector{On(c.plate + "1"), On(c.plate + "2"), On(c.plate + "3")}),
+                ElementsAre(machine.foodId, machine.foodId, 0));
 
     if (c.starter) Tap(c.starter);
     EXPECT_EQ(machine.state, c.worksWithoutRoom ? Working : Standby);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchen, Batches, testing::Values(
-    BatchCase{"FrenchFriedMachine", 2, "Fryer", "Fryer", "FriesMat"},
-    BatchCase{"IceCreamMachine", 3, "IceCreamMaker", "IceCreamMaker", "ConeStand"},
-    BatchCase{"CurryMachine", 4, "CurryPot", "CurryPot", "CurryMat", true},
-    BatchCase{"KachangMachine", 4, "IceShaver", nullptr, "IceSaucer"},
-    BatchCase{"SoupMachine", 5, "SoupKettle", nullptr, "SoupMat"},
-    BatchCase{"GreenTeaMachine", 11, "IronKettle", nullptr, "TeaSaucer"},
-    BatchCase{"TakoyakiMachineController", 13, "TakoyakiPan", "Takoyaki", "BoatTray", true},
-    BatchCase{"MisoMachineController", 14, "MisoPot", "MisoSoup", "MisoMat", true}),
+INSTANTIATE_TEST_SUITE_P(
+    Kitchen, Batches,
+    testing::Values(BatchCase{"FrenchFriedMachine", 2, "Fryer", "Fryer", "FriesMat"},
+                    BatchCase{"IceCreamMachine", 3, "IceCreamMaker", "IceCreamMaker", "ConeStand"},
+                    BatchCase{"CurryMachine", 4, "CurryPot", "CurryPot", "CurryMat", true},
+                    BatchCase{"KachangMachine", 4, "IceShaver", nullptr, "IceSaucer"},
+                    BatchCase{"SoupMachine", 5, "SoupKettle", nullptr, "SoupMat"},
+                    BatchCase{"GreenTeaMachine", 11, "IronKettle", nullptr, "TeaSaucer"},
+                    BatchCase{"TakoyakiMachineController", 13, "TakoyakiPan", "Takoyaki", "BoatTray", true},
+                    BatchCase{"MisoMachineController", 14, "MisoPot", "MisoSoup", "MisoMat", true}),
     [](const auto& each) { return each.param.kind; });
 
 using Drinks = KitchenFixture;
@@ -129,7 +132,8 @@ TEST_F(Drinks, AFountainServesOneGlassATap) {
 }
 
 TEST_F(Drinks, AShakerFillsPlateAfterPlateAndStartsOverWhenTapped) {
-    for (const auto& [restaurant, name, plate] : {std::tuple{1, "Shaker", "CocktailCoaster1"}, {12, "Teapot", "TeaCoaster1"}}) {
+    for (const auto& [restaurant, name, plate] :
+         {std::tuple{1, "Shaker", "CocktailCoaster1"}, {12, "Teapot", "TeaCoaster1"}}) {
         Restart();
         Open(restaurant, {.upgrade = 2});
         Machine& shaker = MachineAt(name);

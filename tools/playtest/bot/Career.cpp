@@ -1,5 +1,10 @@
 #include "playtest/bot/Career.h"
 
+#include "engine/scene/SceneManager.h"
+#include "game/config/LevelDataController.h"
+#include "game/data/DataController.h"
+#include "game/tutorials/EventManager.h"
+
 namespace playtest {
 
 using namespace game;
@@ -10,10 +15,20 @@ int LeastReward(const LevelData& level, int state) {
     constexpr int kGoldPerHeart = 10;
     constexpr int kGoldPerDish = 5;
     const ObjectiveCode type = level.objectiveType.at(state);
-    return level.objective.at(state) * (type == ObjectiveCode::Hearts ? kGoldPerHeart : type == ObjectiveCode::Dishes ? kGoldPerDish : 1);
+    return level.objective.at(state) * (type == ObjectiveCode::Hearts   ? kGoldPerHeart
+                                        : type == ObjectiveCode::Dishes ? kGoldPerDish
+                                                                        : 1);
 }
 
 }  // namespace
+
+std::vector<LevelData> ShippedLevels(int restaurantId) {
+    LevelDataController& all = LevelDataController::Instance();
+    std::vector<LevelData> levels =
+        restaurantId >= kFirstEventChapter ? all.LoadAllEventsLevels() : all.LoadAllLevels();
+    std::erase_if(levels, [&](const LevelData& level) { return level.chapter != restaurantId; });
+    return levels;
+}
 
 Career::Career(RestaurantData record) : restaurant(std::move(record)) {
     for (const MachineData& machine : restaurant.machines) upgradeLevels[machine.id] = machine.level;
@@ -34,11 +49,30 @@ std::vector<Play> Career::Order(const std::vector<LevelData>& levels) {
 }
 
 void Career::Win(const LevelData& level, int state) {
-    // The game introduces upgrades after this many levels.
-    constexpr size_t kLevelsBeforeUpgrades = 5;
+    // A new player is shown the upgrades around this level.
+    constexpr size_t kLevelsBeforeUpgrades = 6;
     levelStates[level.id] = state + 1;
     gold += LeastReward(level, state);
     if (restaurant.id > 1 || levelStates.size() >= kLevelsBeforeUpgrades) Shop();
+}
+
+void Career::WriteToSave() const {
+    GameData& save = GameStore::For(restaurant.id).gameData;
+    for (int id = 1; id <= restaurant.levelProgressLock.back(); ++id) {
+        save.SetLevelState(restaurant.id, id, levelStates.contains(id) ? levelStates.at(id) : 0);
+    }
+    for (const auto& [id, upgrade] : upgradeLevels) {
+        restaurant.IsMachineId(id) ? save.SetMachineState(id, upgrade) : save.SetIngredientState(id, upgrade);
+    }
+}
+
+void Career::Open(const LevelData& level) const {
+    WriteToSave();
+    DataController::Instance().gameData.playerTier = 0;
+    EventManager::Instance().registerEvents.clear();
+    LevelDataController::Instance().currentLevel = level;
+    Time::SetScale(1);
+    Scenes().LoadNow(restaurant.sceneName);
 }
 
 void Career::Shop() {

@@ -14,6 +14,9 @@ struct Play {
     int state = 0;
 };
 
+/// A restaurant's levels, in order.
+std::vector<game::LevelData> ShippedLevels(int restaurantId);
+
 /// A frugal player's way through one restaurant. This player arrives with nothing, earns no more than each objective
 /// asks, and follows the recommended upgrades as far as the gold goes.
 class Career {
@@ -24,6 +27,11 @@ public:
     static std::vector<Play> Order(const std::vector<game::LevelData>& levels);
 
     void Win(const game::LevelData& level, int state);
+
+    /// Gives the loaded save these level states and upgrades.
+    void WriteToSave() const;
+    /// The same, and goes straight into a level: with no hints, and for a player of the middle tier.
+    void Open(const game::LevelData& level) const;
 
     const game::RestaurantData restaurant;
     std::map<int, int> levelStates;

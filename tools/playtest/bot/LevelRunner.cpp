@@ -2,11 +2,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
-#include "game/config/LevelDataController.h"
 #include "game/data/DataController.h"
 #include "game/frame/Boot.h"
 #include "game/level/GameController.h"
-#include "game/tutorials/EventManager.h"
 #include "playtest/bot/Bot.h"
 
 namespace playtest {
@@ -14,42 +12,21 @@ namespace playtest {
 using namespace game;
 
 LevelRunner::LevelRunner(float framesPerSecond)
-    : frameSeconds(1 / framesPerSecond), services({dataFolder.Path(), platform::AssetFolder(), &clock, true}), app(services) {
+    : frameSeconds(1 / framesPerSecond),
+      services({dataFolder.Path(), platform::AssetFolder(), &clock, true}),
+      app(services) {
     Install(app);
     Scenes().Register("Empty", [](Node&) {});
     app.Start("Empty");
     app.Step(frameSeconds);
     DataController::Instance().LoadLocalData();
     DataController::Instance().PrepareDependants();
-    EventManager::Instance().registerEvents.clear();
-}
-
-std::vector<LevelData> LevelRunner::ShippedLevels(int restaurantId) {
-    LevelDataController& all = LevelDataController::Instance();
-    std::vector<LevelData> levels = restaurantId >= kFirstEventChapter ? all.LoadAllEventsLevels() : all.LoadAllLevels();
-    std::erase_if(levels, [&](const LevelData& level) { return level.chapter != restaurantId; });
-    return levels;
-}
-
-void LevelRunner::SetUp(const LevelData& level, const Career& career) {
-    GameStore& store = GameStore::For(level.chapter);
-    GameData& save = store.gameData;
-    for (int id = 1; id <= career.restaurant.levelProgressLock.back(); ++id) {
-        save.SetLevelState(level.chapter, id, career.levelStates.contains(id) ? career.levelStates.at(id) : 0);
-    }
-    for (const auto& [id, upgrade] : career.upgradeLevels) {
-        career.restaurant.IsMachineId(id) ? save.SetMachineState(id, upgrade) : save.SetIngredientState(id, upgrade);
-    }
-    DataController::Instance().gameData.playerTier = 0;
-    LevelDataController::Instance().currentLevel = level;
-    Time::SetScale(1);
-    Scenes().LoadNow(store.GetGamePlayScene(level.chapter));
 }
 
 Outcome LevelRunner::Play(const LevelData& level, const Career& career, float tapsPerSecond, std::uint64_t seed) {
     // The customers of the very first levels wait for ever.
     constexpr float kLongestPlay = 300;
-    SetUp(level, career);
+    career.Open(level);
     Random::Seed(seed * 1'000'003 + (level.chapter * 100 + level.id) * 10 + level.State());
     std::optional<Bot> bot;
     if (tapsPerSecond > 0) bot.emplace(tapsPerSecond);
@@ -74,7 +51,8 @@ Outcome LevelRunner::Play(const LevelData& level, const Career& career, float ta
 void LevelRunner::Tap(Vec2 world) {
     using Kind = platform::InputEvent::Kind;
     const Vec2 pixel = app.GetScreen().WorldToPixels() * world;
-    for (const Kind kind : {Kind::PointerDown, Kind::PointerUp}) app.GetInput().Push({.kind = kind, .x = pixel.x, .y = pixel.y});
+    for (const Kind kind : {Kind::PointerDown, Kind::PointerUp})
+        app.GetInput().Push({.kind = kind, .x = pixel.x, .y = pixel.y});
 }
 
 }  // namespace playtest

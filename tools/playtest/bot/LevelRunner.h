@@ -22,19 +22,16 @@ struct Outcome {
     float seconds = 0;
 };
 
-/// A game of its own, with no display, that goes straight into one level after another. Hints are off, the player's
-/// tier is the middle one, and a play ends before any continue offer or reward.
+/// A game of its own, with no display, that goes straight into one level after another. A play ends
+/// before any continue offer or reward.
 class LevelRunner {
 public:
     explicit LevelRunner(float framesPerSecond);
 
     /// Plays a level as far along as `career` is. At no taps a second, nobody plays.
     Outcome Play(const game::LevelData& level, const Career& career, float tapsPerSecond, std::uint64_t seed);
-    /// A restaurant's levels, in order.
-    static std::vector<game::LevelData> ShippedLevels(int restaurantId);
 
 private:
-    static void SetUp(const game::LevelData& level, const Career& career);
     void Tap(engine::Vec2 world);
 
     float frameSeconds;

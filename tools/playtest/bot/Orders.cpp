@@ -5,7 +5,9 @@
 
 namespace playtest {
 
-bool Holds(const std::vector<int>& ingredients, int id) { return std::ranges::count(ingredients, id) > 0; }
+bool Holds(const std::vector<int>& ingredients, int id) {
+    return std::ranges::count(ingredients, id) > 0;
+}
 
 bool HoldsAll(const std::vector<int>& ingredients, const std::vector<int>& ids) {
     return std::ranges::all_of(ids, [&](int id) { return Holds(ingredients, id); });
@@ -16,7 +18,8 @@ Orders::Orders(std::vector<const game::FoodBaseAsset*> openOrders, const std::ve
     : open(std::move(openOrders)), inPlace(open.size()), rankOf(makings.size(), kNone) {
     std::vector<size_t> turns(makings.size());
     std::iota(turns.begin(), turns.end(), 0);
-    std::ranges::stable_sort(turns, std::greater(), [&](size_t i) { return std::pair(makings[i].isSealed, makings[i].ingredients.size()); });
+    std::ranges::stable_sort(turns, std::greater(),
+                             [&](size_t i) { return std::pair(makings[i].isSealed, makings[i].ingredients.size()); });
     for (const size_t turn : turns) {
         const Making& making = makings[turn];
         for (size_t rank = 0; rank < open.size() && rankOf[turn] == kNone; ++rank) {
@@ -32,7 +35,8 @@ Orders::Orders(std::vector<const game::FoodBaseAsset*> openOrders, const std::ve
 std::vector<int> Orders::Lacking(int ingredientId) const {
     std::vector<int> ranks;
     for (int rank = 0; rank < std::ssize(open); ++rank) {
-        if (Holds(open[rank]->ingredientIds, ingredientId) && !Holds(inPlace[rank], ingredientId)) ranks.push_back(rank);
+        if (Holds(open[rank]->ingredientIds, ingredientId) && !Holds(inPlace[rank], ingredientId))
+            ranks.push_back(rank);
     }
     return ranks;
 }

@@ -77,7 +77,9 @@ void Planner::Consider(const Station& station) {
     switch (station.data.kind->family) {
         using enum StationFamily;
         case Plate: return ConsiderPlate(static_cast<const ServePlateController&>(station));
-        case Cooker: case AddOn: case Oven: return ConsiderCooker(static_cast<const CookingMachine&>(station));
+        case Cooker:
+        case AddOn:
+        case Oven: return ConsiderCooker(static_cast<const CookingMachine&>(station));
         case Holder: return ConsiderHolder(static_cast<const IngredientHolder&>(station));
         case Topping: return ConsiderTopping(station, static_cast<const ToppingIngredient&>(station).plates, kNever);
         case Row:
@@ -91,14 +93,16 @@ void Planner::Consider(const Station& station) {
             if (static_cast<const DispenserMachine&>(station).Drinks() > 0) ServeIfWanted(station, foodId);
             return;
         case Batch:
-            if (const auto& batch = static_cast<const BatchMachine&>(station); batch.traits.start == BatchTraits::Start::Tap) {
+            if (const auto& batch = static_cast<const BatchMachine&>(station);
+                batch.traits.start == BatchTraits::Start::Tap) {
                 ConsiderBatch(batch, batch);
             }
             return;
         case Supply:
             if (const auto* buns = dynamic_cast<const BunMachine*>(&station)) ConsiderBatch(*buns, *buns);
             return;
-        case Shaker: case Bin: return;
+        case Shaker:
+        case Bin: return;
     }
 }
 
@@ -124,7 +128,8 @@ void Planner::ConsiderPlate(const ServePlateController& plate) {
 }
 
 void Planner::ConsiderCooker(const CookingMachine& machine) {
-    if (machine.state == MachineStates::Burned && condition != ConditionCode::NoToss) wishes.push_back({&machine, kTidy, true});
+    if (machine.state == MachineStates::Burned && condition != ConditionCode::NoToss)
+        wishes.push_back({&machine, kTidy, true});
     if (machine.state != MachineStates::Completed) return;
     const bool isAboutToBurn = machine.activeClock->currentActiveClock == MachineClockController::kWarning;
     if (const auto* oven = dynamic_cast<const PizzaMachine*>(&machine)) return ServeIfWanted(*oven, oven->activeFoodId);
@@ -188,10 +193,13 @@ bool Planner::Takes(const ServePlateController& plate, int ingredientId) const {
 
 bool Planner::MustTake(const ServePlateController& plate, int ingredientId) const {
     return Takes(plate, ingredientId) && std::ranges::all_of(kitchen.data.dishes, [&](const FoodBaseAsset& dish) {
-        return !HoldsAll(dish.ingredientIds, plate.activeFood->IngredientIds()) || Holds(dish.ingredientIds, ingredientId);
-    });
+               return !HoldsAll(dish.ingredientIds, plate.activeFood->IngredientIds()) ||
+                      Holds(dish.ingredientIds, ingredientId);
+           });
 }
 
-size_t Planner::MakingOn(const Station& station) const { return std::ranges::find(makingPlaces, &station) - makingPlaces.begin(); }
+size_t Planner::MakingOn(const Station& station) const {
+    return std::ranges::find(makingPlaces, &station) - makingPlaces.begin();
+}
 
 }  // namespace playtest

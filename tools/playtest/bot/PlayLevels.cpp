@@ -41,7 +41,8 @@ struct Tally {
     }
 };
 
-Tally PlayBothWays(LevelRunner& runner, const LevelData& level, int state, const Career& career, const LevelsOptions& options) {
+Tally PlayBothWays(LevelRunner& runner, const LevelData& level, int state, const Career& career,
+                   const LevelsOptions& options) {
     platform::LogCapture log;
     const auto report = [&](const std::string& what) {
         fmt::print("{}-{} state {}, seed {}: {}\n", level.chapter, level.id, state, options.seed, what);
@@ -49,7 +50,8 @@ Tally PlayBothWays(LevelRunner& runner, const LevelData& level, int state, const
     const Outcome played = runner.Play(level, career, options.tapsPerSecond, options.seed);
     const Outcome idle = options.skipIdle ? Outcome{} : runner.Play(level, career, 0, options.seed);
     if (!played.won) {
-        report(fmt::format("lost with {} of {}{}", played.gain, level.objective.at(state), played.conditionHeld ? "" : ", condition broken"));
+        report(fmt::format("lost with {} of {}{}", played.gain, level.objective.at(state),
+                           played.conditionHeld ? "" : ", condition broken"));
     }
     if (idle.won) report("won without a tap");
     const std::vector<std::string> errors = log.Take();
@@ -64,7 +66,7 @@ Tally PlayShare(const LevelsOptions& options, int worker, int workers) {
     int turn = 0;
     for (const int id : options.restaurant ? std::vector{options.restaurant} : ShippedRestaurants()) {
         Career career(KitchenData::Load(id).restaurant);
-        const std::vector<LevelData> levels = LevelRunner::ShippedLevels(id);
+        const std::vector<LevelData> levels = ShippedLevels(id);
         for (const Play& play : Career::Order(levels)) {
             const LevelData& level = levels.at(play.level - 1);
             if (turn++ % workers == worker) tally.Add(PlayBothWays(runner, level, play.state, career, options));
@@ -77,15 +79,15 @@ Tally PlayShare(const LevelsOptions& options, int worker, int workers) {
 
 }  // namespace
 
-bool PlayLevels(const LevelsOptions& options) {
+platform::Json PlayLevels(const LevelsOptions& options) {
     const int workers = WorkerCount(options.jobs);
     const auto work = [&](int worker) { return platform::ToJsonText(PlayShare(options, worker, workers)); };
     Tally total;
     for (const std::string& share : RunWorkers(workers, work)) total.Add(platform::FromJsonText<Tally>(share));
     platform::Json summary = platform::ToJson(total);
     summary["speed"] = std::lround(total.simulatedSeconds / total.cpuSeconds);
-    fmt::print("{}\n", platform::DumpJson(summary));
-    return total.played > 0 && total.won == total.played && total.idleWon == 0 && total.errors == 0;
+    summary["ok"] = total.played > 0 && total.won == total.played && total.idleWon == 0 && total.errors == 0;
+    return summary;
 }
 
 }  // namespace playtest

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/json/JsonFwd.h"
 #include "playtest/bot/Bot.h"
 
 namespace playtest {
@@ -16,7 +17,7 @@ struct LevelsOptions {
 };
 
 /// The verb `levels`: the bot plays every level in each of its states, with the upgrades that can be afforded by then,
-/// and each also runs with no taps. Prints every loss and then the totals; true when all went as it should.
-bool PlayLevels(const LevelsOptions& options);
+/// and each also runs with no taps. Prints every loss, and returns the totals.
+platform::Json PlayLevels(const LevelsOptions& options);
 
 }  // namespace playtest

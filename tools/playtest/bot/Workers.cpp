@@ -13,7 +13,9 @@
 
 namespace playtest {
 
-int WorkerCount(int wanted) { return wanted > 0 ? wanted : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+int WorkerCount(int wanted) {
+    return wanted > 0 ? wanted : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 std::vector<std::string> RunWorkers(int count, const std::function<std::string(int worker)>& work) {
     const platform::TempFolder results;

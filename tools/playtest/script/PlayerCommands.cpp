@@ -1,4 +1,5 @@
 #include "playtest/Sight.h"
+#include "playtest/bot/Autoplay.h"
 #include "playtest/script/Command.h"
 
 namespace playtest {
@@ -76,6 +77,7 @@ std::vector<Command> PlayerCommands() {
         {"expect hidden", Expect<IsHidden>},
         {"expect covered", Expect<IsCovered>},
         {"expect text", Expect<IsTextShown>},
+        {"autoplay", [](Session& session, Arguments&) { Autoplay(session); }},
         {"tap", Tap},
         {"drag", Drag},
         {"type", Type},

@@ -55,7 +55,8 @@ void PushButton::Repaint() {
     face->SetSprite(SpriteOf(family, IsInteractable() ? hue : Hue::Grey));
     icon->GetNode().SetAlpha(IsInteractable() ? 1 : kDisabledIconAlpha);
     TextStyle style = hue == Hue::Cream ? Plain(label->Style().size) : Outlined(label->Style().size);
-    style.lineHeight = 1;
+    // Loose lines make a long label shrink a little before it takes a second one.
+    style.lineHeight = 1.25f;
     label->SetStyle(style);
 }
 

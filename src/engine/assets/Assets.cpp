@@ -29,10 +29,14 @@ std::optional<std::string> Assets::ReadText(std::string_view path) const {
 const Sprite* Assets::FindSprite(std::string_view name) {
     const size_t slash = name.rfind('/');
     if (slash == std::string_view::npos) return nullptr;
-    const std::string_view sheet = name.substr(0, slash);
+    const Atlas* atlas = FindAtlas(name.substr(0, slash));
+    return atlas ? atlas->Find(name.substr(slash + 1)) : nullptr;
+}
+
+const Atlas* Assets::FindAtlas(std::string_view sheet) {
     auto atlas = atlases.find(sheet);
     if (atlas == atlases.end()) atlas = atlases.emplace(sheet, LoadAtlas(sheet)).first;
-    return atlas->second ? atlas->second->Find(name.substr(slash + 1)) : nullptr;
+    return atlas->second.get();
 }
 
 std::unique_ptr<Atlas> Assets::LoadAtlas(std::string_view sheet) const {

@@ -24,6 +24,8 @@ public:
     std::optional<std::string> ReadText(std::string_view path) const;
     /// Null when there is none; nothing is logged for that.
     const Sprite* FindSprite(std::string_view name);
+    /// The sprites of one sheet ("icons"). Null when there is no such sheet.
+    const Atlas* FindAtlas(std::string_view sheet);
     /// Null, and reported, when there is none.
     const std::filesystem::path* SoundFile(std::string_view name);
 

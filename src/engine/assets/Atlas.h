@@ -15,6 +15,7 @@ public:
     Atlas(std::string_view sheet, std::string_view indexText, const std::filesystem::path& pageFolder);
 
     const Sprite* Find(std::string_view id) const;
+    const StringMap<Sprite>& Sprites() const { return sprites; }
     void ReleaseIdlePages();
 
 private:

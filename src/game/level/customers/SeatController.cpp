@@ -10,7 +10,7 @@ constexpr float kPaperX = -1.12f;
 constexpr float kPaperY = -0.04f;
 constexpr float kSlotX = -1.26f;
 constexpr float kBarX = -0.46f;
-constexpr Vec3 kHeart{0.95f, 3.1f, -5};
+constexpr Vec3 kHeart{0.8f, 3.3f, -7};
 constexpr float kSlotStep = 0.53f;
 
 constexpr float kPaperWidth = 186;

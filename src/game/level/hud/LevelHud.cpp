@@ -16,8 +16,8 @@ constexpr float kStripHeight = 82;
 constexpr float kLimitX = -440;
 constexpr float kLimitWidth = 200;
 constexpr float kObjectiveWidth = 510;
-constexpr float kConditionX = 325;
-constexpr float kBoostersX = -920;
+constexpr float kConditionX = 336;
+constexpr float kBoostersX = -944;
 constexpr float kPauseX = 885;
 
 constexpr float kCountSeconds = 0.1f;
@@ -34,6 +34,13 @@ Node& AddEndIcon(Node& strip, std::string_view sprite) {
     return ui::Pin(ui::AddIcon(strip, sprite, kIconSize).GetNode(), anchor::kLeft, {8, 2});
 }
 
+/// An icon on a disc, so that it stands out from any room.
+Node& AddMedal(Node& parent, const char* name, std::string_view sprite, float size) {
+    Node& medal = ui::AddIcon(parent, "level/play/item_dish", size).GetNode().SetName(name);
+    ui::AddIcon(medal, sprite, size * 0.76f).GetNode().SetPosition(Vec2{0, 2});
+    return medal;
+}
+
 }  // namespace
 
 LevelHud::LevelHud(GameController& game) : game(game) {}
@@ -44,10 +51,7 @@ void LevelHud::OnCreated() {
     AddLimit();
     AddObjective();
     if (const ConditionCode condition = game->levelData.ConditionType(); condition != ConditionCode::None) {
-        ui::AddIcon(canvas, ConditionSprite(condition), kIconSize)
-            .GetNode()
-            .SetName("Condition")
-            .SetPosition(Vec2{kConditionX, kY});
+        AddMedal(canvas, "Condition", ConditionSprite(condition), kIconSize).SetPosition(Vec2{kConditionX, kY});
     }
     ui::AddRoundButton(
         canvas, "Pause", "icons/pause", [this] { game->OnClickPause(); }, ui::Hue::Teal, 104)
@@ -121,7 +125,7 @@ void LevelHud::DisplayGameLimit(int left) {
 
 void LevelHud::ShowBoosters(const std::vector<int>& itemIds) {
     boosterRow->DestroyChildren();
-    for (const int itemId : itemIds) ui::AddIcon(*boosterRow, ItemLook(itemId).Icon(), 76).GetNode().SetName("Booster");
+    for (const int itemId : itemIds) AddMedal(*boosterRow, "Booster", ItemLook(itemId).Icon(), 82);
 }
 
 }  // namespace game

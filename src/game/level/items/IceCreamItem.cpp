@@ -22,7 +22,8 @@ constexpr Vec3 kMouth{0, 1.5f, 0};
 
 void IceCreamItem::OnCreated() {
     Node& node = GetNode().SetSize({kIconSize, kIconSize}).SetPosition(Vec2{-902, 366});
-    ui::AddIcon(node, ItemLook(kItem).Icon(), kIconSize);
+    ui::AddIcon(node, "level/play/item_dish", kIconSize);
+    ui::AddIcon(node, ItemLook(kItem).Icon(), kIconSize * 0.76f);
     stock = StockBadge::AddTo(node, kItem, false).GetNode();
     node.SetActive(DataController::instance->IsItemUnlocked(kItem));
 }

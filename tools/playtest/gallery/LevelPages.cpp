@@ -34,8 +34,7 @@ LevelData& Choose(Session& session, const Rules& rules = {}) {
     data.SetLevelState(1, 15, 0);
     data.SetPbRuby(data.CurrentPbStorage());
     data.SetRuby(42);
-    for (const int item : {ItemType::Double_Coin, ItemType::Instant_Cook, ItemType::Pudding})
-        data.AddItem(item, 3);
+    for (const int item : {ItemType::Double_Coin, ItemType::Instant_Cook, ItemType::Pudding}) data.AddItem(item, 3);
     level.key = 1;
     level.objectiveType[0] = rules.objective;
     level.objective[0] = rules.amount;
@@ -141,7 +140,11 @@ void AddOfferPages(Gallery& gallery) {
         Offer(session, ItemType::Second_Chance, {.condition = ConditionCode::NoBurn});
     });
     const std::pair<const char*, Action> panels[] = {
-        {"level/use_item", [] { DataController::Instance().AddItem(ItemType::Add_Seconds, 2); CurrentGame().itemPanel->UseItem(ItemType::Add_Seconds); }},
+        {"level/use_item",
+         [] {
+             DataController::Instance().AddItem(ItemType::Add_Seconds, 2);
+             CurrentGame().itemPanel->UseItem(ItemType::Add_Seconds);
+         }},
         {"level/buy_item", [] { GamePlayBuyItemPanelController::Spawn(ItemType::Instant_Cook); }},
         {"level/buy_rubies", GamePlayBuyRuby::Spawn},
         {"level/quit_game", [] { OpenPanel<QuitPanelController>("QuitPanel"); }},

@@ -1,0 +1,64 @@
+#include "app/Program.h"
+
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+#include "app/FrameLoop.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/files/Files.h"
+#include "platform/files/Folders.h"
+#include "platform/media/AudioDevice.h"
+
+namespace app {
+namespace {
+
+struct Options {
+    std::filesystem::path dataFolder;
+    std::pair<int, int> size;
+    bool verbose = false;
+};
+
+/// The one place where platform, engine and program meet. Each part outlives those made after it.
+void Play(const Program& program, const Options& options) {
+    const std::filesystem::path assets = platform::AssetFolder();
+    if (!std::filesystem::is_directory(assets))
+        throw std::runtime_error("The assets are missing from " + assets.string());
+    platform::Services services({.dataFolder = options.dataFolder, .assetFolder = assets});
+
+    const auto icon = platform::DecodeImage(platform::ReadFile(assets / "icon.png").value_or(""));
+    platform::Window window({program.title, options.size.first, options.size.second, icon ? &*icon : nullptr});
+    const auto audio = platform::OpenAudioDevice();
+
+    const platform::PixelRect pixels = window.Pixels();
+    engine::Application application(services, {std::random_device()(), {pixels.width, pixels.height}, audio.get()});
+    program.start(application);
+    FrameLoop(window, application).Run();
+}
+
+}  // namespace
+
+int Run(const Program& program, int argc, char** argv) {
+    constexpr int kLargestSide = 16384;
+    Options options{.dataFolder = platform::DefaultDataFolder(program.name)};
+    CLI::App cli(program.description, program.name);
+    cli.set_version_flag("--version", fmt::format("{} {}", program.title, BRINEHALL_APP_VERSION));
+    cli.add_option("--data-dir", options.dataFolder, "Where the save and the settings are kept")->capture_default_str();
+    cli.add_option("--size", options.size, "The window's size, as 1280x720")
+        ->delimiter('x')
+        ->check(CLI::Range(1, kLargestSide));
+    cli.add_flag("--verbose", options.verbose, "Log what the program is doing");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (options.verbose) platform::Log::SetLevel(platform::Log::Level::Debug);
+    try {
+        Play(program, options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}: {}\n", program.name, failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/media/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace platform {
+
+/// Draws into a window through the graphics card, or in software where there is none.
+class SdlRenderer final : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Window& window);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    std::unique_ptr<DeviceTexture> CreateTexture(const Bitmap& bitmap) override;
+    void Clear() override;
+    void Draw(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices, PixelRect clip,
+              Blend blend) override;
+
+    PixelRect Pixels() const;
+    void Present();
+
+private:
+    SDL_Renderer* renderer;
+};
+
+}  // namespace platform

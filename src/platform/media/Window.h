@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/media/InputEvent.h"
+#include "platform/media/Renderer.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+class SdlRenderer;
+
+/// The desktop window: resizable, in the display's own pixels, with F11 for full screen and Escape as the back key.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        /// Zero picks a size that suits the display.
+        int width = 0;
+        int height = 0;
+        const Bitmap* icon = nullptr;
+    };
+
+    /// Throws std::runtime_error when there is no display.
+    explicit Window(const Options& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// What the player did since the last call. With `waitMilliseconds`, sleeps that long or until something happens.
+    const std::vector<InputEvent>& Poll(int waitMilliseconds = 0);
+    /// The window was closed, or the process was asked to end.
+    bool IsCloseRequested() const { return closeRequested; }
+    /// Minimised, or another window took the focus.
+    bool IsInBackground() const { return minimised || focusLost; }
+    /// Whether the last Poll found that the picture must be drawn again.
+    bool IsExposed() const { return exposed; }
+
+    PixelRect Pixels() const;
+    Renderer& GetRenderer();
+    void Present();
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    void AddMouse(InputEvent::Kind kind, int x, int y, float wheel = 0);
+    void AddFinger(InputEvent::Kind kind, const SDL_Event& event);
+
+    SDL_Window* window = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::vector<InputEvent> input;
+    bool closeRequested = false;
+    bool minimised = false;
+    bool focusLost = false;
+    bool exposed = false;
+};
+
+}  // namespace platform

@@ -13,13 +13,14 @@ constexpr int kFidgetPercent = 24;
 }  // namespace
 
 void CustomerAnimationController::OnCreated() {
-    // TODO(unbuilt): the rig.
-    body = GetNode().AddChild("Body" + std::to_string(customerId));
+    skeletonAnimation = GetNode().AddChild("Body").Add<Rig>("customer", std::to_string(customerId));
+    skeletonAnimation->completed.Connect(this, [this](const std::string&) { OnLoopCompleted(); });
 }
 
 void CustomerAnimationController::PlayAnimation(const std::string& anim) {
     currentAnim = anim;
     isCompleted = false;
+    skeletonAnimation->Loop(anim);
 }
 
 void CustomerAnimationController::OnLoopCompleted() {
@@ -38,7 +39,7 @@ void CustomerAnimationController::UpdateWaitingAnimation(float percentTimeRemain
 }
 
 void CustomerAnimationController::SetSkeletonState(bool isFlip) {
-    body->SetScale(Vec2{isFlip ? -1 : 1, 1});
+    skeletonAnimation->SetFlipped(isFlip);
 }
 
 void CustomerAnimationController::PlayAppearAudioClip() const {

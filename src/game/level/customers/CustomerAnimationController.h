@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/Rig.h"
 #include "game/Prelude.h"
 
 namespace game {
@@ -26,7 +27,7 @@ private:
     void OnLoopCompleted();
 
     const int customerId;
-    Ref<Node> body;
+    Ref<Rig> skeletonAnimation;
     std::string currentAnim;
     bool isCompleted = false;
 };

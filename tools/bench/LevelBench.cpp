@@ -35,8 +35,8 @@ BENCHMARK(LevelFrameUpdate)->Unit(benchmark::kMillisecond);
 /// Budget: 30 batches, in the worst of many moments of play. The time is not of interest.
 void LevelFrameBatches(benchmark::State& state) {
     constexpr int kMoments = 60;
-    playtest::SoftwareRenderer renderer(160, 90);
-    Session session({.width = 160, .height = 90});
+    playtest::SoftwareRenderer renderer(1280, 720);
+    Session session({});
     EnterBusyLevel(session);
     Painter painter;
     size_t most = 0;

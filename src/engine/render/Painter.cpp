@@ -8,6 +8,13 @@ namespace {
 
 // Below this many display pixels a texel, linear filtering skips texels and lines turn ragged.
 constexpr float kSmallTextureScale = 0.5f;
+/// How many batches back a shape looks for one to join.
+constexpr size_t kLookBack = 12;
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
 
 platform::Rgba ToBytes(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
@@ -47,9 +54,7 @@ float BorderScale(const Insets& slice, Vec2 size) {
 }  // namespace
 
 void Painter::Paint(platform::Renderer& renderer) {
-    vertices.clear();
-    indices.clear();
-    batches.clear();
+    batchCount = 0;
     const Affine worldToDisplay = App().GetScreen().WorldToPixels();
     for (const auto& item : stage.Collect()) {
         Begin(*item.component, item.placement, worldToDisplay);
@@ -69,15 +74,10 @@ void Painter::Begin(const Graphic& graphic, const Placement& placement, const Af
 
 void Painter::Submit(platform::Renderer& renderer) {
     renderer.Clear();
-    for (size_t i = 0; i < batches.size(); ++i) {
-        const Batch& batch = batches[i];
-        const bool isLast = i + 1 == batches.size();
-        const size_t vertexEnd = isLast ? vertices.size() : batches[i + 1].firstVertex;
-        const size_t indexEnd = isLast ? indices.size() : batches[i + 1].firstIndex;
+    for (const Batch& batch : std::span(batches.data(), batchCount)) {
         platform::DeviceTexture* texture = batch.texture ? batch.texture->Upload(renderer) : nullptr;
         if (batch.texture && !texture) continue;
-        renderer.Draw(texture, {vertices.data() + batch.firstVertex, vertexEnd - batch.firstVertex},
-                      {indices.data() + batch.firstIndex, indexEnd - batch.firstIndex}, batch.clip, batch.blend);
+        renderer.Draw(texture, batch.vertices, batch.indices, batch.clip, batch.blend);
     }
 }
 
@@ -119,33 +119,44 @@ void Painter::DrawQuad(Texture* texture, const Rect& area, const Rect& uv, Color
 }
 
 void Painter::DrawFan(Texture* texture, std::span<const Corner> corners, Color color) {
-    const size_t first = vertices.size();
     const platform::Rgba bytes = ToBytes(color * tint);
+    if (bytes.a == 0 || corners.empty()) return;
+    const Vec2 start = toDisplay * corners.front().position;
+    Rect bounds{start, start};
+    for (const Corner& corner : corners.subspan(1)) {
+        const Vec2 point = toDisplay * corner.position;
+        bounds = Union(bounds, {point, point});
+    }
+    bounds = bounds.Intersect({{clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}});
+    if (bounds.IsEmpty()) return;
+
+    Batch& batch = BatchFor(texture, bounds);
+    batch.bounds = Union(batch.bounds, bounds);
+    const int hub = static_cast<int>(batch.vertices.size());
     for (const Corner& corner : corners) {
         const Vec2 point = toDisplay * corner.position;
-        vertices.push_back({point.x, point.y, bytes, corner.uv.x, corner.uv.y});
+        batch.vertices.push_back({point.x, point.y, bytes, corner.uv.x, corner.uv.y});
     }
-    if (bytes.a == 0 || IsOutsideClip(std::span(vertices).subspan(first))) return vertices.resize(first);
-
-    const Batch* last = batches.empty() ? nullptr : &batches.back();
-    if (!last || last->texture != texture || last->clip != clip || last->blend != blend) {
-        batches.push_back({texture, clip, blend, first, indices.size()});
-    }
-    const int hub = static_cast<int>(first - batches.back().firstVertex);
     for (int i = 2; i < static_cast<int>(corners.size()); ++i)
-        indices.insert(indices.end(), {hub, hub + i - 1, hub + i});
+        batch.indices.insert(batch.indices.end(), {hub, hub + i - 1, hub + i});
 }
 
-bool Painter::IsOutsideClip(std::span<const platform::Vertex> shape) const {
-    const Rect area{{clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}};
-    bool left = true, right = true, above = true, below = true;
-    for (const platform::Vertex& vertex : shape) {
-        left &= vertex.x <= area.min.x;
-        right &= vertex.x >= area.max.x;
-        above &= vertex.y <= area.min.y;
-        below &= vertex.y >= area.max.y;
+Painter::Batch& Painter::BatchFor(Texture* texture, const Rect& bounds) {
+    // A shape may be drawn ahead of its turn as long as it touches nothing that it would then lie under.
+    for (size_t i = batchCount; i-- > 0 && batchCount - i <= kLookBack;) {
+        Batch& batch = batches[i];
+        if (batch.texture == texture && batch.clip == clip && batch.blend == blend) return batch;
+        if (!batch.bounds.Intersect(bounds).IsEmpty()) break;
     }
-    return left || right || above || below;
+    if (batchCount == batches.size()) batches.emplace_back();
+    Batch& batch = batches[batchCount++];
+    batch.texture = texture;
+    batch.clip = clip;
+    batch.blend = blend;
+    batch.bounds = bounds;
+    batch.vertices.clear();
+    batch.indices.clear();
+    return batch;
 }
 
 }  // namespace engine

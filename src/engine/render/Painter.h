@@ -13,8 +13,9 @@ namespace engine {
 
 using platform::Blend;
 
-/// Draws the application: it has each `Graphic` add its shapes, back to front, and merges neighbours that share a
-/// texture into one batch. Shapes are given in the pixels of the graphic's node.
+/// Draws the application: it has each `Graphic` add its shapes, back to front, and merges those that share a
+/// texture into one batch, unless another shape lies between them. Shapes are given in the pixels of the graphic's
+/// node.
 class Painter {
 public:
     struct Corner {
@@ -25,7 +26,7 @@ public:
     /// Draws one whole frame.
     void Paint(platform::Renderer& renderer);
     /// The batches that the last frame took.
-    size_t BatchCount() const { return batches.size(); }
+    size_t BatchCount() const { return batchCount; }
 
     /// At its natural size, with its pivot at the origin of `placement`.
     void DrawSprite(const Sprite& sprite, const Affine& placement = {}, Color color = {});
@@ -50,19 +51,21 @@ private:
         Texture* texture;
         platform::PixelRect clip;
         Blend blend;
-        size_t firstVertex;
-        size_t firstIndex;
+        /// Around all its shapes, on the display.
+        Rect bounds;
+        std::vector<platform::Vertex> vertices;
+        std::vector<int> indices;
     };
 
     void Begin(const Graphic& graphic, const Placement& placement, const Affine& worldToDisplay);
     void Submit(platform::Renderer& renderer);
     Texture* TextureFor(const Sprite& sprite, float scale) const;
-    bool IsOutsideClip(std::span<const platform::Vertex> shape) const;
+    Batch& BatchFor(Texture* texture, const Rect& bounds);
 
     Stage<Graphic> stage;
-    std::vector<platform::Vertex> vertices;
-    std::vector<int> indices;
+    /// The first `batchCount` are in use; the others keep their memory for later frames.
     std::vector<Batch> batches;
+    size_t batchCount = 0;
     Affine toWorld;
     Affine toDisplay;
     Color tint;

@@ -1,0 +1,47 @@
+#include "engine/render/Image.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Node.h"
+#include "support/EngineFixture.h"
+
+namespace engine {
+namespace {
+
+class BlendRecorder : public platform::Renderer {
+public:
+    std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap&) override { return nullptr; }
+    void Clear() override { blends.clear(); }
+    void Draw(platform::DeviceTexture*, std::span<const platform::Vertex>, std::span<const int>, platform::PixelRect,
+              platform::Blend blend) override {
+        blends.push_back(blend);
+    }
+
+    std::vector<platform::Blend> blends;
+};
+
+using Painting = support::EngineFixture;
+
+TEST_F(Painting, AShapeJoinsAnEarlierBatchOnlyIfThatLeavesItOnTop) {
+    using platform::Blend;
+    const auto addSquare = [&](float x, Blend blend) -> Node& {
+        return root->AddChild("Square")
+            .SetSize({100, 100})
+            .SetPosition(Vec2{x, 0})
+            .Add<Image>(Color{})
+            .SetBlend(blend)
+            .GetNode();
+    };
+    addSquare(-3, Blend::Normal);
+    addSquare(0, Blend::Additive);
+    Node& last = addSquare(3, Blend::Normal);
+    Painter painter;
+    BlendRecorder renderer;
+    painter.Paint(renderer);
+    EXPECT_EQ(renderer.blends, (std::vector{Blend::Normal, Blend::Additive}));
+
+    last.SetPosition(Vec2{0.9f, 0});
+    painter.Paint(renderer);
+    EXPECT_EQ(renderer.blends, (std::vector{Blend::Normal, Blend::Additive, Blend::Normal}));
+}
+
+}  // namespace
+}  // namespace engine

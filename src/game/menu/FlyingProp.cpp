@@ -1,0 +1,36 @@
+#include "game/menu/FlyingProp.h"
+
+#include "game/widgets/Basics.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPropSize = 84;
+constexpr float kSpreadSeconds = 0.06f;
+
+}  // namespace
+
+void FlyingProp::Launch(Vec3 from, const Node& target, Action onArrival) const {
+    Node& prop = ui::AddIcon(ui::EffectsCanvas(), sprite, kPropSize).GetNode().SetWorldPosition(from.XY());
+    RandomStream& chance = Random::Cosmetic();
+    const Vec2 offset{chance.Range(-scatter, scatter), chance.Range(-scatter, scatter)};
+    Animate(prop)
+        .MoveTo(prop, WorldToCanvas(from.XY() + offset), scatterSeconds, Ease::QuintOut)
+        .MoveTo(prop, WorldToCanvas(target.WorldPosition().XY()), homeSeconds, Ease::QuadIn)
+        .Call([&prop, onArrival = std::move(onArrival)] {
+            prop.Destroy();
+            if (onArrival) onArrival();
+        });
+}
+
+void FlyingProp::LaunchSpread(int count, Vec3 from, const Node& target) const {
+    FlyingProp prop = *this;
+    for (int i = 0; i < count; ++i) {
+        prop.Launch(from, target);
+        prop.scatterSeconds += kSpreadSeconds;
+        prop.homeSeconds += kSpreadSeconds;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/menu/MenuGuide.h"
+
+#include "game/analytics/FirebaseTrackings.h"
+#include "game/frame/UIController.h"
+#include "game/tutorials/TutorialOverlay.h"
+#include "game/widgets/Basics.h"
+
+namespace game {
+
+void ShowMenuGuide(const MenuGuide& guide, const Node& target, Owner owner, Action onTap) {
+    UIController::SetCanBack(false);
+    TutorialOverlay& overlay = TutorialOverlay::Show(
+        ui::FrontScene(), guide.name, {.textKey = guide.textKey, .focus = target.WorldRect(), .wantsTapOnFocus = true});
+    overlay.tapped.Connect(std::move(owner), [event = guide.analyticsEvent, onTap = std::move(onTap)] {
+        FirebaseTrackings::LogEvent(event);
+        UIController::SetCanBack(true);
+        onTap();
+    });
+}
+
+}  // namespace game

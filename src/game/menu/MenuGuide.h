@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "game/Prelude.h"
+
+namespace game {
+
+struct MenuGuide {
+    std::string name;
+    std::string textKey;
+    /// Logged at the tap.
+    std::string analyticsEvent;
+};
+
+/// Shades all but `target` and has the player tap it, which runs `onTap`. The back key is off until then.
+void ShowMenuGuide(const MenuGuide& guide, const Node& target, Owner owner, Action onTap);
+
+}  // namespace game

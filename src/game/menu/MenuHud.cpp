@@ -1,0 +1,97 @@
+#include "game/menu/MenuHud.h"
+
+#include "game/account/ProfilePicController.h"
+#include "game/data/DataController.h"
+#include "game/menu/MainMenuController.h"
+#include "game/menu/energy/EnergyController.h"
+#include "game/menu/hooks/ShopHooks.h"
+#include "game/settings/SandwichPanelController.h"
+#include "game/widgets/Widgets.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kMargin = 24;
+constexpr float kDockWidth = 216;
+/// What the top bar and the bottom rows take of the screen's height.
+constexpr float kTopBarHeight = 140;
+constexpr float kBottomRowHeight = 172;
+
+HudCounter& Follow(ui::Counter& chip, std::function<int()> stored) {
+    return chip.Icon().GetNode().Add<HudCounter>(std::move(stored), [&chip](int amount) { chip.SetValue(amount); });
+}
+
+ScrollView& AddSideDock(Node& hud, std::string name, Vec2 corner) {
+    ScrollView& dock = ui::AddScrollList(hud, std::move(name), {kDockWidth, 0}, ScrollView::Direction::Vertical, 10);
+    dock.GetNode().Dock(corner, {0, -kTopBarHeight});
+    return dock;
+}
+
+/// A dock is no longer than its buttons, so that the map below them can be tapped.
+void FitDock(ScrollView& dock, float room) {
+    const Vec2 size{kDockWidth, std::min(dock.Content().Size().y, room)};
+    if (dock.GetNode().Size() != size) dock.GetNode().SetSize(size);
+}
+
+}  // namespace
+
+MenuHud& MenuHud::AddTo(Node& scene) {
+    Node& node = scene.AddCanvas("CanvasUI", ui::layer::kHud).AddChild("Hud").FillScreen();
+    MenuHud& hud = node.Add<MenuHud>();
+    hud.AddDocks();
+    hud.AddPlayer(ui::AddRow(node, 14).Dock(anchor::kTopLeft, {kMargin, -10}));
+    Node& purse = ui::AddRow(node, 22).Dock(anchor::kTopRight, {-kMargin, -12});
+    hud.AddPurse(purse);
+    AddSideMenu(purse);
+    DataController::Instance().onDataChange.Connect(hud, [&hud] {
+        for (const auto& counter : {hud.gold, hud.ruby, hud.experience}) counter->OnDataChange();
+    });
+    return hud;
+}
+
+void MenuHud::AddPlayer(Node& row) {
+    AddProfilePic(row, 120);
+    Node& box = ui::AddBox(row, {370, 100}, "Experience");
+    ui::ProgressBar& bar = ui::AddProgressBar(box, {.size = {310, 60}, .hue = ui::Hue::Blue});
+    bar.GetNode().Dock(anchor::kRight);
+    Node& star = ui::Pin(ui::AddIcon(box, "icons/experience", 112).GetNode(), anchor::kLeft, {52, 2});
+    Text& levelText = ui::AddLabel(star, {}, ui::Outlined(42), {84, 60});
+    levelText.GetNode().SetName("PlayerLevel");
+    const auto show = [&bar, &levelText](int total) {
+        GameData reached;
+        reached.xp = total;
+        levelText.SetText(reached.Level());
+        bar.SetProgress(reached.GetLevelRemainExperience(), reached.GetLevelUpExperience());
+    };
+    experience = star.Add<HudCounter>([] { return DataController::Instance().Experience(); }, show);
+}
+
+void MenuHud::AddPurse(Node& row) {
+    DataController& data = DataController::Instance();
+    ui::AddCounter(row, "Keys", "icons/key", {}, 210).SetValue(data.GetTotalKeyGranted());
+    EnergyController::AddTo(row);
+    gold = Follow(ui::AddCounter(row, "Gold", "icons/gold", ShopHooks::OpenGoldShop), [&data] { return data.Gold(); });
+    ruby = Follow(ui::AddCounter(row, "Ruby", "icons/ruby", ShopHooks::OpenRubyShop, 280),
+                  [&data] { return data.Ruby(); });
+}
+
+void MenuHud::AddDocks() {
+    eventDock = AddSideDock(GetNode(), "EventDock", anchor::kTopLeft);
+    offerDock = AddSideDock(GetNode(), "OfferDock", anchor::kTopRight);
+    constexpr float kInset = 38;
+    placesDock = ui::AddRow(GetNode(), 40).SetName("PlacesDock").Dock(anchor::kBottomLeft, {kInset, kMargin});
+    ui::AddIconButton(*placesDock, "Zones", "icons/map", Loc("menu.zones"),
+                      [] { MainMenuController::instance->OnClickZoneBtn(); });
+    Node& corner = ui::AddRow(GetNode(), 40).Dock(anchor::kBottomRight, {-kInset, kMargin});
+    shopDock = ui::AddRow(corner, 40).SetName("ShopDock");
+    shopIcon = ui::AddIconButton(corner, "Shop", "icons/shop", Loc("menu.shop"), ShopHooks::OpenShop).GetNode();
+}
+
+void MenuHud::Update() {
+    const float room = GetNode().Size().y - kTopBarHeight - kBottomRowHeight;
+    FitDock(*eventDock, room);
+    FitDock(*offerDock, room);
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/ScrollView.h"
+#include "game/menu/HudCounter.h"
+
+namespace game {
+
+/// What lies over the map: the player's level and purse along the top, and docks along the other edges in which
+/// features put their buttons. A dock is a row or a column, so a hidden button takes no room.
+class MenuHud final : public Component {
+public:
+    /// A column down the left edge, for the live events. It scrolls when it is too full.
+    Ref<ScrollView> eventDock;
+    /// The same down the right edge, for packs and other offers.
+    Ref<ScrollView> offerDock;
+    /// A row from the bottom left corner, for places to go: zones, quests and the event restaurants.
+    Ref<Node> placesDock;
+    /// A row that ends with the shop in the bottom right corner, for the piggy bank and free rubies.
+    Ref<Node> shopDock;
+
+    // Where rewards fly to. The events set their own.
+    Ref<Node> shopIcon;
+    Ref<Node> evPassIcon;
+    Ref<Node> christmasNightIcon;
+    Ref<Node> collectHeartIcon;
+
+    Ref<HudCounter> gold;
+    Ref<HudCounter> ruby;
+    Ref<HudCounter> experience;
+
+    static MenuHud& AddTo(Node& scene);
+
+private:
+    void AddPlayer(Node& row);
+    void AddPurse(Node& row);
+    void AddDocks();
+    void Update() override;
+};
+
+}  // namespace game

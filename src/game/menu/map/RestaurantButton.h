@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Image.h"
+#include "engine/text/Text.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+/// The sprite of a restaurant's building, which stands on its origin.
+std::string BuildingSprite(int chapter);
+/// The restaurant's name in the current language, or as its record has it.
+std::string RestaurantName(int chapter);
+
+/// What is not open to the player yet is drawn in this.
+inline constexpr Color kLockedTint{0.5283019f, 0.5283019f, 0.5283019f, 1};
+
+/// A restaurant on the map: its building over a name plate, greyed and under a key banner while it is locked.
+class RestaurantButton final : public Component {
+public:
+    const int resIndex;
+
+    /// `foot` is the middle of the building's base.
+    static RestaurantButton& AddTo(Node& map, int resIndex, Vec2 foot);
+
+    explicit RestaurantButton(int resIndex) : resIndex(resIndex) {}
+
+    void ShowKeyBanner();
+    void SetUpMaterial(Color color) { building->SetTint(color); }
+
+private:
+    Ref<Image> building;
+    Ref<Node> keyBannerObject;
+    Ref<Text> keyText;
+    Ref<Node> pointer;
+};
+
+}  // namespace game

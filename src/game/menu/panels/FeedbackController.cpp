@@ -1,0 +1,22 @@
+#include "game/menu/panels/FeedbackController.h"
+
+#include "game/data/DataController.h"
+#include "game/frame/Links.h"
+#include "game/widgets/Widgets.h"
+
+namespace game {
+
+void FeedbackController::Build() {
+    const ui::Dialog dialog = ui::AddDialog(Body(), {.title = Loc("feedback.title"),
+                                                     .icon = "icons/mail",
+                                                     .message = Loc("feedback.message"),
+                                                     .onClose = [this] { Close(); }});
+    ui::AddButton(dialog.frame.Footer(), "Send", Loc("feedback.send"), [this] { OnClickSendEmail(); },
+                  {.size = {420, 112}});
+}
+
+void FeedbackController::OnClickSendEmail() {
+    if (Close()) OpenFeedbackMail({DataController::Instance().gameData.userID});
+}
+
+}  // namespace game

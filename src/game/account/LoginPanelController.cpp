@@ -6,6 +6,8 @@
 #include "game/config/ItemType.h"
 #include "game/data/DataController.h"
 #include "game/settings/NoInternetPanel.h"
+#include "game/menu/MainMenuController.h"
+#include "game/menu/energy/EnergyController.h"
 #include "game/widgets/Widgets.h"
 
 namespace game {
@@ -62,12 +64,12 @@ void LoginPanelController::OnClickClaim() {
     if (!Close()) return;
     DataController& data = DataController::Instance();
     data.gameData.hasClaimLoginReward = 1;
+    MainMenuController::IncreaseGem({}, kGiftRubies);
     data.SetRuby(data.Ruby() + kGiftRubies);
     ORVController::LogResourceEarn(data.GetMaxPassedLevelToInt(), "ruby", "login_panel", kGiftRubies);
     data.AddUnlimitedEnergy(kGiftEnergyMinutes);
     data.SaveData(true);
-    // TODO(unbuilt): MainMenuController::IncreaseGem({0, 0, -1}, kGiftRubies),
-    // EnergyController::PlayUnlimitedEnergyEffect().
+    EnergyController::PlayUnlimitedEnergyEffect();
     FirebaseTrackings::LogEventEarn(kGiftRubies, "ruby", "reward");
 }
 

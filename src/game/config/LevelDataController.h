@@ -16,6 +16,7 @@ public:
     std::optional<LevelData> currentLevel;
     std::optional<LevelData> lastestPassedLevel;
     int collectedGold = 0;
+    int collectedExperience = 0;  ///< As the win panel showed it, before the level's state rose.
     std::vector<int> items;      ///< The boosters chosen for the next level; one may be there twice.
     std::vector<int> freeItems;  ///< Those of them that a video paid for.
 
@@ -28,6 +29,12 @@ public:
     /// All shipped levels in playing order, whatever the remote configuration says.
     const std::vector<LevelData>& LoadAllLevels();
     const std::vector<LevelData>& LoadAllEventsLevels();
+
+    /// Forgets the level won and what it still owes the player.
+    void ClearResult() {
+        lastestPassedLevel.reset();
+        collectedGold = collectedExperience = 0;
+    }
 
     void AddItem(int id);
     void AddFreeItem(int id);

@@ -15,6 +15,8 @@
 #include "game/level/LevelScene.h"
 #include "game/notifications/PushNotification.h"
 #include "game/tutorials/EventManager.h"
+#include "game/menu/MainMenuController.h"
+#include "game/menu/zones/IslandPanelController.h"
 #include "services/core/ORVInitialization.h"
 
 namespace game {
@@ -42,6 +44,8 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register(kLoginScene, BuildLoginScene);
     scenes.Register(kReLoginScene, BuildLoginScene);
     scenes.Register(kLoadingScene, BuildLoadingScene);
+    scenes.Register(kMainMenuScene, MainMenuController::BuildScene);
+    scenes.Register(kZonesScene, IslandPanelController::BuildScene);
     RegisterLevelScenes(scenes);
 }
 

@@ -9,6 +9,7 @@ inline constexpr const char* kLoginScene = "Login";
 inline constexpr const char* kReLoginScene = "ReLogin";
 inline constexpr const char* kLoadingScene = "Loading";
 inline constexpr const char* kMainMenuScene = "MainMenu";
+inline constexpr const char* kZonesScene = "Zones";
 /// The guided first level.
 inline constexpr const char* kFirstPlayScene = "Restaurant1_1";
 

@@ -75,6 +75,7 @@ void GameController::Win() {
         AchivementController::OnWinUseItems(activeItems);
         AchivementController::AddAchivementProgress(AchivementID::Achivement_2, 1);
         LevelDataController::instance->collectedGold = GetGoldsReward();
+        LevelDataController::instance->collectedExperience = levelData.GetRewardExperience();
         OpenPanel<WinPanelController>("WinPanel", GetGoldsReward(), levelData.GetRewardExperience());
     }
     ReportFirstWin();

@@ -4,8 +4,6 @@
 #include "game/menu/MainMenuController.h"
 #include "game/menu/map/RestaurantCollection.h"
 #include "game/widgets/Widgets.h"
-#include "platform/Services.h"
-#include "platform/outside/AdMediation.h"
 
 namespace game {
 
@@ -13,10 +11,6 @@ namespace {
 
 constexpr const char* kPassPoints = "ep_CountLevelPlay";
 constexpr const char* kHeartPoints = "ch_CountLevelPlay";
-
-void ShowDebugger() {
-    Platform().Ads().ShowMediationDebugger();
-}
 
 void BTN_AN_Test_Data() {
     ++DataController::Instance().gameData.testDATA;
@@ -47,7 +41,7 @@ void BTN_Add_CollectHeart2() {
 
 void AddTesterTools(MenuHud& hud) {
     constexpr std::pair<const char*, void (*)()> kTools[] = {
-        {"Ads", ShowDebugger},           {"Data +1", BTN_AN_Test_Data},       {"Hide UI", BTN_TAT_UI},
+                   {"Data +1", BTN_AN_Test_Data},       {"Hide UI", BTN_TAT_UI},
         {"Pass +5", BTN_Add_EventPass5}, {"Hearts +6", BTN_Add_CollectHeart}, {"Hearts 0", BTN_Add_CollectHeart2},
     };
     Node& row = ui::AddRow(hud.GetNode(), 8).SetName("TesterTools").Dock(anchor::kTop, {0, -136});

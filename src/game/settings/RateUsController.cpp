@@ -2,6 +2,7 @@
 
 #include "game/config/FirebaseServiceController.h"
 #include "game/frame/Links.h"
+#include "game/menu/panels/FeedbackController.h"
 #include "game/widgets/Widgets.h"
 
 namespace game {
@@ -47,7 +48,7 @@ void RateUsController::OnClickContinue() {
     if (!Close()) return;
     Prefs().SetInt(kRatingKey, currentStar);
     if (currentStar == kTopRating) return OpenStorePage();
-    // TODO(unbuilt): FeedbackController::Spawn().
+    FeedbackController::Spawn();
 }
 
 }  // namespace game

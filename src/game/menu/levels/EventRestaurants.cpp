@@ -1,0 +1,103 @@
+#include "game/menu/levels/EventRestaurants.h"
+
+#include "game/analytics/FirebaseTrackings.h"
+#include "game/config/LevelDataController.h"
+#include "game/data/DataController.h"
+#include "game/data/EventDataController.h"
+#include "game/menu/MainMenuController.h"
+#include "game/menu/levels/EventLevelSelectorController.h"
+#include "game/menu/levels/EventRewardIntroController.h"
+#include "game/menu/map/RestaurantButton.h"
+#include "game/widgets/Widgets.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* FIRSRT_RUN_TIMESTAMP_HASH = "first_run_timestamp";
+constexpr double kDay = 86400;
+constexpr double kOpenSeconds = 3 * kDay;
+constexpr float kReopenDelay = 0.25f;
+
+struct Event {
+    int chapter;
+    const char* stampKey;
+    /// From the player's first visit to the menu.
+    double opensAfter;
+    const char* analyticsName;
+    const char* listName;
+
+    bool HasBegun() const {
+        return DataController::UtcStamp() - Prefs().GetFloat(FIRSRT_RUN_TIMESTAMP_HASH) > opensAfter;
+    }
+
+    double SecondsLeft() const {
+        if (!Prefs().HasKey(stampKey)) return kOpenSeconds;
+        return kOpenSeconds - (DataController::UtcStamp() - Prefs().GetFloat(stampKey));
+    }
+
+    bool IsFinished() const {
+        GameStore& store = GameStore::For(chapter);
+        return store.GetLevelState(chapter, store.GetTotalLevelsPerRestaurant(chapter)) > 0;
+    }
+};
+
+constexpr std::array<Event, 2> kEvents{{
+    {51, EventDataController::EVENT_TIME_STAMP, 3 * kDay, "event_bbq", "EventLevelSelector"},
+    {52, EventDataController::EVENT_TIME_STAMP_2, 7 * kDay, "event_italy", "EventLevelSelector2"},
+}};
+
+const Event& EventOf(int chapter) {
+    return kEvents.at(chapter - kFirstEventChapter);
+}
+
+void StampNow(const char* key) {
+    Prefs().SetFloat(key, static_cast<float>(DataController::UtcStamp()));
+}
+
+}  // namespace
+
+void EventRestaurants::OnStarted() {
+    const auto& played = LevelDataController::Instance().currentLevel;
+    if (EventDataController::Instance().currentChapter > 0 && played && played->IsEvent()) {
+        After(this, kReopenDelay, [this, chapter = played->chapter] { OpenLevels(chapter); });
+    }
+}
+
+void EventRestaurants::ShowButtons() {
+    if (!Prefs().HasKey(FIRSRT_RUN_TIMESTAMP_HASH)) StampNow(FIRSRT_RUN_TIMESTAMP_HASH);
+    for (const Event& event : kEvents) {
+        if (!event.HasBegun() || event.SecondsLeft() <= 0 || event.IsFinished()) continue;
+        const int chapter = event.chapter;
+        ui::AddIconButton(dock, fmt::format("EventRestaurant{}", chapter), BuildingSprite(chapter), TimeLeft(chapter),
+                          [chapter] { MainMenuController::instance->OnClickOpenEventLevelPanel(chapter); });
+    }
+}
+
+bool EventRestaurants::IntroduceNewEvents() {
+    bool opened = false;
+    for (const Event& event : kEvents) {
+        if (!event.HasBegun() || Prefs().HasKey(event.stampKey)) continue;
+        StampNow(event.stampKey);
+        EventRewardIntroController::Spawn(event.chapter, *EventLevelSelectorController::BlockReward(0));
+        opened = true;
+    }
+    return opened;
+}
+
+void EventRestaurants::OpenLevels(int chapter) {
+    auto& list = eventLevelSelectorControllers.at(chapter - kFirstEventChapter);
+    if (!list) list = AddPanel<EventLevelSelectorController>(GetNode(), EventOf(chapter).listName, chapter);
+    list->Init();
+}
+
+std::string EventRestaurants::TimeLeft(int chapter) {
+    const int minutes = static_cast<int>(std::clamp(EventOf(chapter).SecondsLeft(), 0., kOpenSeconds) / 60);
+    return fmt::format("{}h {}m", minutes / 60, minutes % 60);
+}
+
+void EventRestaurants::LogAction(int chapter, const std::string& action) {
+    FirebaseTrackings::LogEventMini(EventOf(chapter).analyticsName, action);
+}
+
+}  // namespace game

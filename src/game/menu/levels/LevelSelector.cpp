@@ -1,0 +1,101 @@
+#include "game/menu/levels/LevelSelector.h"
+
+#include "engine/ui/LayoutGroup.h"
+#include "game/config/LevelDataController.h"
+#include "game/data/DataController.h"
+#include "game/frame/MessageManager.h"
+#include "game/frame/SceneController.h"
+#include "game/menu/Ledger.h"
+#include "game/menu/energy/EnergyController.h"
+#include "game/menu/levels/LevelBlocks.h"
+#include "game/widgets/Widgets.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kLevelsInRow = 3;
+constexpr float kListWidth = 780;
+
+}  // namespace
+
+void LevelSelector::OnCreated() {
+    Node& well = ui::AddBox(GetNode(), {kListWidth, kSize.y}, "Well").Dock(anchor::kLeft);
+    ui::AddBackground(well, "ui/well");
+    list = ui::AddScrollList(well, "LevelList", {kListWidth - 24, kSize.y - 16});
+    levelContainer = list->Content().AddChild("Levels");
+    levelContainer->Add<Grid>(kLevelsInRow, LayoutOptions{.spacing = 12, .align = anchor::kTopLeft});
+    Node& card = ui::AddBox(GetNode(), {kSize.x - kListWidth - 24, kSize.y}, "Detail").Dock(anchor::kRight);
+    detail = card.Add<LevelDetail>([this] { OnClickPlay(); });
+}
+
+Node& LevelSelector::ShowLevels(int newChapter, int count, bool hasBox) {
+    chapter = newChapter;
+    levelContainer->DestroyChildren();
+    levelBtns.clear();
+    const int currentLevel = LevelBlocks(chapter).CurrentLevel();
+    for (int id = 1; id <= count; ++id) {
+        Node& slot = ui::AddBox(*levelContainer, LevelBtnController::kSize, fmt::format("Level{}", id));
+        auto& button = slot.Add<LevelBtnController>(chapter, id, currentLevel);
+        button.selected.Connect(this, [this](LevelBtnController& tapped) { OnSelectLevel(tapped); });
+        levelBtns.emplace_back(button);
+    }
+    boxPlace = ui::AddBox(*levelContainer, LevelBtnController::kSize, "KeyBox").SetActive(hasBox);
+    list->Content().Get<Column>()->Refresh();
+    return *boxPlace;
+}
+
+LevelBtnController* LevelSelector::GetLevelBtn(int id) const {
+    return id >= 1 && id <= std::ssize(levelBtns) ? levelBtns[id - 1].Get() : nullptr;
+}
+
+void LevelSelector::SelectLevel(int id) {
+    if (LevelBtnController* button = GetLevelBtn(id)) button->OnSelectLevel();
+}
+
+void LevelSelector::FocusLevel(int id) {
+    if (const LevelBtnController* button = GetLevelBtn(id)) ScrollTo(button->GetNode());
+}
+
+void LevelSelector::FocusBoxKey() {
+    ScrollTo(*boxPlace);
+}
+
+void LevelSelector::ScrollTo(const Node& place) {
+    list->GlideTo(list->OffsetOf(place));
+}
+
+void LevelSelector::OnSelectLevel(LevelBtnController& levelBtn) {
+    const auto& current = LevelDataController::Instance().currentLevel;
+    if (!current || current->chapter != chapter || current->id != levelBtn.index) detail->DropBoosters();
+    if (currentLevelBtn) currentLevelBtn->OnLostFocus();
+    currentLevelBtn = levelBtn;
+    LoadLevel(levelBtn.index);
+    detail->Describe(current.value());
+    ShowDetailLevel(levelBtn.index);
+    if (!IsScrolling()) ScrollTo(levelBtn.GetNode());
+    MessageManager::SendMessage({TavrenMessageType::OnOpenLevelSelect, {chapter, levelBtn.index}});
+}
+
+bool LevelSelector::HasEnergy() {
+    const DataController& data = DataController::Instance();
+    return data.IsUnlimitedEnergy() || data.Energy() >= 1;
+}
+
+void LevelSelector::StartLevel(const std::string& scene, const std::string& logSource) {
+    if (SceneController::Instance().IsChanging()) return;
+    LevelDataController& levels = LevelDataController::Instance();
+    levels.ClearResult();
+    if (!HasEnergy()) return EnergyController::OpenBuyEnergyPanel();
+
+    DataController& data = DataController::Instance();
+    if (!data.IsUnlimitedEnergy()) data.SetEnergy(data.Energy() - 1);
+    for (const int id : levels.items) {
+        data.UseItem(id, 1);
+        LogSpent(data.GetItemName(id), logSource, 1);
+    }
+    data.SaveData(true);
+    SceneController::Instance().LoadScene(scene, true);
+}
+
+}  // namespace game

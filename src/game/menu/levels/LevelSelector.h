@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/ScrollView.h"
+#include "game/menu/levels/LevelBtnController.h"
+#include "game/menu/levels/LevelDetail.h"
+
+namespace game {
+
+/// What the level lists of the ordinary and the event restaurants share: levels in rows of three with a key box after
+/// the last, the selected level described beside them, and the way from Play into the kitchen.
+class LevelSelector : public Component {
+public:
+    static constexpr Vec2 kSize{1472, 650};
+
+    /// Null for a level that is not shown.
+    LevelBtnController* GetLevelBtn(int id) const;
+    /// Does nothing for a level that is not shown.
+    void SelectLevel(int id);
+    void FocusLevel(int id);
+    void FocusBoxKey();
+    LevelDetail& Detail() const { return *detail; }
+
+    virtual void OnClickPlay() = 0;
+
+protected:
+    void OnCreated() override;
+    /// Fills the list with levels 1 to `count`. Returns the place after the last, for a key box.
+    Node& ShowLevels(int newChapter, int count, bool hasBox);
+    bool IsScrolling() const { return list->IsMoving(); }
+
+    /// Pays the energy and the boosters and loads the scene, or offers energy when there is none.
+    static void StartLevel(const std::string& scene, const std::string& logSource);
+    static bool HasEnergy();
+
+    int chapter = 0;
+    /// Play was tapped a moment ago.
+    bool isClick = false;
+
+private:
+    /// Reads the level's record into `LevelDataController::currentLevel`.
+    virtual void LoadLevel(int id) = 0;
+    /// Chooses the buttons under the selected level.
+    virtual void ShowDetailLevel(int id) = 0;
+
+    void OnSelectLevel(LevelBtnController& levelBtn);
+    void ScrollTo(const Node& place);
+
+    Ref<ScrollView> list;
+    Ref<Node> levelContainer;
+    Ref<LevelDetail> detail;
+    std::vector<Ref<LevelBtnController>> levelBtns;
+    Ref<LevelBtnController> currentLevelBtn;
+    Ref<Node> boxPlace;
+};
+
+}  // namespace game

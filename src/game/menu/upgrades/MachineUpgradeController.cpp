@@ -1,0 +1,49 @@
+#include "game/menu/upgrades/MachineUpgradeController.h"
+
+#include "game/data/DataController.h"
+#include "game/menu/hooks/TutorialHooks.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kBreadMachine = 110;
+constexpr int kPlate = 100;
+constexpr int kMachineWithoutCount = 1350;
+/// The level of the first restaurant before which its two upgrade tutorials run.
+constexpr int kTutorialLevel = 6;
+
+bool IsTutorialDue(int id) {
+    DataController& data = DataController::Instance();
+    return data.currentChapter == 1 && data.GetNextLevel(1) == kTutorialLevel && !kMachines.IsAtTop(id) &&
+           kMachines.Price(id) < data.Gold();
+}
+
+}  // namespace
+
+void MachineUpgradeController::OnStarted() {
+    if (IsTutorialDue(kBreadMachine)) {
+        // The plate follows only if it can still be paid for after the bread machine.
+        const int goldLeft = DataController::Instance().Gold() - kMachines.Price(kBreadMachine);
+        buttons.at(0)->OnSelect();
+        TutorialHooks::ShowBreadMachineUpgrade(upgradeBtn->GetNode(),
+                                               IsTutorialDue(kPlate) && kMachines.Price(kPlate) <= goldLeft);
+    } else if (IsTutorialDue(kPlate)) {
+        buttons.at(1)->OnSelect();
+        TutorialHooks::ShowPlateUpgrade(upgradeBtn->GetNode());
+    }
+}
+
+void MachineUpgradeController::AddStats(int id) {
+    const DataController& data = DataController::Instance();
+    if (id != kMachineWithoutCount) {
+        AddStat("icons/objective_dishes", "upgrade.count", std::to_string(data.GetMachineCount(id)),
+                std::to_string(data.GetNextLevelMachineCount(id)));
+    }
+    if (const float seconds = data.GetMachineWorkTime(id, true); seconds != 0) {
+        AddStat("icons/limit_time", "upgrade.time", fmt::to_string(seconds),
+                fmt::to_string(data.GetMachineNextLevelWorkTime(id)));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/menu/upgrades/UpgradeTab.h"
+
+namespace game {
+
+/// The machine tab of a restaurant's panel. An upgrade makes a machine faster or gives it more places.
+class MachineUpgradeController final : public UpgradeTab {
+public:
+    MachineUpgradeController() : UpgradeTab(kMachines, 0.25f) {}
+
+    void UpgradeMachine() { ApplyUpgrade(); }
+
+private:
+    void OnStarted() override;
+    void AddStats(int id) override;
+};
+
+}  // namespace game

@@ -15,8 +15,8 @@ void FreeBoostPanelController::Build() {
 }
 
 void FreeBoostPanelController::ShowDraw(int itemId) {
-    iconImage->SetSprite(ui::ItemLook(itemId).Icon());
-    itemName->SetText(ui::ItemLook(itemId).Name());
+    iconImage->SetSprite(ItemLook(itemId).Icon());
+    itemName->SetText(ItemLook(itemId).Name());
     AudioController::PlaySfx("sfx/spin_tick");
 }
 

@@ -22,7 +22,7 @@ ItemBtnController& ItemBtnController::AddTo(Node& parent, int itemId) {
 void ItemBtnController::Build() {
     Node& node = GetNode();
     cell = ui::AddBackground(node, "ui/cell");
-    boosterImage = ui::AddIcon(node, ui::ItemLook(itemId).Icon(), 104);
+    boosterImage = ui::AddIcon(node, ItemLook(itemId).Icon(), 104);
     lock = ui::AddIcon(node, "icons/lock", 64).GetNode();
     const Vec2 corner{-14, 16};
     tick = ui::Pin(ui::AddIcon(node, "icons/tick", 64).GetNode(), anchor::kBottomRight, corner);

@@ -54,11 +54,11 @@ void LevelDetail::Describe(const LevelData& level) {
     AddWins(level);
     goals->DestroyChildren();
     if (const char* tip = TipFor(kObjectiveTips, level.ObjectiveType())) {
-        AddGoal("Objective", IconOf(level.ObjectiveType()), level.Objective(), Loc(tip, level.Objective()));
+        AddGoal("Objective", ObjectiveSprite(level.ObjectiveType()), level.Objective(), Loc(tip, level.Objective()));
     }
-    if (const char* tip = TipFor(kLimitTips, level.LimitType())) AddGoal("Limit", IconOf(level.LimitType()), {}, Loc(tip));
+    if (const char* tip = TipFor(kLimitTips, level.LimitType())) AddGoal("Limit", LimitSprite(level.LimitType()), {}, Loc(tip));
     if (const char* tip = TipFor(kConditionTips, level.ConditionType())) {
-        AddGoal("Condition", IconOf(level.ConditionType()), {}, Loc(tip));
+        AddGoal("Condition", ConditionSprite(level.ConditionType()), {}, Loc(tip));
     }
 }
 

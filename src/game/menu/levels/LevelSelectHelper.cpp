@@ -56,7 +56,7 @@ private:
 
 class ItemHelperController final : public AdvicePanel {
 public:
-    explicit ItemHelperController(int itemId) : AdvicePanel(ui::ItemLook(itemId).Icon(), "levels.advice_booster") {}
+    explicit ItemHelperController(int itemId) : AdvicePanel(ItemLook(itemId).Icon(), "levels.advice_booster") {}
 
 private:
     void Follow(DetailPanelController&) override {

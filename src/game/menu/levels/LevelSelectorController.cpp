@@ -51,7 +51,7 @@ bool BringsPuddings(const LevelData& level) {
 
 Routine CycleIcons(Ref<ui::PushButton> button) {
     while (true) {
-        button->SetIcon(ui::ItemLook(ItemBtnController::kBoosters[Random::Cosmetic().Range(0, 3)]).Icon());
+        button->SetIcon(ItemLook(ItemBtnController::kBoosters[Random::Cosmetic().Range(0, 3)]).Icon());
         co_await Seconds(0.4f);
     }
 }

@@ -5,9 +5,9 @@
 #include "game/analytics/ORVController.h"
 #include "game/config/ItemType.h"
 #include "game/data/DataController.h"
-#include "game/settings/NoInternetPanel.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/energy/EnergyController.h"
+#include "game/settings/NoInternetPanel.h"
 #include "game/widgets/Widgets.h"
 
 namespace game {

@@ -17,8 +17,8 @@ public:
     std::optional<LevelData> lastestPassedLevel;
     int collectedGold = 0;
     int collectedExperience = 0;  ///< As the win panel showed it, before the level's state rose.
-    std::vector<int> items;      ///< The boosters chosen for the next level; one may be there twice.
-    std::vector<int> freeItems;  ///< Those of them that a video paid for.
+    std::vector<int> items;       ///< The boosters chosen for the next level; one may be there twice.
+    std::vector<int> freeItems;   ///< Those of them that a video paid for.
 
     /// Read once a run. These three throw std::out_of_range for a level that does not exist.
     const LevelData& GetLevelData(int chapter, int levelId);

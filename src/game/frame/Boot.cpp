@@ -13,10 +13,10 @@
 #include "game/frame/MessageManager.h"
 #include "game/frame/SceneController.h"
 #include "game/level/LevelScene.h"
-#include "game/notifications/PushNotification.h"
-#include "game/tutorials/EventManager.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/zones/IslandPanelController.h"
+#include "game/notifications/PushNotification.h"
+#include "game/tutorials/EventManager.h"
 #include "services/core/ORVInitialization.h"
 
 namespace game {

@@ -35,14 +35,15 @@ constexpr float kShopCloseSeconds = 0.2f;
 /// The find buttons never lead beyond this restaurant.
 constexpr int kLastFoundRestaurant = 12;
 /// Where the map lies when a restaurant is chosen, from restaurant 0 on.
-constexpr std::array<float, 15> kMapPositions = {1000, 1000, 1000, 360, 622,  320,  300, 1024,
+constexpr std::array<float, 15> kMapPositions = {1000, 1000, 1000, 360,  622,  320, 300, 1024,
                                                  830,  510,  482,  1024, 1024, 690, 482};
 
 /// The first restaurant that is locked, or the last of all.
 int FrontierRestaurant() {
     DataController& data = DataController::Instance();
     int id = 1;
-    while (data.GetRestaurantById(id + 1) && data.IsRestaurantUnlocked(++id)) {}
+    while (data.GetRestaurantById(id + 1) && data.IsRestaurantUnlocked(++id)) {
+    }
     return id;
 }
 
@@ -175,13 +176,14 @@ void MainMenuController::OnSpinIAP() {
 void MainMenuController::IncreaseCoin(Vec3 spawnPos, int totalGold) {
     if (!instance) return;
     const FlyingProp coin{.sprite = "icons/gold", .scatter = 1.5f, .homeSeconds = 0.25f};
-    instance->hud->gold->Deliver({.prop = coin, .props = 5, .interval = 0.06f, .clip = "sfx/coin"}, spawnPos, totalGold);
+    instance->hud->gold->Deliver({.prop = coin, .props = 5, .interval = 0.06f, .clip = "sfx/coin"}, spawnPos,
+                                 totalGold);
 }
 
 void MainMenuController::IncreaseGem(Vec3 spawnPos, int totalGem) {
     if (!instance) return;
-    instance->hud->ruby->Deliver({.prop = {"icons/ruby"}, .props = std::min(totalGem, 10), .clip = "sfx/ruby"}, spawnPos,
-                                 totalGem);
+    instance->hud->ruby->Deliver({.prop = {"icons/ruby"}, .props = std::min(totalGem, 10), .clip = "sfx/ruby"},
+                                 spawnPos, totalGem);
 }
 
 void MainMenuController::IncreaseExp(Vec3 spawnPos, int totalXp) {

@@ -1,5 +1,3 @@
-#include "game/menu/MainMenuController.h"
-
 #include "game/account/LogOutController.h"
 #include "game/account/LoginType.h"
 #include "game/analytics/FirebaseTrackings.h"
@@ -8,6 +6,7 @@
 #include "game/data/DataController.h"
 #include "game/frame/AudioController.h"
 #include "game/menu/Ledger.h"
+#include "game/menu/MainMenuController.h"
 #include "game/menu/PopupChain.h"
 #include "game/menu/hooks/EventHooks.h"
 #include "game/menu/hooks/QuestHooks.h"
@@ -195,7 +194,8 @@ void MainMenuController::PayRatingReward(int chapter) {
         if (chapter == 2) ORVController::AdjustLog_Level(Milestone::CompleteRestaurant2);
         SettingPanelController::OnClickRateUs();
     };
-    RewardPanelController::Init({.ruby = kRestaurantRubies, .unlimitedMinutes = kCompletionMinutes, .onClose = onClose});
+    RewardPanelController::Init(
+        {.ruby = kRestaurantRubies, .unlimitedMinutes = kCompletionMinutes, .onClose = onClose});
 }
 
 }  // namespace game

@@ -41,8 +41,9 @@ void BTN_Add_CollectHeart2() {
 
 void AddTesterTools(MenuHud& hud) {
     constexpr std::pair<const char*, void (*)()> kTools[] = {
-                   {"Data +1", BTN_AN_Test_Data},       {"Hide UI", BTN_TAT_UI},
-        {"Pass +5", BTN_Add_EventPass5}, {"Hearts +6", BTN_Add_CollectHeart}, {"Hearts 0", BTN_Add_CollectHeart2},
+        {"Data +1", BTN_AN_Test_Data},       {"Hide UI", BTN_TAT_UI},
+        {"Pass +5", BTN_Add_EventPass5},     {"Hearts +6", BTN_Add_CollectHeart},
+        {"Hearts 0", BTN_Add_CollectHeart2},
     };
     Node& row = ui::AddRow(hud.GetNode(), 8).SetName("TesterTools").Dock(anchor::kTop, {0, -136});
     for (const auto& [label, action] : kTools) {

@@ -31,7 +31,8 @@ EnergyController& EnergyController::AddTo(Node& parent) {
     energy.timeCountDown = chip.Label();
     energy.energyCount = ui::AddLabel(chip.Icon().GetNode(), {}, ui::kNumber);
     energy.energyCount->GetNode().SetName("EnergyCount").SetPosition(Vec2{24, -18});
-    energy.buyEnergyBtn = ui::AddRoundButton(node, "BuyEnergy", "icons/plus", OpenBuyEnergyPanel, ui::Hue::Green, 76).GetNode();
+    energy.buyEnergyBtn =
+        ui::AddRoundButton(node, "BuyEnergy", "icons/plus", OpenBuyEnergyPanel, ui::Hue::Green, 76).GetNode();
     ui::Pin(*energy.buyEnergyBtn, anchor::kRight, {-24, -2});
     return energy;
 }
@@ -50,7 +51,8 @@ void EnergyController::OnPause(bool paused) {
 }
 
 int EnergyController::CalculateGainEnergy() {
-    return static_cast<int>(std::clamp<double>(RefillClockAge() / ENERGY_REPLENISH_TIME, 0, DataController::MaxEnergy()));
+    return static_cast<int>(
+        std::clamp<double>(RefillClockAge() / ENERGY_REPLENISH_TIME, 0, DataController::MaxEnergy()));
 }
 
 void EnergyController::CreditTimeAway() {

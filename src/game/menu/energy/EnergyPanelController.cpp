@@ -38,7 +38,8 @@ void EnergyPanelController::Build() {
     Node& offers = ui::AddRow(dialog.frame.Content(), 24);
     if (AdsController::IsRewardVideoAdsReady() && AdsController::CanShowAds(kAdsName)) {
         FirebaseTrackings::LogEventAds("ads_show", kAdsName);
-        ui::AddVideoButton(AddOffer(offers, 1), "Watch", Loc("common.free"), [this] { OnClickShowVideo(); }, {300, 112});
+        ui::AddVideoButton(AddOffer(offers, 1), "Watch", Loc("common.free"), [this] { OnClickShowVideo(); },
+                           {300, 112});
     }
     ui::AddPriceButton(AddOffer(offers, DataController::MaxEnergy()), "Refill", "icons/ruby", kRefillRubies,
                        [this] { OnClickBuyEnergy(); });

@@ -33,17 +33,17 @@ int DrawFreeGold() {
 }  // namespace
 
 void DetailPanelController::Build() {
-    ui::Frame& frame = ui::AddFrame(Body(), {.title = " ",
-                                             .size = {LevelSelector::kSize.x + 128, 0},
-                                             .onClose = [this] { OnHide(); },
-                                             .spacing = 12});
+    ui::Frame& frame = ui::AddFrame(
+        Body(),
+        {.title = " ", .size = {LevelSelector::kSize.x + 128, 0}, .onClose = [this] { OnHide(); }, .spacing = 12});
     frame.GetNode().SetPosition(Vec2{0, -24});
     restaurantName = frame.Title();
-    tabs = ui::AddTabs(frame.Content(),
-                       {{"LevelsTab", Loc("detail.levels"), "icons/star"},
-                        {"IngredientsTab", Loc("detail.ingredients"), "icons/objective_dishes"},
-                        {"MachinesTab", Loc("detail.machines"), "icons/upgrade"}},
-                       [this](int index) { ShowTab(static_cast<Tab>(kLevelTab + index)); }, 420);
+    tabs = ui::AddTabs(
+        frame.Content(),
+        {{"LevelsTab", Loc("detail.levels"), "icons/star"},
+         {"IngredientsTab", Loc("detail.ingredients"), "icons/objective_dishes"},
+         {"MachinesTab", Loc("detail.machines"), "icons/upgrade"}},
+        [this](int index) { ShowTab(static_cast<Tab>(kLevelTab + index)); }, 420);
     ingredientNotiIcon = ui::AddBadge(TabButton(kIngredientTab));
     machineNotiIcon = ui::AddBadge(TabButton(kMachineTab));
     page = ui::AddBox(frame.Content(), LevelSelector::kSize, "Page");
@@ -117,7 +117,8 @@ void DetailPanelController::Update() {
         hand->SetActive(true);
     }
     if (!hand->IsActive()) return;
-    const Node* target = activeUpgradeTab ? activeUpgradeTab->NextUsefulButton() : levelSelectorController->NextUsefulButton();
+    const Node* target =
+        activeUpgradeTab ? activeUpgradeTab->NextUsefulButton() : levelSelectorController->NextUsefulButton();
     hand->SetWorldPosition((target ? *target : TabButton(kLevelTab)).WorldRect().Centre());
 }
 
@@ -132,9 +133,10 @@ void DetailPanelController::OnHide() {
 void DetailPanelController::OfferFreeGold() {
     if (hasShowFreeCoin || !MainMenuController::instance->canOpenFreeCoinPanel) return;
     const DataController& data = DataController::Instance();
-    const bool isShortOfGold = UpgradeWithRubyPanel::TakeDeclined() ||
-                               (data.GetAllUpgradeableMachines().empty() && data.GetAllUpgradeableIngredients().empty());
-    if (!isShortOfGold || !AdsController::IsRewardVideoAdsReady() || !AdsController::CanShowAds("menuRewardCoin")) return;
+    const bool isShortOfGold = UpgradeWithRubyPanel::TakeDeclined() || (data.GetAllUpgradeableMachines().empty() &&
+                                                                        data.GetAllUpgradeableIngredients().empty());
+    if (!isShortOfGold || !AdsController::IsRewardVideoAdsReady() || !AdsController::CanShowAds("menuRewardCoin"))
+        return;
     hasShowFreeCoin = true;
     EventHooks::OpenFreeCoinPanel(DrawFreeGold());
 }
@@ -143,7 +145,8 @@ void DetailPanelController::CheatKey() {
     if (!IsShowDetailLevel()) return;
     const LevelData level = LevelDataController::Instance().currentLevel.value();
     LiveEventTally::CountWin(level, level.ObjectiveType() == ObjectiveCode::Hearts ? level.Objective() : 0);
-    DataController::Instance().SetLevelState(level.chapter, level.id, std::min(level.State() + 1, LevelData::kDifficulties));
+    DataController::Instance().SetLevelState(level.chapter, level.id,
+                                             std::min(level.State() + 1, LevelData::kDifficulties));
     levelSelectorController->Init(level.chapter);
 }
 

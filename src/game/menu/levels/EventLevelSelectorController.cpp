@@ -30,7 +30,8 @@ std::optional<RewardOffer> EventLevelSelectorController::BlockReward(int block) 
     if (block == 0) return RewardOffer{.unlimitedMinutes = 60, .items = {{Second_Chance, 3}}};
     if (block > 2) return {};
     RewardOffer reward{.ruby = 50, .unlimitedMinutes = 120};
-    for (const int id : {Anti_OverCook, Double_Coin, Instant_Cook, Add_Customers, Add_Seconds, Second_Chance, Pudding}) {
+    for (const int id :
+         {Anti_OverCook, Double_Coin, Instant_Cook, Add_Customers, Add_Seconds, Second_Chance, Pudding}) {
         reward.items.push_back({id, block});
     }
     return reward;

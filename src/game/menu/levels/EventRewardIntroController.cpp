@@ -9,9 +9,11 @@
 namespace game {
 
 void EventRewardIntroController::Build() {
-    ui::Frame& frame = ui::AddFrame(
-        Body(),
-        {.title = RestaurantName(eventId), .size = {960, 0}, .onClose = [this] { Close(); }, .ribbon = ui::Hue::Violet, .spacing = 16});
+    ui::Frame& frame = ui::AddFrame(Body(), {.title = RestaurantName(eventId),
+                                             .size = {960, 0},
+                                             .onClose = [this] { Close(); },
+                                             .ribbon = ui::Hue::Violet,
+                                             .spacing = 16});
     ui::AddShowcase(frame.Content(), BuildingSprite(eventId), 290);
     ui::AddLabel(frame.Content(), Loc("eventres.message"));
 

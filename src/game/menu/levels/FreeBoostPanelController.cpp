@@ -9,7 +9,8 @@
 namespace game {
 
 void FreeBoostPanelController::Build() {
-    ui::Frame& frame = ui::AddFrame(Body(), {.title = Loc("levels.free_booster"), .size = {700, 0}, .ribbon = ui::Hue::Gold});
+    ui::Frame& frame =
+        ui::AddFrame(Body(), {.title = Loc("levels.free_booster"), .size = {700, 0}, .ribbon = ui::Hue::Gold});
     iconImage = ui::AddShowcase(frame.Content(), "icons/gift", 300);
     itemName = ui::AddLabel(frame.Content(), {}, ui::kHeading, {560, 64});
 }

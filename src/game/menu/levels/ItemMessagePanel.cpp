@@ -5,8 +5,8 @@
 namespace game {
 
 void ItemMessagePanel::Build() {
-    ui::AddDialog(Body(),
-                  {.title = Loc("common.locked"), .icon = "icons/lock", .message = message, .onOk = [this] { Close(); }});
+    ui::AddDialog(
+        Body(), {.title = Loc("common.locked"), .icon = "icons/lock", .message = message, .onOk = [this] { Close(); }});
 }
 
 }  // namespace game

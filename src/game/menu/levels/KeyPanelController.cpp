@@ -6,10 +6,12 @@
 namespace game {
 
 void KeyPanelController::Build() {
-    ui::Frame& frame = ui::AddDialog(Body(), {.title = Loc("levels.key_box"),
-                                              .icon = "icons/key_box",
-                                              .message = Loc("levels.key_box_message")}).frame;
-    ui::AddProgressBar(frame.Content(), {.hue = ui::Hue::Gold, .icon = "icons/key"}).SetProgress(totalKeys, totalLevels);
+    ui::Frame& frame =
+        ui::AddDialog(
+            Body(), {.title = Loc("levels.key_box"), .icon = "icons/key_box", .message = Loc("levels.key_box_message")})
+            .frame;
+    ui::AddProgressBar(frame.Content(), {.hue = ui::Hue::Gold, .icon = "icons/key"})
+        .SetProgress(totalKeys, totalLevels);
     ui::AddButton(frame.Footer(), "Continue", Loc("common.continue"), [this] { OnClickContinue(); });
 }
 

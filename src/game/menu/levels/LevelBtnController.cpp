@@ -28,7 +28,8 @@ void LevelBtnController::AddStars(int state) {
     Node& row = ui::AddRow(GetNode(), 0).SetPosition(Vec2{0, -62});
     if (!canInteract) {
         ui::AddIcon(row, "icons/lock", 56);
-    } else if (state == LevelData::kDifficulties && DataController::Instance().ExtraJobData.IsExtraJob(chapter, index)) {
+    } else if (state == LevelData::kDifficulties &&
+               DataController::Instance().ExtraJobData.IsExtraJob(chapter, index)) {
         ui::AddIcon(row, "icons/gold", 56);
         ui::AddIcon(row, "icons/replay", 48);
     } else if (chapter < kFirstEventChapter) {

@@ -56,7 +56,8 @@ void LevelDetail::Describe(const LevelData& level) {
     if (const char* tip = TipFor(kObjectiveTips, level.ObjectiveType())) {
         AddGoal("Objective", ObjectiveSprite(level.ObjectiveType()), level.Objective(), Loc(tip, level.Objective()));
     }
-    if (const char* tip = TipFor(kLimitTips, level.LimitType())) AddGoal("Limit", LimitSprite(level.LimitType()), {}, Loc(tip));
+    if (const char* tip = TipFor(kLimitTips, level.LimitType()))
+        AddGoal("Limit", LimitSprite(level.LimitType()), {}, Loc(tip));
     if (const char* tip = TipFor(kConditionTips, level.ConditionType())) {
         AddGoal("Condition", ConditionSprite(level.ConditionType()), {}, Loc(tip));
     }

@@ -24,11 +24,14 @@ private:
 
     void Build() override {
         ui::Frame& frame =
-            ui::AddDialog(Body(), {.title = Loc("levels.tip"), .icon = icon, .message = Loc(textKey), .ribbon = ui::Hue::Teal}).frame;
+            ui::AddDialog(Body(),
+                          {.title = Loc("levels.tip"), .icon = icon, .message = Loc(textKey), .ribbon = ui::Hue::Teal})
+                .frame;
         const auto follow = [this] {
             if (Close()) Follow(*DetailPanelController::detailPanelController);
         };
-        ui::AddButton(frame.Footer(), "Follow", Loc("levels.show_me"), follow, {.hue = ui::Hue::Teal, .size = {360, 112}});
+        ui::AddButton(frame.Footer(), "Follow", Loc("levels.show_me"), follow,
+                      {.hue = ui::Hue::Teal, .size = {360, 112}});
         ui::AddButton(frame.Footer(), "Continue", Loc("common.play"), [this] {
             if (Close()) DetailPanelController::detailPanelController->levelSelectorController->OnClickPlay();
         });

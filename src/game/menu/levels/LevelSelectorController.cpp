@@ -29,9 +29,9 @@ using LevelId = std::pair<int, int>;
 constexpr LevelId kPuddingLevel{2, 25};
 /// A restaurant's nth level here is first played in its scene "Restaurant<chapter>_<n>".
 constexpr LevelId kFirstPlays[] = {
-    {1, 1},  {1, 2},  {2, 1},  {2, 5},  kPuddingLevel, {3, 1},  {3, 8},  {3, 30},  {4, 1},  {4, 5},  {5, 1},
-    {5, 8},  {6, 1},  {7, 1},  {7, 5},  {7, 15},       {8, 1},  {8, 3},  {8, 10},  {8, 18}, {9, 1},  {9, 5},
-    {9, 11}, {10, 1}, {10, 3}, {10, 9}, {11, 1},       {11, 3}, {12, 1}, {12, 5},  {12, 18}, {13, 1}, {14, 1},
+    {1, 1},  {1, 2},  {2, 1},  {2, 5},  kPuddingLevel, {3, 1},  {3, 8},  {3, 30}, {4, 1},   {4, 5},  {5, 1},
+    {5, 8},  {6, 1},  {7, 1},  {7, 5},  {7, 15},       {8, 1},  {8, 3},  {8, 10}, {8, 18},  {9, 1},  {9, 5},
+    {9, 11}, {10, 1}, {10, 3}, {10, 9}, {11, 1},       {11, 3}, {12, 1}, {12, 5}, {12, 18}, {13, 1}, {14, 1},
 };
 constexpr std::pair<LevelId, Milestone> kReportedStarts[] = {
     {{1, 7}, Milestone::StartLevel1_7}, {{1, 10}, Milestone::StartLevel1_10}, {{2, 7}, Milestone::StartLevel2_7}};
@@ -65,7 +65,8 @@ void LevelSelectorController::OnCreated() {
                                    [this] { OnClickPlayWithFreeBoost(); }, {.hue = ui::Hue::Gold, .size = {380, 124}})
                          .GetNode();
     ui::Pin(ui::AddIcon(*playBtnWithAds, "icons/video", 76).GetNode(), anchor::kTopRight, {-20, -8});
-    helperBtn = ui::AddRoundButton(*card.buttons, "Tip", "icons/question", LevelSelectHelper::OpenHelperPanel).GetNode();
+    helperBtn =
+        ui::AddRoundButton(*card.buttons, "Tip", "icons/question", LevelSelectHelper::OpenHelperPanel).GetNode();
     extraJob = ui::Pin(ui::AddTag(card.GetNode(), Loc("levels.extra_job"), ui::Hue::Gold).node, anchor::kTop);
 
     notify = ui::AddColumn(card.GetNode(), 24, {560, 0}).SetPosition(Vec2{0, -44});
@@ -108,7 +109,8 @@ void LevelSelectorController::ShowBlocks(int count, bool hasBox) {
 
 int LevelSelectorController::GetFocusLevelIndex() const {
     // Level 1-6 teaches that a key can take a second win.
-    const bool awaitsReplay = chapter == 1 && focusLevelIndex == 7 && DataController::Instance().GetLevelState(1, 6) <= 1;
+    const bool awaitsReplay =
+        chapter == 1 && focusLevelIndex == 7 && DataController::Instance().GetLevelState(1, 6) <= 1;
     return awaitsReplay ? 6 : focusLevelIndex;
 }
 
@@ -180,11 +182,13 @@ void LevelSelectorController::SetPlayBtnWithAds() {
 void LevelSelectorController::OnClickPlayWithFreeBoost() {
     if (!HasEnergy()) return EnergyController::OpenBuyEnergyPanel();
     FirebaseTrackings::LogEventAds("ads_viewed", "freebooster");
-    AdsController::ShowVideoReward(*this, [this] { canEarnReward = true; }, [this] {
-        hasVideoFailed = !std::exchange(canEarnReward, false);
-        if (hasVideoFailed) return SetPlayBtnWithAds();
-        FreeBoostPanelController::Spawn(*this);
-    });
+    AdsController::ShowVideoReward(
+        *this, [this] { canEarnReward = true; },
+        [this] {
+            hasVideoFailed = !std::exchange(canEarnReward, false);
+            if (hasVideoFailed) return SetPlayBtnWithAds();
+            FreeBoostPanelController::Spawn(*this);
+        });
 }
 
 void LevelSelectorController::OnClickPlay() {

@@ -9,8 +9,9 @@ namespace game {
 
 void RestaurantUnlockPanel::Build() {
     const bool exists = chapter >= 1;
-    ui::Frame& frame = ui::AddFrame(Body(), {.title = exists ? RestaurantName(chapter) : ui::Words(Loc("res_comming_soon")),
-                                             .onClose = [this] { Close(); }});
+    ui::Frame& frame =
+        ui::AddFrame(Body(), {.title = exists ? RestaurantName(chapter) : ui::Words(Loc("res_comming_soon")),
+                              .onClose = [this] { Close(); }});
     ui::AddShowcase(frame.Content(), exists ? BuildingSprite(chapter) : "icons/lock", 380);
     if (exists) {
         DataController& data = DataController::Instance();

@@ -9,9 +9,10 @@
 namespace game {
 
 void SubcribePanelController::Build() {
-    ui::Frame& frame = ui::AddDialog(Body(), {.title = Loc("terms.title"),
-                                              .message = Loc("terms.message"),
-                                              .onClose = [this] { Close(); }}).frame;
+    ui::Frame& frame =
+        ui::AddDialog(Body(),
+                      {.title = Loc("terms.title"), .message = Loc("terms.message"), .onClose = [this] { Close(); }})
+            .frame;
     Node& row = ui::AddCardRow(frame.Content());
     ui::AddLabel(row, Loc("terms.confirm"));
     ui::AddSwitch(row, "Confirm", false, [this](bool state) { OnClickConfirm(state); });

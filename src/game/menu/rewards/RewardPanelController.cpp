@@ -29,8 +29,8 @@ constexpr float kCellSize = 190;
 
 RewardPanelController& RewardPanelController::Init(RewardOffer offer) {
     const Node* existing = ui::FrontScene().FindChild(kName);
-    auto& panel = existing ? *existing->Get<RewardPanelController>()
-                           : AddPanel<RewardPanelController>(ui::FrontScene(), kName);
+    auto& panel =
+        existing ? *existing->Get<RewardPanelController>() : AddPanel<RewardPanelController>(ui::FrontScene(), kName);
     if (panel.IsOpen()) panel.OnClickClaim();
     panel.Present(std::move(offer));
     return panel;
@@ -56,7 +56,8 @@ void RewardPanelController::Layout(bool offersVideo) {
     ui::AddRays(Body(), 1400);
     const int columns = std::clamp<int>(std::ssize(tmpItemIds), 1, kCellsInRow);
     const float width = std::max(860.f, static_cast<float>(columns) * (kCellSize + 20) + 140);
-    ui::Frame& frame = ui::AddFrame(Body(), {.title = Loc("reward.title"), .size = {width, 0}, .ribbon = ui::Hue::Gold});
+    ui::Frame& frame =
+        ui::AddFrame(Body(), {.title = Loc("reward.title"), .size = {width, 0}, .ribbon = ui::Hue::Gold});
     ui::AddShowcase(frame.Content(), "icons/gift_gold", 190);
     Node& grid = ui::AddGrid(frame.Content(), columns);
     for (const Items& entry : tmpItemIds) {

@@ -1,8 +1,7 @@
-#include "game/menu/truck/IceCreamController.h"
-
 #include "game/config/ItemType.h"
 #include "game/data/DataController.h"
 #include "game/frame/ToolHelper.h"
+#include "game/menu/truck/IceCreamController.h"
 
 namespace game {
 
@@ -12,7 +11,8 @@ namespace {
 Image& AddTruckPicture(Node& parent, const std::string& sprite, Vec2 foot, float scale) {
     Image& truck = ui::AddPicture(parent, sprite);
     truck.GetNode().SetPosition(foot).SetScale(scale);
-    ui::Sway(ui::AddPicture(truck.GetNode(), "menu/truck/driver").GetNode().SetPosition(Vec2{-44, 76}).SetScale(0.8f), 6, 1.6f);
+    ui::Sway(ui::AddPicture(truck.GetNode(), "menu/truck/driver").GetNode().SetPosition(Vec2{-44, 76}).SetScale(0.8f),
+             6, 1.6f);
     ui::Bob(truck.GetNode(), 2, 0.7f);
     return truck;
 }
@@ -40,11 +40,14 @@ void IceCreamController::AddTruck() {
 void IceCreamController::BuildPanels() {
     Panel0 = AddPanel<IceCreamPanelController>(GetNode(), "IceCreamPanel0", UIType::IceCreamPanel0);
     ui::Frame& frame = AddTruckFrame(*Panel0, 960);
-    truckPictures.emplace_back(AddTruckPicture(ui::AddBox(frame.Content(), {500, 350}), TruckSprite(), {0, -165}, 1.25f));
+    truckPictures.emplace_back(
+        AddTruckPicture(ui::AddBox(frame.Content(), {500, 350}), TruckSprite(), {0, -165}, 1.25f));
     ui::AddLabel(frame.Content(), Loc("truck.message"));
-    stockBar = ui::AddProgressBar(frame.Content(), {.size = {560, 60}, .hue = ui::Hue::Teal, .icon = "icons/ice_cream"});
+    stockBar =
+        ui::AddProgressBar(frame.Content(), {.size = {560, 60}, .hue = ui::Hue::Teal, .icon = "icons/ice_cream"});
     showUpgradeBtn = ui::AddButton(frame.Footer(), "ShowUpgrade", Loc("common.upgrade"), [this] { OnSHowPanel1(); },
-                                   {.hue = ui::Hue::Teal, .size = {380, 112}}).GetNode();
+                                   {.hue = ui::Hue::Teal, .size = {380, 112}})
+                         .GetNode();
     claimBtn = ui::AddButton(frame.Footer(), "Claim", Loc("common.claim"), [this] { OnBtnClaimClick(); },
                              {.icon = "icons/ice_cream", .size = {380, 112}});
     BuildUpgradePanel();

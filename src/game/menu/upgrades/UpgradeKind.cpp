@@ -20,7 +20,8 @@ std::vector<int> IdsOf(const auto& records) {
 
 const struct Machines final : UpgradeKind {
     constexpr Machines()
-        : UpgradeKind("Machine", "upgrade_machine", "unlock_machin_panel_message", TavrenMessageType::OnUpgradeMachine) {}
+        : UpgradeKind("Machine", "upgrade_machine", "unlock_machin_panel_message",
+                      TavrenMessageType::OnUpgradeMachine) {}
 
     std::vector<int> Ids() const override { return IdsOf(Data().CurrentRestaurant().machines); }
     bool IsUnlocked(int id) const override { return Data().IsMachineUnlocked(id); }

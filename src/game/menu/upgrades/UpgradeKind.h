@@ -36,7 +36,8 @@ public:
     bool IsUpgradeAvailable() const;
 
 protected:
-    constexpr UpgradeKind(const char* nodeName, const char* source, const char* lockedMessageKey, TavrenMessageType message)
+    constexpr UpgradeKind(const char* nodeName, const char* source, const char* lockedMessageKey,
+                          TavrenMessageType message)
         : nodeName(nodeName), source(source), lockedMessageKey(lockedMessageKey), message(message) {}
     ~UpgradeKind() = default;
 

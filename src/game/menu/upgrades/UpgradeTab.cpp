@@ -32,7 +32,8 @@ void UpgradeTab::Layout() {
     Node& grid = scrollRect->Content().AddChild("Upgrades");
     grid.Add<Grid>(3, LayoutOptions{.spacing = 12, .align = anchor::kTopLeft});
     for (const int id : kind.Ids()) {
-        auto& button = ui::AddBox(grid, UpgradeBtn::kSize, fmt::format("{}{}", kind.nodeName, id)).Add<UpgradeBtn>(kind, id);
+        auto& button =
+            ui::AddBox(grid, UpgradeBtn::kSize, fmt::format("{}{}", kind.nodeName, id)).Add<UpgradeBtn>(kind, id);
         button.selected.Connect(this, [this](UpgradeBtn& tapped) { OnSelect(tapped); });
         buttons.emplace_back(button);
     }
@@ -55,7 +56,8 @@ void UpgradeTab::Layout() {
 
 void UpgradeTab::SelectFirstChoice() {
     const auto first = [this](const auto& suits) -> UpgradeBtn* {
-        const auto found = std::find_if(buttons.begin(), buttons.end(), [&](const auto& each) { return suits(each->id); });
+        const auto found =
+            std::find_if(buttons.begin(), buttons.end(), [&](const auto& each) { return suits(each->id); });
         return found == buttons.end() ? nullptr : found->Get();
     };
     UpgradeBtn* choice = first([this](int id) { return id == kind.RecommendedId() && kind.IsUnlocked(id); });
@@ -80,14 +82,16 @@ void UpgradeTab::UpdateDetailPanelView() {
     topLevelNote->SetActive(kind.IsAtTop(id));
     upgradeBtn->GetNode().SetActive(!kind.IsAtTop(id));
     if (kind.IsAtTop(id)) return;
-    ui::AddStatRow(*stats, "icons/experience", Loc("upgrade.experience"), fmt::format("+{}", kind.Experience(id)), kStatWidth);
+    ui::AddStatRow(*stats, "icons/experience", Loc("upgrade.experience"), fmt::format("+{}", kind.Experience(id)),
+                   kStatWidth);
     Bounce(upgradeBtn->SetLabel(kind.Price(id)).GetNode());
 }
 
 void UpgradeTab::AddStat(std::string_view icon, const std::string& nameKey, const std::string& now,
                          const std::string& next) {
     const bool changes = !kind.IsAtTop(current->id) && next != now;
-    const std::string value = changes ? fmt::format("{} <sprite=icons/arrow_right> <color=#a6e34d>{}</color>", now, next) : now;
+    const std::string value =
+        changes ? fmt::format("{} <sprite=icons/arrow_right> <color=#a6e34d>{}</color>", now, next) : now;
     ui::AddStatRow(*stats, icon, Loc(nameKey), value, kStatWidth);
 }
 
@@ -96,7 +100,8 @@ void UpgradeTab::OnClickUpgrade() {
     DataController& data = DataController::Instance();
     const int price = kind.Price(current->id);
     if (data.Gold() < price) {
-        return UpgradeWithRubyPanel::Init(price, [tab = Ref<UpgradeTab>(this)] { tab->ApplyUpgrade(); }, kind.source);
+        return UpgradeWithRubyPanel::Init(
+            price, [tab = Ref<UpgradeTab>(this)] { tab->ApplyUpgrade(); }, kind.source);
     }
     data.SetGold(data.Gold() - price);
     LogSpent("gold", kind.source, price);

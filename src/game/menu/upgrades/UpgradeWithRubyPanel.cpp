@@ -41,7 +41,8 @@ void UpgradeWithRubyPanel::Build() {
     ui::Frame& frame = ui::AddDialog(Body(), {.title = Loc("upgrade.shortfall_title"),
                                               .icon = "icons/upgrade",
                                               .message = Loc("upgrade.shortfall_message"),
-                                              .onClose = [this] { OnHide(); }}).frame;
+                                              .onClose = [this] { OnHide(); }})
+                           .frame;
     goldAmount = ui::AddProgressBar(frame.Content(), {.size = {560, 60}, .hue = ui::Hue::Gold, .icon = "icons/gold"});
     payBtn = ui::AddPriceButton(frame.Footer(), "Pay", "icons/ruby", 0, [this] { OnClickUpgrade(); });
     ShowPrice();

@@ -29,11 +29,14 @@ void IslandPanelController::BuildScene(Node& root) {
     }
     Node& hud = canvas.AddChild("Hud").FillScreen();
     ui::Pin(ui::AddRibbon(hud, Loc("zone.choose"), 900).node, anchor::kTop, {0, -100});
-    ui::AddRoundButton(hud, "Back", "icons/back", [&panel] { panel.GoBack(); }).GetNode().Dock(anchor::kTopLeft, {24, -24});
+    ui::AddRoundButton(hud, "Back", "icons/back", [&panel] { panel.GoBack(); })
+        .GetNode()
+        .Dock(anchor::kTopLeft, {24, -24});
     for (const int step : {-1, 1}) {
         const auto turn = [&panel, step] { panel.ScrollTo(panel.selectedIndex + step); };
         Node& arrow = ui::AddRoundButton(hud, step < 0 ? "Previous" : "Next",
-                                         step < 0 ? "icons/arrow_left" : "icons/arrow_right", turn).GetNode();
+                                         step < 0 ? "icons/arrow_left" : "icons/arrow_right", turn)
+                          .GetNode();
         arrow.SetPosition(Vec2{step * 540, -390});
     }
 }
@@ -67,8 +70,9 @@ void IslandPanelController::SelectCell(int index) {
 void IslandPanelController::ScrollTo(int index) {
     selectedIndex = CircularIndex(index, kIslands);
     const float shortestWay = std::remainder(static_cast<float>(selectedIndex) - currentPosition, float{kIslands});
-    Animate(this, kScroll).Value(currentPosition, currentPosition + shortestWay, kScrollSeconds, Ease::CubicOut,
-                                 [this](float position) { UpdatePosition(position); });
+    Animate(this, kScroll)
+        .Value(currentPosition, currentPosition + shortestWay, kScrollSeconds, Ease::CubicOut,
+               [this](float position) { UpdatePosition(position); });
 }
 
 void IslandPanelController::UpdatePosition(float position) {

@@ -25,9 +25,11 @@ void ZoneUnlockPanelController::Build() {
     const ui::ButtonOptions wide{.size = {420, 112}};
     if (isOpen) {
         Prefs().SetInt(kOfferedZoneKey, zone);
-        ui::AddButton(frame.Footer(), "Go", Loc("zone.sail"), [this] { OnClickGo(); }, wide);
+        ui::AddButton(
+            frame.Footer(), "Go", Loc("zone.sail"), [this] { OnClickGo(); }, wide);
     } else {
-        ui::AddButton(frame.Footer(), "Find", Loc("menu.find_keys"), [this] { OnClickFind(); }, wide);
+        ui::AddButton(
+            frame.Footer(), "Find", Loc("menu.find_keys"), [this] { OnClickFind(); }, wide);
     }
 }
 

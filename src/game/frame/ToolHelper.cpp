@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/animation/Rig.h"
 #include "game/config/RecordTools.h"
 
 namespace game {
@@ -24,6 +25,11 @@ std::string ToolHelper::GetTextTime(double sec) {
     const std::chrono::milliseconds duration(std::llround(std::max(sec, 0.0) * 1000));
     const std::chrono::hh_mm_ss time(duration % std::chrono::days(1));
     return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
+}
+
+void ToolHelper::SetAnim(engine::Rig& view, std::string_view name, bool loop, bool cleartrack) {
+    if (cleartrack) view.ClearTracks();
+    view.Play(name, {.loop = loop});
 }
 
 }  // namespace game

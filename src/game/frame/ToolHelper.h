@@ -5,9 +5,13 @@
 
 #include "platform/WallClock.h"
 
+namespace engine {
+class Rig;
+}
+
 namespace game {
 
-/// Dates in tuning tables, and durations on screen.
+/// Dates in tuning tables, durations on screen, and a way to start a rig afresh.
 class ToolHelper {
 public:
     /// Stands for a text that is no date. It lies before every real one.
@@ -18,6 +22,9 @@ public:
 
     /// "05:07:00". Whole days are dropped.
     static std::string GetTextTime(double sec);
+
+    /// Plays a clip on the first track. `cleartrack` first stops all tracks, which brings back the setup pose.
+    static void SetAnim(engine::Rig& view, std::string_view name, bool loop, bool cleartrack);
 };
 
 }  // namespace game

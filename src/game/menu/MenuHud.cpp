@@ -5,6 +5,7 @@
 #include "game/menu/MainMenuController.h"
 #include "game/menu/energy/EnergyController.h"
 #include "game/menu/hooks/ShopHooks.h"
+#include "game/settings/EnableVersionApp.h"
 #include "game/settings/SandwichPanelController.h"
 #include "game/widgets/Widgets.h"
 
@@ -44,6 +45,8 @@ MenuHud& MenuHud::AddTo(Node& scene) {
     Node& purse = ui::AddRow(node, 22).Dock(anchor::kTopRight, {-kMargin, -12});
     hud.AddPurse(purse);
     AddSideMenu(purse);
+    Text& version = ui::AddLabel(node, {}, ui::Outlined(28), {260, 40});
+    version.GetNode().Dock(anchor::kBottom, {0, 4}).SetAlpha(0.7f).Add<EnableVersionApp>(version);
     DataController::Instance().onDataChange.Connect(hud, [&hud] {
         for (const auto& counter : {hud.gold, hud.ruby, hud.experience}) counter->OnDataChange();
     });

@@ -56,6 +56,7 @@ const std::filesystem::path* Assets::SoundFile(std::string_view name) {
     if (sound == sounds.end()) {
         const std::filesystem::path file = folder / fmt::format("audio/{}.ogg", name);
         const bool exists = std::filesystem::exists(file);
+        if (!exists) ReportMissing("sound", name);
         sound = sounds.emplace(name, exists ? std::optional(file) : std::nullopt).first;
     }
     return sound->second ? &*sound->second : nullptr;

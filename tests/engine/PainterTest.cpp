@@ -1,22 +1,11 @@
 #include "engine/render/Image.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Node.h"
+#include "playtest/RecordingRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace engine {
 namespace {
-
-class BlendRecorder : public platform::Renderer {
-public:
-    std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap&) override { return nullptr; }
-    void Clear() override { blends.clear(); }
-    void Draw(platform::DeviceTexture*, std::span<const platform::Vertex>, std::span<const int>, platform::PixelRect,
-              platform::Blend blend) override {
-        blends.push_back(blend);
-    }
-
-    std::vector<platform::Blend> blends;
-};
 
 using Painting = support::EngineFixture;
 
@@ -34,7 +23,7 @@ TEST_F(Painting, AShapeJoinsAnEarlierBatchOnlyIfThatLeavesItOnTop) {
     addSquare(0, Blend::Additive);
     Node& last = addSquare(3, Blend::Normal);
     Painter painter;
-    BlendRecorder renderer;
+    playtest::RecordingRenderer renderer;
     painter.Paint(renderer);
     EXPECT_EQ(renderer.blends, (std::vector{Blend::Normal, Blend::Additive}));
 

@@ -6,22 +6,11 @@
 #include "engine/text/Text.h"
 #include "platform/Services.h"
 #include "platform/files/Folders.h"
+#include "playtest/RecordingRenderer.h"
 
 namespace {
 
 using namespace engine;
-
-class BlindRenderer : public platform::Renderer {
-    struct Unseen : platform::DeviceTexture {
-        void Update(const platform::Bitmap&) override {}
-    };
-    std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap&) override {
-        return std::make_unique<Unseen>();
-    }
-    void Clear() override {}
-    void Draw(platform::DeviceTexture*, std::span<const platform::Vertex>, std::span<const int>, platform::PixelRect,
-              platform::Blend) override {}
-};
 
 /// A frame in which 100 outlined labels are set and drawn. As many as the argument get a new text, and only those are
 /// laid out again.
@@ -29,7 +18,7 @@ void TextFrame(benchmark::State& state) {
     platform::TempFolder folder;
     platform::Services services{
         {.dataFolder = folder.Path(), .assetFolder = platform::AssetFolder(), .headless = true}};
-    BlindRenderer renderer;
+    playtest::RecordingRenderer renderer;
     Application app{services};
     Painter painter;
     std::vector<Ref<Text>> labels;

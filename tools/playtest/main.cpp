@@ -5,6 +5,7 @@
 #include "platform/files/Files.h"
 #include "platform/json/Json.h"
 #include "playtest/Failure.h"
+#include "playtest/Monkey.h"
 #include "playtest/bot/PlayLevels.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/script/Script.h"
@@ -83,6 +84,11 @@ void AddVerbs(CLI::App& cli, Invocation& invocation) {
     levels->add_option("--jobs", plays->jobs, "Processes to use (default: one a core)");
     levels->add_option("--fps", plays->framesPerSecond, "Frames a simulated second")->check(CLI::Range(10, 240));
     levels->add_flag("--skip-idle", plays->skipIdle, "Leave out the plays without taps");
+
+    const auto [monkey, antics] = AddVerb(cli, invocation, "monkey", "Gives the game random input", RunMonkeys);
+    monkey->add_option("--inputs", antics->inputs, "How many, over all processes")->check(CLI::PositiveNumber);
+    monkey->add_option("--progress", antics->progress, "Start before this level, as 3-12");
+    monkey->add_option("--jobs", antics->jobs, "Processes to use, each with the next seed (default: one a core)");
 
     const auto [gallery, pictures] = AddVerb(cli, invocation, "gallery", "Takes a picture of every screen", Photograph);
     gallery->add_option("DIR", pictures->folder, "Where the pictures go")->required();

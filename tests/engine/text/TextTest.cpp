@@ -4,6 +4,7 @@
 #include "engine/text/Text.h"
 #include "engine/text/TextTable.h"
 #include "platform/Preferences.h"
+#include "playtest/RecordingRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace engine {
@@ -11,24 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// Keeps the corners of the last frame.
-class CornerRecorder : public platform::Renderer {
-public:
-    std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap&) override {
-        struct Unused : platform::DeviceTexture {
-            void Update(const platform::Bitmap&) override {}
-        };
-        return std::make_unique<Unused>();
-    }
-    void Clear() override { corners.clear(); }
-    void Draw(platform::DeviceTexture*, std::span<const platform::Vertex> vertices, std::span<const int>,
-              platform::PixelRect, platform::Blend) override {
-        corners.insert(corners.end(), vertices.begin(), vertices.end());
-    }
-
-    std::vector<platform::Vertex> corners;
-};
 
 class TextTest : public support::EngineFixture {
 protected:
@@ -39,7 +22,7 @@ protected:
         painter.Paint(renderer);
     }
 
-    CornerRecorder renderer;
+    playtest::RecordingRenderer renderer;
     Painter painter;
 };
 

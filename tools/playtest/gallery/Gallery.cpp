@@ -2,7 +2,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/text/Fonts.h"
+#include "platform/json/Json.h"
 #include "playtest/Sight.h"
+#include "playtest/bot/Workers.h"
 
 namespace playtest {
 namespace {
@@ -12,13 +14,19 @@ std::vector<void (*)(Gallery&)>& Sources() {
     return sources;
 }
 
+void AddNew(std::vector<std::string>& list, const std::vector<std::string>& more) {
+    for (const std::string& entry : more) {
+        if (std::ranges::find(list, entry) == list.end()) list.push_back(entry);
+    }
+}
+
 void Inspect(const std::string& page, Gallery::Report& report) {
     for (engine::Text* text : ShownTexts()) {
-        if (text->Overflows()) report.overflows.insert(fmt::format("{}: {}", page, text->Words()));
+        if (text->Overflows()) report.overflows.push_back(fmt::format("{}: {}", page, text->Words()));
     }
-    for (const std::string& asset : engine::App().GetAssets().Missing()) report.missing.insert(asset);
+    for (const std::string& asset : engine::App().GetAssets().Missing()) report.missing.push_back(asset);
     for (const char32_t glyph : engine::Fonts::Get().typeface.MissingGlyphs()) {
-        report.missing.insert(fmt::format("glyph U+{:04X}", static_cast<unsigned>(glyph)));
+        report.missing.push_back(fmt::format("glyph U+{:04X}", static_cast<unsigned>(glyph)));
     }
 }
 
@@ -38,14 +46,29 @@ void Gallery::AddScript(std::string name, std::string script) {
 
 Gallery::Report Gallery::Photograph(const SessionOptions& options, const std::filesystem::path& folder,
                                     std::string_view filter) const {
-    Report report;
+    std::vector<const Page*> chosen;
     for (const Page& page : pages) {
-        if (page.name.find(filter) == std::string::npos) continue;
-        try {
-            Photograph(page, options, folder, report);
-        } catch (const std::exception& failure) {
-            report.failures.insert(fmt::format("{}: {}", page.name, failure.what()));
+        if (page.name.find(filter) != std::string::npos) chosen.push_back(&page);
+    }
+    const int workers = WorkerCount(0);
+    const auto photographShare = [&](int worker) {
+        Report share;
+        for (size_t i = worker; i < chosen.size(); i += workers) {
+            try {
+                Photograph(*chosen[i], options, folder, share);
+            } catch (const std::exception& failure) {
+                share.failures.push_back(fmt::format("{}: {}", chosen[i]->name, failure.what()));
+            }
         }
+        return platform::ToJsonText(share);
+    };
+    Report report;
+    for (const std::string& text : RunWorkers(workers, photographShare)) {
+        const auto share = platform::FromJsonText<Report>(text);
+        report.pictures += share.pictures;
+        AddNew(report.missing, share.missing);
+        AddNew(report.overflows, share.overflows);
+        AddNew(report.failures, share.failures);
     }
     return report;
 }

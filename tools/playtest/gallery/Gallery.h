@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,9 @@ public:
 
     struct Report {
         int pictures = 0;
-        std::set<std::string> missing;
-        std::set<std::string> overflows;
-        std::set<std::string> failures;
+        std::vector<std::string> missing;
+        std::vector<std::string> overflows;
+        std::vector<std::string> failures;
 
         void Fields(auto& field) {
             field("pictures", pictures);

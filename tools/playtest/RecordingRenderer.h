@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/media/Renderer.h"
+
+namespace playtest {
+
+/// Draws nothing, and keeps what the last frame asked for.
+class RecordingRenderer final : public platform::Renderer {
+public:
+    std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap&) override {
+        return std::make_unique<Unseen>();
+    }
+    void Clear() override {
+        corners.clear();
+        blends.clear();
+    }
+    void Draw(platform::DeviceTexture*, std::span<const platform::Vertex> vertices, std::span<const int>,
+              platform::PixelRect, platform::Blend blend) override {
+        corners.insert(corners.end(), vertices.begin(), vertices.end());
+        blends.push_back(blend);
+    }
+
+    std::vector<platform::Vertex> corners;
+    /// One for each batch.
+    std::vector<platform::Blend> blends;
+
+private:
+    struct Unseen : platform::DeviceTexture {
+        void Update(const platform::Bitmap&) override {}
+    };
+};
+
+}  // namespace playtest

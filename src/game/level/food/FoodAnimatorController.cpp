@@ -2,19 +2,18 @@
 
 namespace game {
 
+FoodAnimatorController::FoodAnimatorController(Node& picture) : anim(picture.Add<Animator>()) {
+    anim->Define(std::string(kIdle)).Position({{0, {}}}).Scale({{0, 1}});
+    anim->Define(std::string(kAppear))
+        .Position({{0, {}}, {0.1f, {0, 0.16f}, Ease::SineOut}, {0.2f, {}, Ease::SineIn}})
+        .ScaleXY({{0, {1, 1}},
+                  {0.075f, {0.86f, 1.14f}, Ease::SineOut},
+                  {0.225f, {1.14f, 0.86f}},
+                  {0.3f, {1, 1}, Ease::SineIn}});
+}
+
 void FoodAnimatorController::Play(std::string_view animationState) {
-    constexpr float kSeconds = 0.3f;
-    constexpr float kHeight = 0.16f;
-    constexpr float kStretch = 0.14f;
-    if (!picture) return;
-    KillTweens(this);
-    picture->SetPosition(Vec2{}).SetScale(1);
-    if (animationState != kAppear) return;
-    Animate(this).Run(kSeconds, Ease::Linear, [this](float t) {
-        const float stretch = kStretch * std::sin(2 * kPi * t);
-        picture->SetPosition(Vec2{0, kHeight * std::max(0.f, std::sin(1.5f * kPi * t))});
-        picture->SetScale(Vec2{1 - stretch, 1 + stretch});
-    });
+    if (anim) anim->Play(animationState);
 }
 
 }  // namespace game

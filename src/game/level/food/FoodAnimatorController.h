@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/animation/Animator.h"
 #include "game/Prelude.h"
 
 namespace game {
@@ -12,7 +13,7 @@ public:
     static constexpr std::string_view kAppear = "FoodAppear";
     static constexpr std::string_view kIdle = "Idle";
 
-    explicit FoodAnimatorController(Node& picture) : picture(picture) {}
+    explicit FoodAnimatorController(Node& picture);
 
     void Play(std::string_view animationState);
 
@@ -20,7 +21,7 @@ protected:
     void OnDisabled() override { Play(kIdle); }
 
 private:
-    Ref<Node> picture;
+    Ref<Animator> anim;
 };
 
 }  // namespace game

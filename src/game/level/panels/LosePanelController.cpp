@@ -13,7 +13,7 @@ namespace game {
 
 void LosePanelController::Build() {
     const LevelData& level = CurrentGame().levelData;
-    Mascot::AddBesideFrame(Body()).Perform("start_lose", 2, "idle_lose");
+    Mascot::AddBesideFrame(Body()).Perform("start_lose", "idle_lose");
     ui::Frame& frame = ui::AddFrame(Body(), {.title = Loc("lose.title"), .size = {900, 0}, .ribbon = ui::Hue::Blue});
     frame.GetNode().SetPosition(Mascot::kFramePlace);
     Node& content = frame.Content();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/Rig.h"
 #include "game/Prelude.h"
 
 namespace game {
@@ -15,9 +16,12 @@ public:
     static Mascot& AddTo(Node& parent, Vec2 feet);
     static Mascot& AddBesideFrame(Node& body) { return AddTo(body, {-560, -400}); }
 
-    /// Plays `opening` once and, after that many seconds, `idle` for good.
-    void Perform(const std::string& opening, float seconds, const std::string& idle);
+    /// Plays `opening` once and then `idle` for good.
+    void Perform(const std::string& opening, const std::string& idle);
     void Talk(bool facesLeft);
+
+private:
+    Ref<Rig> skeletonAnimation;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Rig.h"
 #include "engine/text/Text.h"
 #include "game/Prelude.h"
 
@@ -16,11 +17,9 @@ public:
     Routine Play();
 
 private:
-    void JumpIn();
-    void DropRubies();
     static void Deposit(int rubies);
 
-    Ref<Node> pigAnim;
+    Ref<Rig> pigAnim;
     Ref<Text> piggyGoldBonusTxt;
 };
 

@@ -7,7 +7,6 @@ namespace game {
 namespace {
 
 /// The mascot has done presenting the rewards by then.
-constexpr float kCheerSeconds = 2.3f;
 
 bool CanGetKey(const LevelData& level) {
     return level.key == level.State() + 1;
@@ -38,7 +37,7 @@ void AddToken(Node& row, const char* name, std::string_view icon) {
 void WinPanelController::Build() {
     const LevelData& level = CurrentGame().levelData;
     const bool withKey = CanGetKey(level);
-    Mascot::AddBesideFrame(Body()).Perform(withKey ? "start_3card" : "start_2card", kCheerSeconds,
+    Mascot::AddBesideFrame(Body()).Perform(withKey ? "start_3card" : "start_2card",
                                            withKey ? "idle_3card" : "idle_2card");
 
     Node& page = Body().AddChild("Result").SetPosition(Mascot::kFramePlace);

@@ -1,7 +1,6 @@
 #include "game/widgets/effects/Effects.h"
 
-#include <array>
-
+#include "engine/animation/ParticleEmitter.h"
 #include "game/frame/AudioController.h"
 #include "game/widgets/effects/Motion.h"
 
@@ -30,20 +29,6 @@ Tween& Live(Node& node) {
 
 Action Vanish(Node& node) {
     return [&node] { node.Destroy(); };
-}
-
-void DropConfettiPiece(Node& piece, Vec2 screen) {
-    const Vec2 start{Chance(-0.5f, 0.5f) * screen.x, screen.y / 2 + 40};
-    const Vec2 travel{Chance(-160, 160), -screen.y - 80};
-    const float flutters = Chance(2, 5);
-    const float degrees = Chance(-540, 540);
-    const auto fall = [=, &piece](float t) {
-        const Vec2 flutter = Heading(t * flutters);
-        piece.SetPosition(start + travel * t + Vec2{flutter.y * 30, 0}).SetRotation(degrees * t);
-        piece.SetScale(Vec2{1, flutter.x});
-    };
-    fall(0);
-    Live(piece).Wait(Chance(0, 0.9f)).Run(Chance(1.7f, 2.8f), Ease::Linear, fall).Call(Vanish(piece));
 }
 
 }  // namespace
@@ -85,14 +70,25 @@ Image& AddShowcase(Node& parent, std::string_view sprite, float size) {
 }
 
 void ThrowConfetti(int count) {
-    constexpr std::array kShapes{"ui/confetti_strip", "ui/confetti_dot", "ui/confetti_curl", "ui/confetti_star"};
-    constexpr std::array kColors{kCoral, kTeal, kGold, kGreen, kRuby, kCream, Color::Hex(0xa584f5)};
-    Node& canvas = EffectsCanvas();
-    for (int i = 0; i < count; ++i) {
-        Image& piece = AddPicture(canvas, kShapes[i % kShapes.size()]);
-        piece.SetTint(kColors[i % kColors.size()]);
-        DropConfettiPiece(piece.GetNode(), App().GetScreen().VisibleSize());
-    }
+    // It starts in a deep band above the screen, so that it arrives bit by bit.
+    constexpr float kDepth = 560;
+    const Vec2 screen = App().GetScreen().VisibleSize();
+    const ParticleStyle confetti{
+        .sprites = {"ui/confetti_strip", "ui/confetti_dot", "ui/confetti_curl", "ui/confetti_star"},
+        .colors = {kCoral, kTeal, kGold, kGreen, kRuby, kCream, Color::Hex(0xa584f5)},
+        .life = {2.8f, 3.4f},
+        .area = {screen.x, kDepth},
+        .direction = {240, 300},
+        .speed = {300, 800},
+        .gravity = {0, -320},
+        .drag = 0.6f,
+        .rotation = {0, 360},
+        .spin = {-240, 240},
+        .flutter = {0.8f, 2.2f},
+        .fadeOut = 0.15f,
+        .clock = Clock::Real};
+    Node& band = EffectsCanvas().AddChild("Confetti").SetPosition(Vec2{0, screen.y / 2 + kDepth * 0.6f});
+    band.Add<ParticleEmitter>(confetti).Burst(count).DestroyWhenDone();
 }
 
 void BurstSparkles(Vec2 place, float radius) {

@@ -32,7 +32,7 @@ void PropFactory::SpawnCoin(int value, Vec3 position, bool isObjective) {
                                                                               : "level/play/coin");
     AudioController::PlaySfx("sfx/coin");
     if (!isObjective) return coin.Init(position.XY(), std::nullopt, {});
-    ui::FloatText(position.XY() - Vec2{0, 0.5f}, "+" + std::to_string(value), ui::kGold);
+    ui::FloatText(position.XY() - Vec2{0, 1.2f}, "+" + std::to_string(value), ui::kGold);
     FlyToObjective(coin, position);
 }
 

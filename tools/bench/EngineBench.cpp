@@ -2,6 +2,8 @@
 
 #include "Allocations.h"
 #include "engine/Engine.h"
+#include "engine/animation/ParticleEmitter.h"
+#include "engine/animation/Rig.h"
 #include "engine/render/Image.h"
 #include "engine/render/Painter.h"
 #include "platform/Services.h"
@@ -73,5 +75,23 @@ void EngineFramePaint(benchmark::State& state) {
     state.counters["batches"] = static_cast<double>(painter.BatchCount());
 }
 BENCHMARK(EngineFramePaint)->Unit(benchmark::kMillisecond);
+
+/// Twelve walking customers and a stream of 200 particles, stepped and painted. Budget: no allocation.
+void EngineFrameAnimation(benchmark::State& state) {
+    BareEngine engine;
+    for (int id = 100; id < 112; ++id)
+        engine.root.AddChild("Customer").Add<Rig>("customer", std::to_string(id)).Loop("move");
+    auto& steam = engine.root.AddChild("Steam").Add<ParticleEmitter>(
+        ParticleStyle{.sprites = {"ui/steam"}, .rate = 200, .speed = {50, 200}});
+    Painter painter;
+    const Action frame = [&] {
+        engine.app.Step(kFrame);
+        painter.Paint(engine.renderer);
+    };
+    for (int warmUp = 0; warmUp < 120; ++warmUp) frame();
+    MeasureFrames(state, frame);
+    state.counters["particles"] = static_cast<double>(steam.Count());
+}
+BENCHMARK(EngineFrameAnimation)->Unit(benchmark::kMillisecond);
 
 }  // namespace

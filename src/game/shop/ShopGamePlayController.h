@@ -1,15 +1,18 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/shop/ShopController.h"
 
 namespace game {
 
-// TODO(unbuilt): the shop inside a level.
-class ShopGamePlayController {
+/// The shop inside a level: the same tabs, less what only the menu can pay out. It opens in the place of the small
+/// ruby shop, and takes that one's place on the panel stack.
+class ShopGamePlayController final : public ShopController {
 public:
-    static void OpenShopPanel(int /*panelIndex*/) {}
-    /// Adds the cards of the two ruby packs for a player class, 0 to 4, to the row of `GamePlayBuyRuby`.
-    static void AddRubyPacks(Node& /*row*/, int /*playerClass*/) {}
+    ShopGamePlayController() : ShopController(UIType::BuyRubyPanel) {}
+
+    static void OpenShopPanel(int panelIndex) { OpenPanel<ShopGamePlayController>("ShopPanel").ShowTab(panelIndex); }
+
+    bool IsInGame() const override { return true; }
 };
 
 }  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The count-downs of the offers. Each stops at zero, and none wraps its hours into days.
+namespace game {
+
+/// "2h 0m 59s", or "12m 5s" under an hour.
+std::string SaleTimeText(double seconds);
+/// The same without the last unit: "12m 5".
+std::string StarterTimeText(double seconds);
+/// " 48:00:00", or " 59:59" under an hour.
+std::string HolidayTimeText(double seconds);
+/// "00:29:59".
+std::string ClockText(double seconds);
+
+/// Lets a tap through unless the last one let through was under half a second of game time ago.
+class TapGate {
+public:
+    bool Accept();
+
+private:
+    std::optional<double> clickTimeStamp;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/shop/Packs.h"
+#include "game/widgets/Panel.h"
+
+namespace game {
+
+/// The gift for players who ordered the game before it came out. It is offered after level 1-2 until it is claimed.
+class PreOrderGiftController final : public Panel {
+public:
+    /// The preference that is 1 while the gift waits.
+    static constexpr const char* kWaitingKey = "PRE_ORDER_PACK";
+
+    PreOrderGiftController() : Panel(UIType::PreOrderPanel) {}
+
+    static std::string PackId() { return ProductId("preorder"); }
+
+    void OnHide() override;
+    void OnClickBuy();
+
+private:
+    void Build() override;
+
+    Pack pack;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/shop/piggy/FullPiggyBankPanelController.h"
+
+#include "game/analytics/FirebaseTrackings.h"
+#include "game/frame/AudioController.h"
+#include "game/shop/piggy/Pig.h"
+#include "game/shop/piggy/PiggyBank.h"
+#include "game/widgets/Widgets.h"
+
+namespace game {
+
+Routine FullPiggyBankPanelController::Play() {
+    constexpr float kFillSeconds = 1.6f;
+    constexpr float kFlightSeconds = 0.75f;
+    FirebaseTrackings::LogEvent("show_piggy");
+    Node& rays = ui::AddRays(Body(), 1100);
+    Pig& pig = Pig::AddTo(Body());
+    Node& figure = pig.GetNode().SetPosition(Vec2{0, -200}).SetScale(1.3f);
+    pig.JumpIn();
+    co_await Seconds(1.3f);
+
+    pig.Swallow(kFillSeconds);
+    co_await Seconds(0.3f);
+    ui::ProgressBar& bar = ui::AddProgressBar(Body(), {.size = {560, 64}, .hue = ui::Hue::Red, .icon = "icons/ruby"});
+    ui::PopIn(bar.GetNode().SetPosition(Vec2{0, -290}));
+    bar.SetValue(PiggyBank::kBreakableShare).FillTo(1, kFillSeconds);
+    co_await Seconds(kFillSeconds);
+
+    bar.GetNode().Destroy();
+    Node& ribbon = ui::AddRibbon(Body(), Loc("common.full"), 620, ui::Hue::Gold).node.SetPosition(Vec2{0, -310});
+    ui::PopIn(ribbon);
+    ui::ThrowConfetti();
+    AudioController::PlaySfx("sfx/reward");
+    pig.Hop();
+    co_await Seconds(1);
+
+    Tween& flight = Animate(this).MoveToWorld(figure, piggyIcon, kFlightSeconds, Ease::QuintOut);
+    flight.With().ScaleTo(figure, 0.3f, kFlightSeconds, Ease::QuintOut);
+    flight.With().FadeTo(rays, 0, 0.2f).With().FadeTo(ribbon, 0, 0.2f);
+    co_await Seconds(kFlightSeconds);
+    Close(callback);
+}
+
+}  // namespace game

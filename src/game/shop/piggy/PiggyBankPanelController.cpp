@@ -1,0 +1,64 @@
+#include "game/shop/piggy/PiggyBankPanelController.h"
+
+#include "game/analytics/ORVController.h"
+#include "game/data/DataController.h"
+#include "game/menu/MainMenuController.h"
+#include "game/shop/OfferTime.h"
+#include "game/shop/piggy/PiggyBank.h"
+#include "game/shop/piggy/PiggyBankBtnController.h"
+
+namespace game {
+
+Routine PiggyBankPanelController::CountDown() {
+    const DataController& data = DataController::Instance();
+    do {
+        PiggyBank::CountDown();
+        timeLeftText->SetText(ClockText(data.PbTimeDuration()));
+        co_await Seconds(1);
+    } while (data.PbTimeDuration() > 0);
+}
+
+void PiggyBankPanelController::OnHide() {
+    if (inforLayer->GetNode().IsActive()) return OnHideInforLayer();
+    const bool chainWaits = Prefs().GetInt(PiggyBank::kChainWaitsKey) == 1;
+    if (!Close(chainWaits || forceOpen ? Action() : MainMenuController::ContinueChainAfterWin) || !chainWaits) return;
+    Prefs().SetInt(PiggyBank::kChainWaitsKey, 0);
+    if (MainMenuController::instance) MainMenuController::instance->DisplayMenuPanel();
+}
+
+void PiggyBankPanelController::OnClickBuy() {
+    if (!PiggyBank::CanBreak() || !Commit()) return;
+    ORVController::AdjustLog_Level(Milestone::PiggyBank);
+    StopAllRoutines();
+    StartRoutine(Claim());
+}
+
+Routine PiggyBankPanelController::Claim() {
+    constexpr float kJumpSeconds = 1.5f;
+    constexpr float kAdmireSeconds = 1.65f;
+    const int total = DataController::Instance().PbRuby();
+    // The pig leaves the frame and takes the stage alone.
+    Node& pig = pigAnimator->GetNode();
+    pig.SetParent(Body(), true);
+    Animate(this).FadeTo(frame, 0, 0.25f).With().MoveTo(pig, {0, -220}, 0.5f).With().ScaleTo(pig, 1.4f, 0.5f);
+    ui::PopIn(ui::AddRays(Body(), 1100));
+    pigAnimator->Hop();
+    co_await Seconds(kJumpSeconds);
+    co_await pigAnimator->Smash(total);
+    co_await Seconds(kAdmireSeconds);
+
+    MainMenuController::IncreaseGem(Body().WorldPosition(), total);
+    PiggyBank::Break();
+    if (PiggyBankBtnController::instance) PiggyBankBtnController::instance->SetupData();
+    Close();
+}
+
+void PiggyBankPanelController::OnClickInforBtn() {
+    inforLayer->Appear();
+}
+
+void PiggyBankPanelController::OnHideInforLayer() {
+    inforLayer->Disappear();
+}
+
+}  // namespace game

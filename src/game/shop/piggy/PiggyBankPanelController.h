@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/shop/piggy/Pig.h"
+#include "game/widgets/Widgets.h"
+
+namespace game {
+
+/// Shows what the piggy bank holds and how long it keeps it, and lets the player break it.
+class PiggyBankPanelController final : public Panel {
+public:
+    /// A panel that is forced open does not continue the pop-up chain when it closes.
+    explicit PiggyBankPanelController(bool forceOpen) : Panel(UIType::PiggybankPanel), forceOpen(forceOpen) {}
+
+    void OnHide() override;
+    void OnClickBuy();
+    void OnClickInforBtn();
+    void OnHideInforLayer();
+
+    /// Where the bar and its marks lie in the world.
+    Rect GaugeRect() const { return gauge->WorldRect(); }
+
+private:
+    // The nodes are built in PiggyBankLayout.cpp.
+    void Build() override;
+    void AddGauge(Node& column);
+    void AddInforLayer();
+
+    void OnOpened() override { StartRoutine(CountDown()); }
+    Routine CountDown();
+    Routine Claim();
+
+    bool forceOpen;
+    Ref<Pig> pigAnimator;
+    Ref<Node> frame;
+    Ref<Node> gauge;
+    Ref<Text> timeLeftText;
+    Ref<ui::Popup> inforLayer;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "game/shop/tiles/BuyRubyBtnController.h"
+
+#include "game/shop/IAPPackHelper.h"
+#include "game/shop/Offer.h"
+#include "game/shop/PackLayout.h"
+#include "game/shop/tiles/ShopRubyBtnController.h"
+
+namespace game {
+
+void BuyRubyBtnController::AddTo(Node& row, int number) {
+    const std::string id = ShopRubyBtnController::BundleId(number);
+    Node& tile = AddTallTile(row, "Bundle", Loc(fmt::format("shop.ruby{}", number)), {}, 322);
+    auto& self = tile.Add<BuyRubyBtnController>(id, IAPPackHelper::GetPackRubyAmount(id));
+    Node& stage = tile.FindChild("Stage")->SetSize({294, 370});
+    AddRubyPile(stage, self.rubyAmount, 280);
+    PinToFoot(AddTakeButton(tile, [&self] { self.OnClick(); }, kTileButtonSize));
+}
+
+void BuyRubyBtnController::OnClick() {
+    Panel& rootPanel = *GetNode().GetInParents<Panel>();
+    if (!rootPanel.Commit()) return;
+    TakeOffer(idPack, [this] { GrantRubies(rubyAmount, "shop_panel"); });
+    LogShopSale(GetNode(), rubyAmount);
+    rootPanel.Close();
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/widgets/Widgets.h"
+
+// What the shop's tiles have in common.
+namespace game {
+
+constexpr Vec2 kTileButtonSize{250, 104};
+
+/// A wide tile, for the grids of boosters and rubies: a picture on the left, words and a button on the right.
+struct Tile {
+    Node& node;
+    Node& picture;
+    Node& column;
+};
+
+Tile AddTile(Node& grid, std::string name, std::string_view sprite = "ui/card");
+
+/// A tall tile, for the row of packages: a column under a title and a glowing picture.
+Node& AddTallTile(Node& row, std::string name, const ui::Words& title, std::string_view picture, float width,
+                  std::string_view sprite = "ui/card");
+/// Pins a tall tile's button to its foot.
+void PinToFoot(const ui::PushButton& button);
+
+/// Logs that the offer just taken through `tile` gave these rubies, and in which of the three shops.
+void LogShopSale(const Node& tile, int rubies);
+/// Only for show: rubies fly from the tile to the counter of the shop that it is in.
+void FlyRubiesToCounter(const Node& tile);
+
+}  // namespace game

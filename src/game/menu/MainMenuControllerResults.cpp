@@ -116,7 +116,7 @@ void MainMenuController::FollowVisitWithoutWin() {
     const DataController& data = DataController::Instance();
     if (data.currentChapter < 1) {
         if (eventRestaurants->IntroduceNewEvents() || QuestHooks::ShowQuestTutorialIfDue()) return;
-        if (!EventHooks::OpenDailyRewardIfDue()) ShopHooks::OpenSalePackIfDue();
+        if (!EventHooks::OpenDailyRewardIfDue()) ShopHooks::OpenOfferOnEntry();
         return;
     }
     const auto& played = LevelDataController::Instance().currentLevel;

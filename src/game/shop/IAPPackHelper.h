@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// Looks offers up in the pack table, which it reads afresh every time: the remote one if there is one, else the
-/// shipped one. A table that does not parse has no rows, and an id without a row gives nothing.
+/// Looks offers up in the pack table, which it reads afresh every time: the remote one if there is one that
+/// parses, else the shipped one. If that fails too there are no rows, and an id without a row gives nothing.
 class IAPPackHelper {
 public:
     /// For several lookups in a row.

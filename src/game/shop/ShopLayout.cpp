@@ -29,7 +29,6 @@ void AddAwning(Node& frame) {
     for (int i = 0; i < kStripePairs; ++i) ui::AddPicture(awning, "shop/packs/awning", {200, 124});
 }
 
-
 Node& AddTilePage(ScrollView& list) {
     return ui::AddGrid(list.Content(), kTileColumns, kTileGap);
 }
@@ -44,11 +43,12 @@ void ShopController::Build() {
                                              .spacing = 4});
     AddAwning(frame.GetNode().SetPosition(Vec2{0, -20}));
     Node& header = ui::AddRow(frame.Content(), 150);
-    tabs = ui::AddTabs(header,
-                       {{"PackagesTab", Loc("shop.packages"), "icons/gift"},
-                        {"BoostersTab", Loc("shop.boosters"), "icons/instant_cook"},
-                        {"RubiesTab", Loc("common.rubies"), "icons/ruby"}},
-                       [this](int index) { ShowTab(index + 1); }, 370);
+    tabs = ui::AddTabs(
+        header,
+        {{"PackagesTab", Loc("shop.packages"), "icons/gift"},
+         {"BoostersTab", Loc("shop.boosters"), "icons/instant_cook"},
+         {"RubiesTab", Loc("common.rubies"), "icons/ruby"}},
+        [this](int index) { ShowTab(index + 1); }, 370);
     DataController& data = DataController::Instance();
     rubyCounter = ui::AddCounter(header, "Rubies", "icons/ruby");
     rubyCounter->SetValue(data.Ruby());

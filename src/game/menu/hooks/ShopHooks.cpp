@@ -1,51 +1,77 @@
 #include "game/menu/hooks/ShopHooks.h"
 
+#include "game/level/offers/GamePlayBuyRuby.h"
 #include "game/menu/MainMenuController.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/holidays/HolidayPackController.h"
+#include "game/shop/noads/NoAdsBtnController.h"
+#include "game/shop/packs/PacksLogicController.h"
+#include "game/shop/packs/PreOrderGiftController.h"
+#include "game/shop/packs/StarterPackController.h"
+#include "game/shop/piggy/PiggyBankBtnController.h"
 
 namespace game {
 
-void ShopHooks::Install(MenuHud& /*hud*/) {
-    // TODO(unbuilt): the shop, the packs' icons and the piggy bank.
+void ShopHooks::Install(MenuHud& hud) {
+    Node& offers = hud.GetNode().SceneRoot().AddChild("Offers");
+    Node& side = hud.offerDock->Content();
+    offers.Add<StarterPackController>(side);
+    offers.Add<PacksLogicController>(side);
+    for (const Holiday& holiday : Holiday::All()) offers.Add<HolidayPackController>(holiday, side);
+    offers.Add<NoAdsBtnController>(*hud.shopDock);
+    offers.Add<PiggyBankBtnController>(*hud.shopDock);
 }
 
 void ShopHooks::OpenShop() {
-    // TODO(unbuilt)
+    ShopController::OpenShopPanel(ShopController::kPackagesTab);
 }
 
 void ShopHooks::OpenGoldShop() {
-    // TODO(unbuilt)
+    // Gold is not sold, but rubies make up for what an upgrade lacks.
+    OpenRubyShop();
 }
 
 void ShopHooks::OpenRubyShop() {
-    // TODO(unbuilt): ShopController::OpenShopPanel(3), or GamePlayBuyRuby without MainMenuController::instance.
+    if (!MainMenuController::instance) return GamePlayBuyRuby::Spawn();
+    ShopController::OpenShopPanel(ShopController::kRubiesTab);
 }
 
-void ShopHooks::OpenBoosterShop(Action /*onShopClose*/) {
-    // TODO(unbuilt)
+void ShopHooks::OpenBoosterShop(Action onShopClose) {
+    ShopController::OpenShopPanel(ShopController::kBoostersTab).onShopClose = std::move(onShopClose);
 }
 
 void ShopHooks::CloseShop() {
-    // TODO(unbuilt)
+    if (ShopController* shop = UIController::UIShop()) shop->OnHide();
+}
+
+void ShopHooks::OpenOfferOnEntry() {
+    PacksLogicController::Instance().CheckAndOpenPackPanel();
 }
 
 bool ShopHooks::OpenSalePackIfDue() {
-    return false;  // TODO(unbuilt): PacksLogicController::CanOpenPackPanel and CheckAndOpenPackPanel.
+    if (!PacksLogicController::CanOpenPackPanel()) return false;
+    PacksLogicController::Instance().CheckAndOpenPackPanel();
+    return true;
 }
 
 bool ShopHooks::OpenFullPiggyIfDue() {
-    return false;  // TODO(unbuilt): PiggyBankBtnController::CanShowFullPiggyPanel and ShowFullPiggyPanel.
+    if (!PiggyBankBtnController::CanShowFullPiggyPanel()) return false;
+    PiggyBankBtnController::Instance().ShowFullPiggyPanel();
+    return true;
 }
 
 bool ShopHooks::OpenStarterPackIfNew() {
-    return false;  // TODO(unbuilt): while "starter_pack" is 0, open the pack and stamp the key.
+    return StarterPackController::StartOffer();
 }
 
-ChainResult ShopHooks::HolidayPack(MainMenuController& /*menu*/) {
-    return ChainResult::Passed;  // TODO(unbuilt): the first holiday that applies; set menu.isOpenEventPanel.
+ChainResult ShopHooks::HolidayPack(MainMenuController& menu) {
+    if (!HolidayPackController::IntroduceFirstDue()) return ChainResult::Passed;
+    menu.isOpenEventPanel = true;
+    return ChainResult::Ended;
 }
 
 void ShopHooks::OpenPreOrderGift() {
-    // TODO(unbuilt)
+    OpenPanel<PreOrderGiftController>("PreOrderPanel");
 }
 
 }  // namespace game

@@ -19,6 +19,9 @@ struct ShopHooks {
     static void OpenBoosterShop(Action onShopClose);
     static void CloseShop();
 
+    /// On a first visit of the run: the starter pack or the sale pack, if either is due.
+    static void OpenOfferOnEntry();
+
     // Each of these opens its panel if that is due, and says whether it did.
     static bool OpenSalePackIfDue();
     static bool OpenFullPiggyIfDue();

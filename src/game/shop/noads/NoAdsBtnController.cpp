@@ -7,7 +7,8 @@
 namespace game {
 
 NoAdsBtnController::NoAdsBtnController(Node& dock)
-    : button(ui::AddIconButton(dock, "NoAdsIcon", "icons/no_ads", Loc("noads.title"), OnClickShowNoAdsPanel).GetNode()) {
+    : button(
+          ui::AddIconButton(dock, "NoAdsIcon", "icons/no_ads", Loc("noads.title"), OnClickShowNoAdsPanel).GetNode()) {
     button->SetActive(IsOffered());
 }
 

@@ -31,7 +31,8 @@ void NoAdsPanelController::Build() {
                                               .onClose = [this] { OnHide(); },
                                               .ribbon = ui::Hue::Blue})
                            .frame;
-    videoAdsBtn = ui::AddVideoButton(frame.Footer(), "Watch", Loc("noads.day"), [this] { OnClickVideoAds(); }, kButtonSize);
+    videoAdsBtn = ui::AddVideoButton(
+        frame.Footer(), "Watch", Loc("noads.day"), [this] { OnClickVideoAds(); }, kButtonSize);
     takeBtn = ui::AddButton(frame.Footer(), "Take", Loc("noads.forever"), [this] { OnClickBuyNoInterstitialAds(); },
                             {.size = kButtonSize});
 }

@@ -76,7 +76,8 @@ Routine Pig::Smash(int rubies) {
     Node& cracks = ui::AddPicture(*figure, "shop/piggy/cracks").GetNode().SetAlpha(0);
     ui::PopIn(hammer);
     for (int blow = 1; blow <= kBlows; ++blow) {
-        co_await Finished(Animate(hammer).RotateTo(hammer, kRaised, 0.35f).RotateTo(hammer, kStruck, 0.1f, Ease::QuadIn));
+        co_await Finished(
+            Animate(hammer).RotateTo(hammer, kRaised, 0.35f).RotateTo(hammer, kStruck, 0.1f, Ease::QuadIn));
         AudioController::PlaySfx("sfx/chop");
         cracks.SetAlpha(static_cast<float>(blow) / (kBlows - 1));
         Squash(0.16f);

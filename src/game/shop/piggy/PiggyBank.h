@@ -8,8 +8,8 @@ namespace game {
 /// fifths of its capacity it can be broken for its rubies, and the next bank is larger.
 class PiggyBank {
 public:
-    /// Preferences: the bank has been full in this cycle; its celebration has been shown; and the pop-up chain waits for
-    /// the bank's panel to close.
+    /// Preferences: the bank has been full in this cycle; its celebration has been shown; and the pop-up chain waits
+    /// for the bank's panel to close.
     static constexpr const char* kWasFullKey = "has_full_pb";
     static constexpr const char* kCelebratedKey = "open_full_piggy";
     static constexpr const char* kChainWaitsKey = "isShowFullPiggy";

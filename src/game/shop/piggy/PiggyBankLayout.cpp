@@ -33,7 +33,8 @@ void PiggyBankPanelController::Build() {
     ui::AddLabel(page.Content(), Loc(isFull ? "piggy.full" : "piggy.filling"));
     ui::AddButton(page.Footer(), "Take", Loc("piggy.break"), [this] { OnClickBuy(); }, {.size = {380, 120}})
         .SetInteractable(PiggyBank::CanBreak());
-    const auto& info = ui::AddRoundButton(*frame, "Info", "icons/info", [this] { OnClickInforBtn(); }, ui::Hue::Blue, 104);
+    const auto& info = ui::AddRoundButton(
+        *frame, "Info", "icons/info", [this] { OnClickInforBtn(); }, ui::Hue::Blue, 104);
     ui::Pin(info.GetNode(), anchor::kTopLeft, {22, -26});
     AddInforLayer();
 }

@@ -13,7 +13,8 @@ void BuyRubyBtnController::AddTo(Node& row, int number) {
     auto& self = tile.Add<BuyRubyBtnController>(id, IAPPackHelper::GetPackRubyAmount(id));
     Node& stage = tile.FindChild("Stage")->SetSize({294, 370});
     AddRubyPile(stage, self.rubyAmount, 280);
-    PinToFoot(AddTakeButton(tile, [&self] { self.OnClick(); }, kTileButtonSize));
+    PinToFoot(AddTakeButton(
+        tile, [&self] { self.OnClick(); }, kTileButtonSize));
 }
 
 void BuyRubyBtnController::OnClick() {

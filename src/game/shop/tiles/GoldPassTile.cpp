@@ -43,7 +43,8 @@ void AddGoldPassTiles(Node& row) {
             tile.GetInParents<ShopController>()->OnHide();
             pass.openFromShop();
         };
-        PinToFoot(ui::AddButton(tile, "Open", Loc("common.open"), open, {.hue = ui::Hue::Gold, .size = kTileButtonSize}));
+        PinToFoot(
+            ui::AddButton(tile, "Open", Loc("common.open"), open, {.hue = ui::Hue::Gold, .size = kTileButtonSize}));
     }
 }
 

@@ -24,11 +24,13 @@ void ShopItemBtnController::AddTo(Node& grid, int itemId, bool canClaimFree) {
     ui::RewardCell& cell = ui::AddRewardCell(tile.picture, itemId, kQuantity, 220).HideFrame();
     self.itemIcon = cell.Picture();
     self.lock = ui::Pin(ui::AddIcon(tile.picture, "icons/lock", 84).GetNode(), anchor::kRight, {-40, -10});
-    const auto& info = ui::AddRoundButton(tile.node, "Info", "icons/info", [&self] { self.OnClickInfo(); }, ui::Hue::Blue, 64);
+    const auto& info = ui::AddRoundButton(
+        tile.node, "Info", "icons/info", [&self] { self.OnClickInfo(); }, ui::Hue::Blue, 64);
     ui::Pin(info.GetNode(), anchor::kTopLeft, {46, -48});
     ui::AddLabel(tile.column, look.Name(), ui::Plain(36), {250, 84});
     self.itemCount = ui::AddLabel(tile.column, {}, ui::kNote, {250, 40});
-    self.buyBtn = ui::AddPriceButton(tile.column, "Buy", "icons/ruby", 0, [&self] { self.OnClickBuy(); }, kTileButtonSize);
+    self.buyBtn = ui::AddPriceButton(
+        tile.column, "Buy", "icons/ruby", 0, [&self] { self.OnClickBuy(); }, kTileButtonSize);
     tile.node.SetActive(true);
 }
 

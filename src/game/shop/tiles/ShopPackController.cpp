@@ -21,14 +21,16 @@ void ShopPackController::AddTo(Node& row, int number) {
     AddRubyPile(stage, pack.rubyAmount, 150).GetNode().SetPosition(Vec2{70, -14});
     AddItemCells(tile, pack, 3, 90);
     auto& self = tile.Add<ShopPackController>(std::move(pack));
-    PinToFoot(AddTakeButton(tile, [&self] { self.OnClickBuy(); }, kTileButtonSize));
+    PinToFoot(AddTakeButton(
+        tile, [&self] { self.OnClickBuy(); }, kTileButtonSize));
 }
 
 void ShopPackController::OnClickBuy() {
     constexpr int kMostProps = 5;
     TakeOffer(pack.id, [this] {
         GrantRubies(pack.rubyAmount, "shop_pack");
-        for (const ItemsPack& item : pack.ItemList()) DataController::Instance().AddItem(item.itemId, item.itemQuantity);
+        for (const ItemsPack& item : pack.ItemList())
+            DataController::Instance().AddItem(item.itemId, item.itemQuantity);
     });
     LogShopSale(GetNode(), pack.rubyAmount);
     FlyRubiesToCounter(GetNode());

@@ -27,7 +27,8 @@ void ShopRubyBtnController::Fill(const Tile& tile, const std::string& idPack, co
     auto& self = tile.node.Add<ShopRubyBtnController>(idPack, IAPPackHelper::GetPackRubyAmount(idPack));
     AddRubyPile(tile.picture, self.rubyAmount, 220);
     ui::AddLabel(tile.column, title, ui::Plain(36), {250, 110});
-    AddTakeButton(tile.column, [&self] { self.OnClickBuyRuby(); }, kTileButtonSize);
+    AddTakeButton(
+        tile.column, [&self] { self.OnClickBuyRuby(); }, kTileButtonSize);
 }
 
 void ShopRubyBtnController::OnClickBuyRuby() {

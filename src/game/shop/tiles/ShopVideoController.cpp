@@ -31,8 +31,8 @@ void ShopVideoController::AddTo(Node& grid) {
     const std::string range = fmt::format("{}-{}", kLeastRubies, kMostRubies);
     ui::Pin(ui::AddLabel(tile.picture, range, ui::kTitle).GetNode(), anchor::kBottom, {0, 22});
     ui::AddLabel(tile.column, Loc("common.free"), ui::Plain(36), {250, 110});
-    self.watchBtn = ui::AddVideoButton(tile.column, "Watch", Loc("shop_watch_video"), [&self] { self.OnClickClaim(); },
-                                       kTileButtonSize);
+    self.watchBtn = ui::AddVideoButton(
+        tile.column, "Watch", Loc("shop_watch_video"), [&self] { self.OnClickClaim(); }, kTileButtonSize);
     tile.node.SetActive(true);
 }
 

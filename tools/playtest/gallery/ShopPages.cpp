@@ -1,0 +1,102 @@
+#include "game/data/DataController.h"
+#include "game/level/offers/GamePlayBuyRuby.h"
+#include "game/shop/ShopGamePlayController.h"
+#include "game/shop/holidays/HolidayPackController.h"
+#include "game/shop/holidays/HolidayPackPanelController.h"
+#include "game/shop/noads/NoAdsBtnController.h"
+#include "game/shop/packs/PackPanelController.h"
+#include "game/shop/packs/PreOrderGiftController.h"
+#include "game/shop/packs/StarterPackController.h"
+#include "game/shop/piggy/PiggyBankBtnController.h"
+#include "playtest/Progress.h"
+#include "playtest/gallery/Gallery.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+constexpr float kDay = 24 * 3600;
+
+float Now() {
+    return static_cast<float>(DataController::UtcStamp());
+}
+
+/// A page of whatever `open` shows over an empty scene, to a player in the second restaurant.
+void AddPage(Gallery& gallery, const std::string& name, const Gallery::Staging& open) {
+    gallery.Add("shop/" + name, [open](Session& session) {
+        session.SetUp([] { AdvanceSaveTo({2, 10}); });
+        session.StartEmpty().AddCanvas("Sea", 0).AddChild("Water").FillScreen().Add<Image>(ui::kTeal);
+        open(session);
+        session.Wait(1);
+    });
+}
+
+void AddShopPages(Gallery& gallery) {
+    int tab = 0;
+    for (const char* name : {"packages", "boosters", "rubies"}) {
+        AddPage(gallery, name, [tab = ++tab](Session&) { ShopController::OpenShopPanel(tab); });
+    }
+    AddPage(gallery, "rubies_all", [](Session&) { ShopController::OpenShopPanel(3).OnShowMore(); });
+    AddPage(gallery, "in_level", [](Session&) { ShopGamePlayController::OpenShopPanel(3); });
+    AddPage(gallery, "in_level_small", [](Session&) { OpenPanel<GamePlayBuyRuby>("BuyRubyPanel"); });
+    AddPage(gallery, "no_ads", [](Session&) { NoAdsBtnController::OnClickShowNoAdsPanel(); });
+}
+
+void AddPackPages(Gallery& gallery) {
+    for (int slot = 0; slot < SalePack::kSlots; ++slot) {
+        AddPage(gallery, fmt::format("packs/sale{}", slot + 1), [slot](Session&) {
+            const SalePack pack{slot, slot % SalePack::kLevels};
+            Prefs().SetFloat(pack.StampKey(), Now());
+            OpenPanel<PackPanelController>("SalePackPanel", pack);
+        });
+    }
+    AddPage(gallery, "packs/starter80", [](Session&) { StarterPackController::StartOffer(); });
+    AddPage(gallery, "packs/starter90", [](Session&) {
+        Prefs().SetFloat(StarterPackController::STARTER_PACK_HASH, Now() - 2.5f * kDay);
+        StarterPackController::OpenPackPanel();
+    });
+    AddPage(gallery, "packs/pre_order", [](Session&) { OpenPanel<PreOrderGiftController>("PreOrderPanel"); });
+    for (const Holiday& holiday : Holiday::All()) {
+        AddPage(gallery, fmt::format("holidays/{}", holiday.look.theme), [&holiday](Session& session) {
+            session.Clock().Set(DataController::ConvertFromUnixTime(holiday.WindowStart() + kDay));
+            holiday.StartDeadline();
+            OpenPanel<HolidayPackPanelController>("HolidayPanel", holiday, nullptr);
+        });
+    }
+}
+
+void OpenPiggyBank(int level) {
+    DataController& data = DataController::Instance();
+    data.SetPbLevel(level);
+    data.SetPbRuby(data.CurrentPbStorage() * level / static_cast<int>(DataController::pbStorageMilestone.size()));
+    data.SetPbTimeDuration(7200);
+    data.SetPbTimeStamp(DataController::LocalStamp());
+    PiggyBankBtnController::OnForceClickPiggyBankBtn();
+}
+
+void AddPiggyPages(Gallery& gallery) {
+    for (int level = 1; level <= std::ssize(DataController::pbStorageMilestone); ++level) {
+        AddPage(gallery, fmt::format("piggy/level{}", level), [level](Session&) { OpenPiggyBank(level); });
+    }
+    const auto afterTap = [&gallery](const std::string& name, const char* button, float seconds) {
+        AddPage(gallery, "piggy/" + name, [=](Session& session) {
+            OpenPiggyBank(6);
+            session.Wait(1);
+            session.Tap(button);
+            session.Wait(seconds);
+        });
+    };
+    afterTap("rules", "Info", 0);
+    afterTap("hammer", "Take", 1.44f);
+    afterTap("broken", "Take", 2.2f);
+}
+
+const Gallery::Pages pages([](Gallery& gallery) {
+    AddShopPages(gallery);
+    AddPackPages(gallery);
+    AddPiggyPages(gallery);
+});
+
+}  // namespace
+}  // namespace playtest

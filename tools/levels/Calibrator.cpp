@@ -23,6 +23,14 @@ int RoundedObjective(ObjectiveCode type, float amount) {
     return std::max(1, static_cast<int>(amount) / step * step);
 }
 
+/// An event's level is only ever played in its first state.
+void RepeatFirstState(LevelData& level) {
+    auto repeat = [](const char*, auto& field) {
+        if constexpr (requires { field.front(); }) std::fill(field.begin() + 1, field.end(), field.front());
+    };
+    level.Fields(repeat);
+}
+
 }  // namespace
 
 Calibrator::Calibrator(playtest::LevelRunner& runner, const Plan& plan, int trials)
@@ -37,6 +45,9 @@ std::vector<LevelData> Calibrator::Run() {
         LevelData& level = all.at(play.level - 1);
         Calibrate(level, play.state);
         career.Win(level, play.state);
+    }
+    for (LevelData& level : all) {
+        if (level.IsEvent()) RepeatFirstState(level);
     }
     return all;
 }

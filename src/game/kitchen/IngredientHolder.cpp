@@ -8,7 +8,7 @@ namespace game {
 void IngredientHolder::OnCreated() {
     Station::OnCreated();
     machines = GetKitchen().UnitsOf<Machine>(data.to);
-    isIngredientUnlocked = ShowStock();
+    ShowStock();
 }
 
 void IngredientHolder::AddIngredient() {

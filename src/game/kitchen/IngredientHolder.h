@@ -15,7 +15,6 @@ public:
 
     const int id;
     std::vector<Ref<Machine>> machines;
-    bool isIngredientUnlocked = false;
 
 protected:
     void OnCreated() override;

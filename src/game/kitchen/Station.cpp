@@ -37,11 +37,10 @@ Kitchen& Station::GetKitchen() const {
     return *GetNode().GetInParents<Kitchen>();
 }
 
-bool Station::ShowStock() {
-    const bool isUnlocked = IsIngredientInPlay(data.foodId);
-    if (isUnlocked) AddPicture(GetNode(), "Stock", IngredientSprite(data.foodId));
-    SetTappable(isUnlocked);
-    return isUnlocked;
+void Station::ShowStock() {
+    isIngredientUnlocked = IsIngredientInPlay(data.foodId);
+    if (isIngredientUnlocked) AddPicture(GetNode(), "Stock", IngredientSprite(data.foodId));
+    SetTappable(isIngredientUnlocked);
 }
 
 void Station::Swell(float factor) {

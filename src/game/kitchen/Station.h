@@ -27,13 +27,15 @@ public:
     void SetTappable(bool tappable);
 
     const StationData& data;
+    /// For a holder: its ingredient is in play. Other stations are not out at all while they are locked.
+    bool isIngredientUnlocked = true;
 
 protected:
     void OnCreated() override;
     Kitchen& GetKitchen() const;
 
-    /// Shows the stock of a holder and returns true, unless its ingredient is still locked.
-    bool ShowStock();
+    /// Shows the stock of a holder, unless its ingredient is still locked.
+    void ShowStock();
     /// Swells for a moment.
     void Swell(float factor = 1.05f);
     /// Jumps, with a buzz, to show the player what is missing.

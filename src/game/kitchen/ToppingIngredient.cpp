@@ -11,7 +11,7 @@ void ToppingIngredient::OnCreated() {
     for (const std::string& name : data.after)
         priorityIngredient.push_back(kitchen.UnitsOf<ToppingIngredient>(name).at(0));
     if (!data.holder.empty()) ingredientHolders = kitchen.UnitsOf<IngredientHolder>(data.holder).at(0);
-    isIngredientUnlocked = ShowStock();
+    ShowStock();
 }
 
 void ToppingIngredient::AddIngredient() {

@@ -17,7 +17,6 @@ public:
 
     const int foodId;
     Plates plates;
-    bool isIngredientUnlocked = false;
 
 protected:
     void OnCreated() override;

@@ -73,7 +73,7 @@ std::vector<Wish> Planner::Wishes() {
 
 void Planner::Consider(const Station& station) {
     const int foodId = station.data.foodId;
-    if (foodId && !IsIngredientInPlay(foodId)) return;
+    if (!station.isIngredientUnlocked) return;
     switch (station.data.kind->family) {
         using enum StationFamily;
         case Plate: return ConsiderPlate(static_cast<const ServePlateController&>(station));

@@ -6,7 +6,7 @@ namespace game {
 
 void BunMachine::OnCreated() {
     Machine::OnCreated();
-    isIngredientUnlocked = ShowStock();
+    ShowStock();
     if (tapArea) tapArea->released.Connect(this, [this] { Tint({}); });
 }
 

@@ -17,6 +17,8 @@ constexpr int kMostDrafts = 8;
 /// The share of the bot's result that the objective asks for, by state.
 constexpr float kShares[] = {0.78f, 0.84f, 0.88f};
 constexpr std::uint64_t kFirstSeed = 100;
+/// Coarser than the game's frames, and enough for a bot that looks ten times a second.
+constexpr float kFramesPerSecond = 20;
 
 int RoundedObjective(ObjectiveCode type, float amount) {
     const int step = type == ObjectiveCode::Gold && amount > 20 ? 5 : 1;
@@ -69,8 +71,12 @@ void Calibrator::Calibrate(LevelData& level, int state) {
 
 std::optional<int> Calibrator::WorstGain(const LevelData& level, float tapsPerSecond) {
     std::optional<int> worst;
-    for (int trial = 0; trial < trials; ++trial) {
-        const playtest::Outcome outcome = runner.Play(level, career, tapsPerSecond, kFirstSeed + trial);
+    for (int trial = 0; trial <= trials; ++trial) {
+        // The last trial is at full pace, which can find other troubles, and is the play that `playtest levels`
+        // repeats.
+        using Trial = playtest::LevelRunner::Trial;
+        const Trial slow{tapsPerSecond, kFirstSeed + trial, kFramesPerSecond};
+        const playtest::Outcome outcome = runner.Play(level, career, trial < trials ? slow : Trial{});
         if (!outcome.conditionHeld || outcome.unserved > 0 || 2 * outcome.hearts <= outcome.customers)
             return std::nullopt;
         worst = std::min(worst.value_or(outcome.gain), outcome.gain);

@@ -10,9 +10,6 @@
 
 namespace {
 
-/// Coarser than the game's frames, and enough for a bot that looks ten times a second.
-constexpr float kFramesPerSecond = 20;
-
 /// A field to a line, so that a change reads well.
 void WriteLevel(const game::LevelData& level, const std::filesystem::path& assets) {
     const platform::Json json = platform::ToJson(level);
@@ -26,7 +23,7 @@ void WriteLevel(const game::LevelData& level, const std::filesystem::path& asset
 }
 
 void WriteRestaurant(const levels::Plan& plan, int trials, const std::filesystem::path& assets) {
-    playtest::LevelRunner runner(kFramesPerSecond);
+    playtest::LevelRunner runner;
     const std::vector<game::LevelData> all = levels::Calibrator(runner, plan, trials).Run();
     for (const game::LevelData& level : all) WriteLevel(level, assets);
     fmt::print("Restaurant {}: {} levels\n", plan.restaurant, all.size());
@@ -42,7 +39,7 @@ int main(int argc, char** argv) try {
     CLI::App options("Writes the levels of every restaurant from tools/levels/plans.json, calibrated by the bot.");
     options.add_option("--restaurant", only, "Only these restaurants");
     options.add_option("--jobs", jobs, "Processes to use (default: one a core)");
-    options.add_option("--trials", trials, "Plays of each draft")->check(CLI::PositiveNumber);
+    options.add_option("--trials", trials, "Slow plays of each draft")->check(CLI::PositiveNumber);
     CLI11_PARSE(options, argc, argv);
 
     auto plans = platform::FromJsonText<std::vector<levels::Plan>>(

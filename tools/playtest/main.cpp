@@ -69,7 +69,7 @@ Json Photograph(const SessionOptions& options, const GalleryArguments& arguments
 
 Json Levels(const SessionOptions& options, const LevelsOptions& arguments) {
     LevelsOptions seeded = arguments;
-    seeded.seed = options.seed;
+    seeded.trial.seed = options.seed;
     return PlayLevels(seeded);
 }
 
@@ -79,10 +79,10 @@ void AddVerbs(CLI::App& cli, Invocation& invocation) {
 
     const auto [levels, plays] = AddVerb(cli, invocation, "levels", "Has the bot play every level", Levels);
     levels->add_option("--restaurant", plays->restaurant, "Only this restaurant");
-    levels->add_option("--taps-per-second", plays->tapsPerSecond, "The bot's pace")
+    levels->add_option("--taps-per-second", plays->trial.tapsPerSecond, "The bot's pace")
         ->check(CLI::Range(0.1f, Bot::kFullPace));
     levels->add_option("--jobs", plays->jobs, "Processes to use (default: one a core)");
-    levels->add_option("--fps", plays->framesPerSecond, "Frames a simulated second")->check(CLI::Range(10, 240));
+    levels->add_option("--fps", plays->trial.framesPerSecond, "Frames a simulated second")->check(CLI::Range(10, 240));
     levels->add_flag("--skip-idle", plays->skipIdle, "Leave out the plays without taps");
 
     const auto [monkey, antics] = AddVerb(cli, invocation, "monkey", "Gives the game random input", RunMonkeys);

@@ -5,33 +5,30 @@
 #include "game/data/DataController.h"
 #include "game/frame/Boot.h"
 #include "game/level/GameController.h"
-#include "playtest/bot/Bot.h"
 
 namespace playtest {
 
 using namespace game;
 
-LevelRunner::LevelRunner(float framesPerSecond)
-    : frameSeconds(1 / framesPerSecond),
-      services({dataFolder.Path(), platform::AssetFolder(), &clock, true}),
-      app(services) {
+LevelRunner::LevelRunner() : services({dataFolder.Path(), platform::AssetFolder(), &clock, true}), app(services) {
     Install(app);
     Scenes().Register("Empty", [](Node&) {});
     app.Start("Empty");
-    app.Step(frameSeconds);
+    app.Step(0);
     DataController::Instance().LoadLocalData();
     DataController::Instance().PrepareDependants();
 }
 
-Outcome LevelRunner::Play(const LevelData& level, const Career& career, float tapsPerSecond, std::uint64_t seed) {
+Outcome LevelRunner::Play(const LevelData& level, const Career& career, const Trial& trial) {
     // The customers of the very first levels wait for ever.
     constexpr float kLongestPlay = 300;
     career.Open(level);
-    Random::Seed(seed * 1'000'003 + (level.chapter * 100 + level.id) * 10 + level.State());
+    Random::Seed(trial.seed * 1'000'003 + (level.chapter * 100 + level.id) * 10 + level.State());
     std::optional<Bot> bot;
-    if (tapsPerSecond > 0) bot.emplace(tapsPerSecond);
+    if (trial.tapsPerSecond > 0) bot.emplace(trial.tapsPerSecond);
 
     const GameController& game = CurrentGame();
+    const float frameSeconds = 1 / trial.framesPerSecond;
     float seconds = 0;
     for (bool hasBegun = false; (!hasBegun || game.isPlaying) && seconds < kLongestPlay; seconds += frameSeconds) {
         if (const auto point = bot ? bot->NextTap() : std::nullopt) Tap(*point);

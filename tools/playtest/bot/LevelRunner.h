@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/WallClock.h"
 #include "platform/files/Folders.h"
+#include "playtest/bot/Bot.h"
 #include "playtest/bot/Career.h"
 
 namespace playtest {
@@ -26,15 +27,21 @@ struct Outcome {
 /// before any continue offer or reward.
 class LevelRunner {
 public:
-    explicit LevelRunner(float framesPerSecond);
+    /// Who plays, and how finely time is cut. The defaults are those of `playtest levels`.
+    struct Trial {
+        float tapsPerSecond = Bot::kFullPace;  ///< At 0, nobody plays.
+        std::uint64_t seed = 1;
+        float framesPerSecond = 60;
+    };
 
-    /// Plays a level as far along as `career` is. At no taps a second, nobody plays.
-    Outcome Play(const game::LevelData& level, const Career& career, float tapsPerSecond, std::uint64_t seed);
+    LevelRunner();
+
+    /// Plays a level as far along as `career` is.
+    Outcome Play(const game::LevelData& level, const Career& career, const Trial& trial);
 
 private:
     void Tap(engine::Vec2 world);
 
-    float frameSeconds;
     platform::TempFolder dataFolder;
     platform::SimulatedClock clock;
     platform::Services services;

@@ -5,7 +5,6 @@
 #include "game/kitchen/check/ContentCheck.h"
 #include "platform/Log.h"
 #include "platform/json/Json.h"
-#include "playtest/bot/LevelRunner.h"
 #include "playtest/bot/Workers.h"
 
 namespace playtest {
@@ -45,10 +44,13 @@ Tally PlayBothWays(LevelRunner& runner, const LevelData& level, int state, const
                    const LevelsOptions& options) {
     platform::LogCapture log;
     const auto report = [&](const std::string& what) {
-        fmt::print("{}-{} state {}, seed {}: {}\n", level.chapter, level.id, state, options.seed, what);
+        fmt::print("{}-{} state {}, seed {}: {}\n", level.chapter, level.id, state, options.trial.seed, what);
+        std::fflush(stdout);  // Whole lines, since the workers share the output.
     };
-    const Outcome played = runner.Play(level, career, options.tapsPerSecond, options.seed);
-    const Outcome idle = options.skipIdle ? Outcome{} : runner.Play(level, career, 0, options.seed);
+    LevelRunner::Trial idleTrial = options.trial;
+    idleTrial.tapsPerSecond = 0;
+    const Outcome played = runner.Play(level, career, options.trial);
+    const Outcome idle = options.skipIdle ? Outcome{} : runner.Play(level, career, idleTrial);
     if (!played.won) {
         report(fmt::format("lost with {} of {}{}", played.gain, level.objective.at(state),
                            played.conditionHeld ? "" : ", condition broken"));
@@ -61,7 +63,7 @@ Tally PlayBothWays(LevelRunner& runner, const LevelData& level, int state, const
 
 /// Every worker walks all careers, and plays its share of them.
 Tally PlayShare(const LevelsOptions& options, int worker, int workers) {
-    LevelRunner runner(options.framesPerSecond);
+    LevelRunner runner;
     Tally tally;
     int turn = 0;
     for (const int id : options.restaurant ? std::vector{options.restaurant} : ShippedRestaurants()) {

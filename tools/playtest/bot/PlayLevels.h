@@ -1,18 +1,14 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/json/JsonFwd.h"
-#include "playtest/bot/Bot.h"
+#include "playtest/bot/LevelRunner.h"
 
 namespace playtest {
 
 struct LevelsOptions {
     int restaurant = 0;  ///< 0 for all.
-    float tapsPerSecond = Bot::kFullPace;
-    std::uint64_t seed = 1;
+    LevelRunner::Trial trial;
     int jobs = 0;  ///< 0 for one a core.
-    float framesPerSecond = 60;
     bool skipIdle = false;
 };
 

@@ -13,7 +13,6 @@ public:
     bool FillIngredent() override { return false; }
     bool ServeFood() override { return StoreOnFirstPlate(plates, foodId); }
 
-
 protected:
     void OnCreated() override;
 

@@ -144,7 +144,7 @@ void DatabaseController::PassiveLoginInFacebook(const std::string& token) {
 }
 
 void DatabaseController::PostData() {
-    if (GetLoginType() == LoginType::Guest) return;
+    if (!Prefs().HasKey(LOGIN_TYPE) || GetLoginType() == LoginType::Guest) return;
     GameData& save = DataController::Instance().gameData;
     if (save.userID.empty()) save.userID = Prefs().GetString(kNewUserId);
     if (save.userID != AccountId() || !platform::IsPlainFileName(save.userID)) {

@@ -20,6 +20,7 @@
 #include "game/level/hud/LevelHud.h"
 #include "game/level/offers/EndGameItemPanel.h"
 #include "game/level/panels/PausePanelController.h"
+#include "game/menu/zones/Zones.h"
 
 namespace game {
 namespace {
@@ -35,10 +36,9 @@ constexpr int kGoldPerHeart = 10;
 constexpr int kGoldPerDish = 5;
 
 std::string MusicOf(const LevelData& level) {
-    constexpr int kChaptersPerZone = 5;
-    const int zone =
-        level.IsEvent() ? level.chapter - kFirstEventChapter + 2 : (level.chapter - 1) / kChaptersPerZone + 1;
-    return fmt::format("music/zone{}", zone);
+    // The event restaurants borrow the tunes of the later zones.
+    const int zone = level.IsEvent() ? level.chapter - kFirstEventChapter + 1 : Zones::Of(level.chapter);
+    return fmt::format("music/zone{}", zone + 1);
 }
 
 void RescueFood() {

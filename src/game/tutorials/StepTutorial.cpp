@@ -16,6 +16,8 @@ namespace game {
 namespace {
 
 constexpr float kInstantCookWait = 0.2f;
+/// What a machine has made may stand out above it.
+constexpr float kFoodHeadroom = 0.4f;
 /// Over the kitchen and under the pause button.
 constexpr int kShieldLayer = 5;
 
@@ -61,7 +63,9 @@ std::optional<Rect> StepTutorial::FocusOf(const TutorialStep& step) const {
     if (step.focus == "Order") return CustomerFactory::instance->seats.at(latestSeat)->Bounds();
     const Ref<Node> node = FindNode(step.focus);
     const TapArea* area = node->Get<TapArea>();
-    return area ? area->WorldBounds() : node->WorldRect();
+    Rect bounds = area ? area->WorldBounds() : node->WorldRect();
+    if (node->Get<Machine>()) bounds.max.y += kFoodHeadroom;
+    return bounds;
 }
 
 void StepTutorial::OnClickStep(size_t index) {

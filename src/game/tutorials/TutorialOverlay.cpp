@@ -8,6 +8,7 @@ namespace game {
 namespace {
 
 constexpr Vec2 kHoleMargin{36, 36};
+constexpr float kMouthHeight = 310;
 constexpr float kBubbleWidth = 720;
 
 }  // namespace
@@ -25,7 +26,7 @@ TutorialOverlay& TutorialOverlay::Show(Node& parent, const std::string& name, co
     target.Add<TapArea>().clicked.Connect(overlay, [&overlay] { overlay.OnClick(); });
     if (hint.wantsTapOnFocus) {
         target.SetSize(holeSize).SetPosition(WorldToCanvas(focus.Centre()));
-        Node& hand = ui::AddHand(target);
+        Node& hand = ui::PointHand(ui::AddHand(target), focus.Centre());
         mask.clicked.Connect(hand, [&hand] { ui::Punch(hand, 1.4f); });
     }
     AudioController::PlaySfx("sfx/popup");
@@ -38,10 +39,11 @@ void TutorialOverlay::AddSpeaker(const Hint& hint) {
     constexpr float kLeftmostFocus = -4.5f;
     const Vec2 focus = hint.focus ? hint.focus->Centre() : Vec2{};
     const float side = focus.x < kLeftmostFocus ? 1 : -1;
-    Mascot::AddTo(GetNode(), {side * 700, -400}).Talk(side > 0);
+    const float speechY = focus.y > 0 ? -130 : 150;
+    Mascot::AddTo(GetNode(), {side * 680, speechY - kMouthHeight}).Talk(side > 0);
     const ui::Labelled bubble =
         ui::AddBubble(GetNode(), Loc(hint.textKey), kBubbleWidth, side < 0 ? ui::Tail::Left : ui::Tail::Right);
-    bubble.node.SetPosition(Vec2{side * 90, focus.y > 0 ? -130 : 150});
+    bubble.node.SetPosition(Vec2{side * 110, speechY});
     if (!hint.wantsTapOnFocus) ui::Pulse(ui::AddLabel(bubble.node, Loc("common.tap_to_continue"), ui::kNote).GetNode());
     ui::PopIn(bubble.node);
 }

@@ -58,7 +58,7 @@ bool HintHand::CanEnableInstructionHand() {
             if (!target) target = FindStepTowards(product->foodBase);
         }
     }
-    if (target) hand->SetWorldPosition(target->GetNode().WorldPosition().XY()).SetActive(true);
+    if (target) ui::PointHand(*hand, target->GetNode().WorldPosition().XY()).SetActive(true);
     return target != nullptr;
 }
 

@@ -12,7 +12,7 @@ void AddItemShowcase(Node& column, int itemId, int quantity) {
 
 void AddRubyCounter(Node& body, Action onPlus) {
     ui::Counter& counter = ui::AddCounter(body, "Rubies", "icons/ruby", std::move(onPlus));
-    ui::Pin(counter.GetNode(), anchor::kTopLeft, {220, -170});
+    ui::Pin(counter.GetNode(), anchor::kTopLeft, {290, -170});
     counter.SetValue(DataController::instance->Ruby());
     DataController::instance->onDataChange.Connect(counter,
                                                    [&counter] { counter.CountTo(DataController::instance->Ruby()); });

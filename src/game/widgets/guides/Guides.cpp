@@ -65,6 +65,11 @@ Node& AddHand(Node& parent) {
     return hand;
 }
 
+Node& PointHand(Node& hand, Vec2 place) {
+    constexpr float kLowestUpright = -3.6f;
+    return hand.SetWorldPosition(place).SetRotation(place.y < kLowestUpright ? 100 : 0);
+}
+
 Node& AddPointer(Node& parent) {
     Node& pointer = parent.AddChild("Pointer");
     Bob(AddPicture(pointer, "ui/pointer").GetNode(), 14, 0.8f);

@@ -13,6 +13,8 @@ Labelled AddBubble(Node& parent, const Words& words, float width = 620, Tail tai
 
 /// A gloved hand that taps, over and over, where its node is.
 Node& AddHand(Node& parent);
+/// Puts its fingertip on a place of the world. Near the lower edge it reaches down from above, so as to stay in view.
+Node& PointHand(Node& hand, Vec2 place);
 /// A golden arrow that bounces down at where its node is.
 Node& AddPointer(Node& parent);
 

@@ -6,6 +6,7 @@
 #include "platform/json/Json.h"
 #include "playtest/Failure.h"
 #include "playtest/Monkey.h"
+#include "playtest/bot/Campaign.h"
 #include "playtest/bot/PlayLevels.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/script/Script.h"
@@ -73,6 +74,14 @@ Json Levels(const SessionOptions& options, const LevelsOptions& arguments) {
     return PlayLevels(seeded);
 }
 
+Json Campaign(const SessionOptions& options, const std::string& until) {
+    Session session(options);
+    Json result = platform::ToJson(PlayCampaign(session, ParseLevelName(until.empty() ? "14-40" : until)));
+    session.Quit();
+    result["ok"] = true;
+    return result;
+}
+
 void AddVerbs(CLI::App& cli, Invocation& invocation) {
     const auto [run, script] = AddVerb(cli, invocation, "run", "Runs a script", Run);
     run->add_option("SCRIPT", *script, "A file, or - for standard input")->required();
@@ -89,6 +98,9 @@ void AddVerbs(CLI::App& cli, Invocation& invocation) {
     monkey->add_option("--inputs", antics->inputs, "How many, over all processes")->check(CLI::PositiveNumber);
     monkey->add_option("--progress", antics->progress, "Start before this level, as 3-12");
     monkey->add_option("--jobs", antics->jobs, "Processes to use, each with the next seed (default: one a core)");
+
+    const auto [campaign, until] = AddVerb(cli, invocation, "campaign", "Plays from a new save, by taps alone", Campaign);
+    campaign->add_option("--until", *until, "The level to stop after, as 3-1 (default: the last)");
 
     const auto [gallery, pictures] = AddVerb(cli, invocation, "gallery", "Takes a picture of every screen", Photograph);
     gallery->add_option("DIR", pictures->folder, "Where the pictures go")->required();

@@ -58,7 +58,7 @@ void MenuHud::AddPlayer(Node& row) {
     Node& box = ui::AddBox(row, {370, 100}, "Experience");
     ui::ProgressBar& bar = ui::AddProgressBar(box, {.size = {310, 60}, .hue = ui::Hue::Blue});
     bar.GetNode().Dock(anchor::kRight);
-    Node& star = ui::Pin(ui::AddIcon(box, "icons/experience", 112).GetNode(), anchor::kLeft, {52, 2});
+    Node& star = ui::Pin(ui::AddIcon(box, "ui/round_violet", 96).GetNode(), anchor::kLeft, {52, 2});
     Text& levelText = ui::AddLabel(star, {}, ui::Outlined(42), {84, 60});
     levelText.GetNode().SetName("PlayerLevel");
     const auto show = [&bar, &levelText](int total) {

@@ -43,7 +43,9 @@ void DetailPanelController::Build() {
         {{"LevelsTab", Loc("detail.levels"), "icons/star"},
          {"IngredientsTab", Loc("detail.ingredients"), "icons/objective_dishes"},
          {"MachinesTab", Loc("detail.machines"), "icons/upgrade"}},
-        [this](int index) { ShowTab(static_cast<Tab>(kLevelTab + index)); }, 420);
+        [this](int index) { ShowTab(static_cast<Tab>(kLevelTab + index)); }, 372);
+    // The panel hides the HUD's purse.
+    purse = ui::AddCounter(header, "Purse", "icons/gold", {}, 290);
     ingredientNotiIcon = ui::AddBadge(TabButton(kIngredientTab));
     machineNotiIcon = ui::AddBadge(TabButton(kMachineTab));
     page = ui::AddBox(frame.Content(), LevelSelector::kSize, "Page");
@@ -54,6 +56,7 @@ void DetailPanelController::Build() {
     }
     hand = ui::AddHand(Body()).SetActive(false);
     DataController::Instance().onDataChange.Connect(this, [this] {
+        purse->CountTo(DataController::Instance().Gold());
         // A frame later, when the upgrade that was paid for has been made.
         After(this, 0, [this] { ShowBadges(); });
     });
@@ -63,8 +66,9 @@ void DetailPanelController::OpenDetailPanel(Tab tab) {
     Animate(this, "open").Wait(kOpenDelay).Call([this, tab] {
         Open();
         restaurantName->SetText(RestaurantName(DataController::Instance().currentChapter));
-        ShowReplayTutorialIfDue();
-        RemoveTabs();
+        purse->SetValue(DataController::Instance().Gold());
+ShowReplayTutorialIfDue();
+RemoveTabs();
         ShowTab(tab);
         ShowBadges();
     });

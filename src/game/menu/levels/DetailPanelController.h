@@ -46,6 +46,7 @@ private:
 
     Ref<Text> restaurantName;
     Ref<ui::TabBar> tabs;
+    Ref<ui::Counter> purse;
     Ref<ui::Badge> ingredientNotiIcon;
     Ref<ui::Badge> machineNotiIcon;
     Ref<Node> page;

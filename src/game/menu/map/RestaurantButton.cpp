@@ -38,11 +38,14 @@ RestaurantButton& RestaurantButton::AddTo(Node& map, int resIndex, Vec2 foot) {
     ui::AddBackground(plate, "ui/chip");
     ui::AddLabel(plate, Loc(fmt::format("res_name_{}", resIndex)), ui::Plain(32)).GetNode().Stretch({20, 4, 20, 10});
 
-    button.keyBannerObject = ui::Pin(ui::AddCardRow(node, {}, "ui/plate_dark", 8), anchor::kCentre, {0, -40});
+    button.keyBannerObject = ui::Pin(ui::AddCardRow(node, {}, "ui/plate_dark", 8), anchor::kCentre, {0, -92}).SetScale(0.8f);
     ui::AddIcon(*button.keyBannerObject, "icons/lock", 60);
     button.keyText = ui::AddLabel(*button.keyBannerObject, {}, ui::Outlined(40));
     ui::Sway(ui::AddIcon(*button.keyBannerObject, "icons/key", 60).GetNode());
-    button.pointer = ui::Pin(ui::AddPointer(node), anchor::kBottomLeft, {30, 70}).SetScale(0.8f);
+    button.highlight = ui::AddSparkles(node, kSize * 0.8f, 7);
+    Node& play = ui::AddIcon(*button.highlight, "ui/round_green", 84).GetNode().SetPosition(Vec2{176, -170});
+    ui::AddIcon(play, "icons/play", 46).GetNode().SetPosition(Vec2{2, 3});
+    ui::Pulse(play, 0.1f);
 
     ui::MakeTappable(node, [resIndex] { MainMenuController::instance->OnSelectRestaurant(resIndex); });
     return button;
@@ -53,7 +56,7 @@ void RestaurantButton::ShowKeyBanner() {
     const bool isOpen = data.IsRestaurantUnlocked(resIndex);
     keyText->SetText(fmt::format("{}/{}", data.GetTotalKeyGranted(), data.RequireRestaurant(resIndex).keyRequired));
     keyBannerObject->SetActive(!isOpen);
-    pointer->SetActive(isOpen && !data.IsRestaurantUnlocked(resIndex + 1) && !data.HasRestaurantRewarded(resIndex));
+    highlight->SetActive(isOpen && !data.IsRestaurantUnlocked(resIndex + 1) && !data.HasRestaurantRewarded(resIndex));
 }
 
 }  // namespace game

@@ -33,7 +33,8 @@ private:
     Ref<Image> building;
     Ref<Node> keyBannerObject;
     Ref<Text> keyText;
-    Ref<Node> pointer;
+    /// Marks the restaurant that the player is working on.
+    Ref<Node> highlight;
 };
 
 }  // namespace game

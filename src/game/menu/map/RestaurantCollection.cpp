@@ -19,6 +19,7 @@ constexpr float kLeftEnd = 1070;
 constexpr float kCentred = 700;
 /// How far past an end, as a share of the way, the map can be pulled before it snaps back.
 constexpr float kSlack = 0.08f;
+constexpr float kTopBarRoom = 20;
 
 constexpr int kZoneIntroduction = 204;
 /// By zone.
@@ -64,7 +65,7 @@ void RestaurantCollection::AddFerry(Vec2 place) {
     switchZoneBtn = ui::AddBox(*map, {340, 260}, "SwitchZone").SetPosition(place + Vec2{0, 70});
     ferry = ui::AddPicture(*switchZoneBtn, "menu/props/ferry");
     ui::Bob(ferry->GetNode().SetPosition(Vec2{0, -50}), 5, 3);
-    ui::Pin(ui::AddTag(*switchZoneBtn, Loc("menu.next_zone"), ui::Hue::Gold).node, anchor::kBottom, {0, 44});
+    ui::Pin(ui::AddTag(*switchZoneBtn, Loc("menu.next_zone"), ui::Hue::Gold).node, anchor::kTop, {0, 20});
     ui::MakeTappable(*switchZoneBtn, [] { MainMenuController::instance->OnClickSwitchZone(); });
 }
 
@@ -72,7 +73,7 @@ void RestaurantCollection::FitScreen() {
     const Vec2 screen = GetNode().Size();
     if (std::exchange(fittedSize, screen) == screen) return;
     resBackground->Content().SetSize({screen.x + kLeftEnd - RightEnd(), screen.y});
-    map->SetPosition(Vec2{screen.x / 2 + kLeftEnd - kCentred, 0});
+    map->SetPosition(Vec2{screen.x / 2 + kLeftEnd - kCentred, -kTopBarRoom});
 }
 
 void RestaurantCollection::SetMapPosition(float x) {

@@ -12,7 +12,7 @@ namespace game {
 void LevelUpPanelController::Build() {
     popUpClip = "sfx/level_up";
     ui::Frame& frame = ui::AddFrame(Body(), {.title = Loc("levelup.title"), .size = {760, 0}, .ribbon = ui::Hue::Blue});
-    ui::AddLabel(ui::AddShowcase(frame.Content(), "icons/experience", 320).GetNode(), level, ui::Outlined(110));
+    ui::AddLabel(ui::AddShowcase(frame.Content(), "ui/round_violet", 280).GetNode(), level, ui::Outlined(110));
     rewardCell = ui::AddRewardCell(frame.Content(), RewardId::kRuby, rewards).GetNode();
     ui::AddButton(frame.Footer(), "Claim", Loc("common.claim"), [this] { OnClickClaim(); });
     ui::ThrowConfetti();

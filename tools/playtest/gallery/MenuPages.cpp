@@ -1,0 +1,83 @@
+#include "game/config/ItemType.h"
+#include "game/menu/levels/EventLevelSelectorController.h"
+#include "game/menu/levels/EventRewardIntroController.h"
+#include "game/menu/panels/FeedbackController.h"
+#include "game/menu/panels/SubcribePanelController.h"
+#include "game/menu/panels/UpdateVersionPanel.h"
+#include "game/menu/rewards/LevelUpPanelController.h"
+#include "playtest/gallery/Gallery.h"
+
+namespace playtest {
+
+using namespace game;
+
+namespace {
+
+/// The script that brings a player with a full purse to the menu, with nothing open.
+std::string OnMenu(std::string_view progress, std::string_view setUp = {}) {
+    return fmt::format("progress {}\nsave gold 1250\nsave ruby 85\nsave xp 2100\n{}\nmenu\n", progress, setUp);
+}
+
+void AddMaps(Gallery& gallery) {
+    constexpr const char* kProgress[] = {"6-2", "10-2", "14-2"};
+    for (int zone = 0; zone < 3; ++zone) {
+        const std::string start = OnMenu(kProgress[zone], fmt::format("pref zone_index {}", zone));
+        gallery.AddScript(fmt::format("menu/map{}_west", zone), start + "drag 300 400 1000 400\nwait 1");
+        gallery.AddScript(fmt::format("menu/map{}_east", zone), start + "drag 1000 400 300 400\nwait 1");
+    }
+    gallery.AddScript("menu/map_new_player", OnMenu("1-4"));
+    gallery.AddScript("menu/first_tutorial", "progress 1-2\nuntil shown RestaurantTutorial\nwait 1");
+    gallery.AddScript("menu/zones", OnMenu("7-5") + "tap Zones\nuntil scene Zones\nwait 1");
+}
+
+void AddRestaurantPanels(Gallery& gallery) {
+    const auto add = [&gallery](const std::string& name, std::string_view steps, std::string_view setUp = {}) {
+        gallery.AddScript("menu/" + name, fmt::format("{}tap Restaurant1\nwait 1\n{}\nwait 1.2", OnMenu("1-12", setUp), steps));
+    };
+    add("levels", "tap Booster110000\ntap Objective", "item 110000 2");
+    add("key_box", "tap KeyBox");
+    add("locked_booster", "tap Booster130000");
+    add("advice", "tap Tip");
+    add("machines", "tap MachinesTab");
+    add("ingredients", "tap IngredientsTab");
+    add("shortfall", "tap MachinesTab\nwait 1\ntap Upgrade", "save gold 20");
+    add("energy", "tap Play", "save energy 0");
+    gallery.AddScript("menu/locked_restaurant", OnMenu("1-12") + "tap Restaurant3\nwait 1");
+
+    const std::string toFerry = "drag 1000 400 300 400\nwait 1\ntap SwitchZone\nwait 1";
+    gallery.AddScript("menu/locked_zone", OnMenu("5-2") + toFerry);
+    gallery.AddScript("menu/next_zone", OnMenu("7-1", "pref zone_index 0") + toFerry);
+
+    const std::string atTruck = OnMenu("2-6", "item 102000 4") + "tap IceCreamTruck\nwait 1\n";
+    gallery.AddScript("menu/truck", atTruck);
+    gallery.AddScript("menu/truck_upgrade", atTruck + "tap ShowUpgrade\nwait 1");
+    gallery.AddScript("menu/truck_show", atTruck + "tap ShowUpgrade\nwait 1\ntap IceCreamPanel1/Upgrade\nwait 2.6");
+}
+
+void AddOtherPanels(Gallery& gallery) {
+    const auto add = [&gallery](const std::string& name, Action open) {
+        gallery.Add("menu/" + name, [open](Session& session) {
+            RunScript(session, OnMenu("2-6"), "the way to the menu");
+            open();
+            session.Wait(1.2f);
+        });
+    };
+    add("reward", [] { RewardPanelController::Init({.gold = 500, .ruby = 10, .canDouble = true, .adsName = "default"}); });
+    add("reward_many", [] { RewardPanelController::Init(*EventLevelSelectorController::BlockReward(2)); });
+    add("level_up", [] { LevelUpPanelController::Spawn(12, 3); });
+    add("event_intro", [] { EventRewardIntroController::Spawn(52, *EventLevelSelectorController::BlockReward(1)); });
+    add("event_levels", [] { OpenPanel<EventLevelSelectorController>("EventLevelSelector", 51).Init(); });
+    add("update", [] { UpdateVersionPanel::Init(false); });
+    add("feedback", FeedbackController::Spawn);
+    add("terms", SubcribePanelController::Spawn);
+}
+
+const Gallery::Pages pages([](Gallery& gallery) {
+    AddMaps(gallery);
+    AddRestaurantPanels(gallery);
+    AddOtherPanels(gallery);
+});
+
+}  // namespace
+
+}  // namespace playtest

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/data/DataController.h"
+#include "game/menu/zones/Zones.h"
 #include "playtest/Failure.h"
 #include "playtest/bot/Career.h"
 
@@ -47,6 +48,7 @@ LevelName ParseLevelName(const std::string& text) {
 
 void AdvanceSaveTo(LevelName next) {
     CompleteTutorialsBefore(next);
+    game::Zones::SetCurrent(game::Zones::Of(next.chapter));
     auto& data = game::DataController::Instance();
     for (int chapter = 1; chapter <= next.chapter; ++chapter) {
         Career career(data.RequireRestaurant(chapter));

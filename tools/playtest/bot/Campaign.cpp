@@ -29,7 +29,16 @@ constexpr int kMostAttempts = 25;
 /// The buttons that get past a panel, the most wanted first.
 constexpr const char* kWaysOn[] = {"TutorialTarget", "ZoneUnlockPanel/Go", "RewardPanel/Claim", "LevelUpPanel/Claim",
                                    "FreeItemPanel/Claim", "WinPanel/Continue", "LosePanel/Upgrade"};
-constexpr const char* kWaysOut[] = {"Close", "Continue", "Claim", "OK", "No"};
+constexpr const char* kWaysOut[] = {"TutorialTarget", "Close", "Continue", "Claim", "OK", "No"};
+
+    void LeavePanel(Session& session) {
+        for (const char* name : kWaysOut) {
+            for (const TapArea* area : Tappable()) {
+                if (area->GetNode().Name() == name) return session.TapAt(*TapPoint(*area));
+            }
+        }
+        session.Back();
+    }
 
 /// Looks at the save to know what to do next, as a player looks at the screen, and does it by tapping.
 class Player {
@@ -50,7 +59,7 @@ public:
         } else if (TapPoint("DetailPanel/Close")) {
             UseRestaurant();
         } else if (!OpenPanels().empty()) {
-            LeavePanel();
+            LeavePanel(session);
         } else if (IsInScene(kMainMenuScene) && !MainMenuController::instance->isRewarding) {
             UseMap();
         }
@@ -80,15 +89,6 @@ private:
     }
 
     void ReachInList(const std::string& name) { Reach(name, {-3.5f, -1}, {0, 1}); }
-
-    void LeavePanel() {
-        for (const char* name : kWaysOut) {
-            for (const TapArea* area : Tappable()) {
-                if (area->GetNode().Name() == name) return session.TapAt(*TapPoint(*area));
-            }
-        }
-        session.Back();
-    }
 
     void WaitForEnergy() {
         session.Tap("EnergyPanel/Close");
@@ -150,6 +150,19 @@ bool HasWonAndCollected(LevelName level) {
 }
 
 }  // namespace
+
+void ReachQuietMenu(Session& session) {
+    session.WaitUntil([] { return IsInScene(kMainMenuScene); }, "the menu");
+    for (int moves = 0; moves < kMostMoves; ++moves) {
+        session.Wait(kThinkSeconds);
+        if (!OpenPanels().empty() || IsShown("TutorialTarget")) {
+            LeavePanel(session);
+        } else if (!MainMenuController::instance->isRewarding && TapPoint("Zones")) {
+            return;
+        }
+    }
+    Fail("the menu does not come to rest; the screen is {}", DescribeScreen());
+}
 
 CampaignReport PlayCampaign(Session& session, LevelName last) {
     const platform::Instant start = session.Clock().UtcNow();

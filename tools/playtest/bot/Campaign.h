@@ -23,4 +23,7 @@ struct CampaignReport {
 /// upgrades as they become affordable, declines every offer, and waits when energy runs out.
 CampaignReport PlayCampaign(Session& session, LevelName last);
 
+/// Waits for the menu and closes whatever it opens, until only the map shows.
+void ReachQuietMenu(Session& session);
+
 }  // namespace playtest

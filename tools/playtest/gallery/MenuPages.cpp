@@ -35,7 +35,7 @@ void AddRestaurantPanels(Gallery& gallery) {
         gallery.AddScript("menu/" + name, fmt::format("{}tap Restaurant1\nwait 1\n{}\nwait 1.2", OnMenu("1-12", setUp), steps));
     };
     add("levels", "tap Booster110000\ntap Objective", "item 110000 2");
-    add("key_box", "tap KeyBox");
+    add("key_box", "drag 400 600 400 300\nwait 1\ntap KeyBox");
     add("locked_booster", "tap Booster130000");
     add("advice", "tap Tip");
     add("machines", "tap MachinesTab");

@@ -1,5 +1,6 @@
 #include "playtest/Sight.h"
 #include "playtest/bot/Autoplay.h"
+#include "playtest/bot/Campaign.h"
 #include "playtest/script/Command.h"
 
 namespace playtest {
@@ -78,6 +79,7 @@ std::vector<Command> PlayerCommands() {
         {"expect covered", Expect<IsCovered>},
         {"expect text", Expect<IsTextShown>},
         {"autoplay", [](Session& session, Arguments&) { Autoplay(session); }},
+        {"menu", [](Session& session, Arguments&) { ReachQuietMenu(session); }},
         {"tap", Tap},
         {"drag", Drag},
         {"type", Type},

@@ -38,8 +38,8 @@ void DetailPanelController::Build() {
         {.title = " ", .size = {LevelSelector::kSize.x + 128, 0}, .onClose = [this] { OnHide(); }, .spacing = 12});
     frame.GetNode().SetPosition(Vec2{0, -24});
     restaurantName = frame.Title();
-    tabs = ui::AddTabs(
-        frame.Content(),
+    Node& header = ui::AddRow(frame.Content(), 30);
+    tabs = ui::AddTabs(header,
         {{"LevelsTab", Loc("detail.levels"), "icons/star"},
          {"IngredientsTab", Loc("detail.ingredients"), "icons/objective_dishes"},
          {"MachinesTab", Loc("detail.machines"), "icons/upgrade"}},

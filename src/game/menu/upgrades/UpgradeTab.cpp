@@ -92,7 +92,10 @@ void UpgradeTab::AddStat(std::string_view icon, const std::string& nameKey, cons
     const bool changes = !kind.IsAtTop(current->id) && next != now;
     const std::string value =
         changes ? fmt::format("{} <sprite=icons/arrow_right> <color=#a6e34d>{}</color>", now, next) : now;
-    ui::AddStatRow(*stats, icon, Loc(nameKey), value, kStatWidth);
+    Text& text = ui::AddStatRow(*stats, icon, Loc(nameKey), value, kStatWidth).text;
+    TextStyle style = text.Style();
+    style.wrap = false;
+    text.SetStyle(style);
 }
 
 void UpgradeTab::OnClickUpgrade() {

@@ -1,0 +1,260 @@
+#include "engine/scene/SceneManager.h"
+#include "game/config/ItemType.h"
+#include "game/data/EventDataController.h"
+#include "game/frame/SceneController.h"
+#include "game/frame/SceneNames.h"
+#include "game/frame/UIController.h"
+#include "game/menu/MainMenuController.h"
+#include "game/menu/PopupChain.h"
+#include "game/menu/levels/DetailPanelController.h"
+#include "game/menu/levels/EventRestaurants.h"
+#include "game/menu/levels/LevelSelectorController.h"
+#include "game/menu/rewards/RewardPanelController.h"
+#include "game/menu/truck/IceCreamController.h"
+#include "game/menu/upgrades/UpgradeTab.h"
+#include "game/menu/upgrades/UpgradeWithRubyPanel.h"
+#include "platform/desktop/CardAdMediation.h"
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+
+using AdOutcome = platform::CardAdMediation::Outcome;
+
+class MenuTest : public support::GameFixture {
+protected:
+    void Pass(float seconds) { Step(static_cast<int>(seconds * 60)); }
+
+    void EnterMenu(float seconds = 1) {
+        Scenes().LoadNow(kMainMenuScene);
+        Pass(seconds);
+    }
+
+    void EnterQuietMenu() {
+        Data().CompleteTutorial(kRestaurantTutorial);
+        EnterMenu();
+        for (const auto& panel : FindAll<Panel>()) panel->Close();
+        Pass(0.5f);
+    }
+
+    static void HandOver(int chapter, int id, int gold, int xp) {
+        Data().currentChapter = chapter;
+        Levels().lastestPassedLevel = Levels().GetLevelData(chapter, id);
+        Levels().collectedGold = gold;
+        Levels().collectedExperience = xp;
+    }
+
+    DetailPanelController& OpenRestaurant(int chapter, DetailPanelController::Tab tab = DetailPanelController::kLevelTab) {
+        EnterQuietMenu();
+        Data().currentChapter = chapter;
+        MainMenuController::instance->detailPanel->OpenDetailPanel(tab);
+        Pass(1);
+        return *MainMenuController::instance->detailPanel;
+    }
+
+    static std::string CounterText(std::string_view name) { return FindNode(name)->GetInChildren<Text>()->Words(); }
+};
+
+TEST_F(MenuTest, TheChainOpensTheFirstPopupThatApplies) {
+    struct Case {
+        int chapter, id;
+        std::vector<int> tutorialsSeen;
+        int preOrder;
+        const char* opens;  // Null for nothing.
+    };
+    const Case cases[] = {
+        {1, 1, {}, 0, "RestaurantTutorial"},
+        {1, 2, {}, 1, "RestaurantTutorial"},
+        {1, 2, {202}, 0, "DetailPanel"},
+        {1, 3, {202}, 1, nullptr},
+        {1, 7, {202}, 0, nullptr},
+        {2, 2, {202}, 0, "IceCreamTruckTutorial"},
+        {2, 2, {202, 102000}, 0, nullptr},
+        {2, 3, {202}, 0, "DetailPanel"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("after {}-{}", each.chapter, each.id));
+        Restart();
+        Data().GetTutorialData() = each.tutorialsSeen;
+        Prefs().SetInt("PRE_ORDER_PACK", each.preOrder);
+        Prefs().SetFloat("starter_pack", 1);
+        HandOver(each.chapter, each.id, 10, 10);
+        EnterMenu(3);
+        for (const char* name : {"RestaurantTutorial", "IceCreamTruckTutorial", "DetailPanel"}) {
+            EXPECT_EQ(FindNode(name) != nullptr, each.opens && std::string_view(name) == each.opens) << name;
+        }
+        Pass(2);
+        EXPECT_FALSE(MainMenuController::instance->isRewarding);
+    }
+}
+
+TEST_F(MenuTest, TheFirstTutorialAlsoShowsAfterARestartAndGivesTheBackKeyBack) {
+    Win(1, 1);
+    EnterMenu(1.5f);
+    EXPECT_FALSE(UIController::CanBack());
+    TapNode("TutorialTarget");
+    Pass(0.5f);
+    EXPECT_TRUE(UIController::CanBack());
+    EXPECT_EQ(UIController::GetCurrentUi(), UIType::SelectLevelPanel);
+}
+
+TEST_F(MenuTest, AWonLevelPaysOnceAndALevelUpGoesBeforeTheChain) {
+    Data().CompleteTutorial(kRestaurantTutorial);
+    Win(1, 2);
+    HandOver(1, 2, 123, 400);
+    EnterMenu(3);
+    EXPECT_EQ(CounterText("Gold"), "123");
+    EXPECT_EQ(UIController::GetCurrentUi(), UIType::LevelUpPanel);
+    MainMenuController::instance->OnHidePanel();
+    MainMenuController::instance->OnHidePanel();
+    EXPECT_EQ(Data().Ruby(), 3);
+
+    EnterMenu(3);
+    EXPECT_EQ(Data().Gold(), 123);
+    EXPECT_EQ(Data().Experience(), 400);
+}
+
+TEST_F(MenuTest, AVideoDoublesARewardExceptSkinsAndTheEnergyCap) {
+    Win(1, 3);
+    services->AdCards().ForceOutcome(AdOutcome::Reward);
+    EnterQuietMenu();
+    int closings = 0;
+    RewardPanelController::Init({.gold = 100,
+                                 .unlimitedMinutes = 30,
+                                 .items = {{ItemType::Pudding, 3}, {RewardId::kEnergyCap, 1}, {RewardId::kFirstSkin, 1}},
+                                 .canDouble = true,
+                                 .adsName = "default",
+                                 .onClose = [&] { ++closings; }})
+        .OnClickWatchAds();
+    Pass(2);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(Data().Gold(), 200);
+    EXPECT_EQ(Data().GetItemQuantity(ItemType::Pudding), 6);
+    EXPECT_NEAR(Data().UnlimitedEnergyDuration(), 3600, 3);
+    EXPECT_EQ(Data().Energy(), 8);
+    EXPECT_TRUE(Data().HasUnlockCustomerSkin(RewardId::kFirstSkin));
+}
+
+TEST_F(MenuTest, ARewardPresentedRightAfterAClaimStaysUp) {
+    EnterQuietMenu();
+    auto& panel = RewardPanelController::Init({.gold = 5, .onClose = [] { RewardPanelController::Init({.ruby = 7}); }});
+    panel.OnClickClaim();
+    Pass(1);
+    EXPECT_TRUE(panel.GetNode().IsActive());
+    panel.OnHide();
+    panel.OnClickClaim();
+    EXPECT_EQ(Data().Gold(), 5);
+    EXPECT_EQ(Data().Ruby(), 7);
+    EXPECT_EQ(UIController::StackLenght(), 0);
+}
+
+TEST_F(MenuTest, AShortfallRoundsDownAndIsWorkedOutWhenPaid) {
+    struct Case {
+        int price, goldAtPaying, rubies, goldLeft;
+    };
+    EnterQuietMenu();
+    for (const Case& each : {Case{1000, 900, 5, 0}, {1000, 990, 1, 0}, {1039, 1000, 1, 0}, {1000, 1500, 0, 500}}) {
+        Data().SetGold(0);
+        Data().SetRuby(100);
+        int upgrades = 0;
+        UpgradeWithRubyPanel::Init(each.price, [&] { ++upgrades; }, "test");
+        Data().SetGold(each.goldAtPaying);
+        Find<UpgradeWithRubyPanel>()->OnClickUpgrade();
+        Find<UpgradeWithRubyPanel>()->OnClickUpgrade();
+        EXPECT_EQ(upgrades, 1);
+        EXPECT_EQ(Data().Ruby(), 100 - each.rubies);
+        EXPECT_EQ(Data().Gold(), each.goldLeft);
+        Pass(0.5f);
+    }
+}
+
+TEST_F(MenuTest, RepeatedTapsBuyOneUpgradeAndStopAtTheTop) {
+    Data().SetGold(5000);
+    UpgradeTab& tab = *OpenRestaurant(1, DetailPanelController::kIngredientTab).activeUpgradeTab;
+    const int id = tab.current->id;
+    for (const int level : {2, 3, 3}) {
+        tab.OnClickUpgrade();
+        tab.OnClickUpgrade();
+        EXPECT_EQ(Data().GetIngredientLevel(id), level);
+        Pass(0.5f);
+    }
+    const std::vector<int>& prices = Data().CurrentRestaurant().RequireIngredient(id).upgradePrices;
+    EXPECT_EQ(Data().Gold(), 5000 - prices[1] - prices[2]);
+}
+
+TEST_F(MenuTest, FirstPlaysHaveScenesOfTheirOwn) {
+    const auto sceneOf = [](int chapter, int id) {
+        return LevelSelectorController::SceneOf(Levels().GetLevelData(chapter, id));
+    };
+    EXPECT_EQ(sceneOf(1, 2), "Restaurant1_2");
+    EXPECT_EQ(sceneOf(8, 18), "Restaurant8_4");
+    EXPECT_EQ(sceneOf(2, 25), "Restaurant2_3");
+    Win(1, 2);
+    Data().ClaimFree(ItemType::Pudding);
+    EXPECT_EQ(sceneOf(1, 2), "Restaurant1");
+    EXPECT_EQ(sceneOf(2, 25), "Restaurant2");
+    for (const LevelData& level : Levels().LoadAllLevels()) {
+        EXPECT_TRUE(Scenes().IsRegistered(LevelSelectorController::SceneOf(level))) << level.chapter << "-" << level.id;
+    }
+}
+
+TEST_F(MenuTest, BoostersAreDroppedWithTheirLevelAndSpentByPlay) {
+    Win(1, 9, 2);
+    Data().AddItem(ItemType::Double_Coin, 2);
+    Data().CompleteTutorial(ItemType::Double_Coin);
+    LevelSelectorController& list = *OpenRestaurant(1).levelSelectorController;
+    TapNode("Booster110000");
+    list.SelectLevel(9);
+    EXPECT_TRUE(Levels().items.empty());
+    TapNode("Booster110000");
+    list.SelectLevel(9);
+    list.OnClickPlay();
+    list.OnClickPlay();
+    Pass(0.5f);
+    EXPECT_EQ(Data().GetItemQuantity(ItemType::Double_Coin), 1);
+    EXPECT_EQ(Data().Energy(), 4);
+}
+
+TEST_F(MenuTest, AFreeBoosterLevelCanAlwaysBeStarted) {
+    Win(1, 15, 3);
+    Win(2, 18, 2);
+    for (const int id : ItemBtnController::kBoosters) Data().CompleteTutorial(id + 1);
+    services->AdCards().ForceOutcome(AdOutcome::Skip);
+    OpenRestaurant(2).levelSelectorController->SelectLevel(19);
+    TapNode("PlayWithBooster");
+    Pass(1);
+    EXPECT_TRUE(FindNode("Play"));
+
+    services->AdCards().ForceOutcome(AdOutcome::Reward);
+    OpenRestaurant(2).levelSelectorController->SelectLevel(19);
+    TapNode("PlayWithBooster");
+    Pass(5);
+    EXPECT_EQ(Levels().freeItems.size(), 1u);
+    EXPECT_EQ(Data().Energy(), 4);
+}
+
+TEST_F(MenuTest, AnEventBoxPaysOnceAndShowsTheNextBlock) {
+    for (int id = 1; id <= 5; ++id) EventDataController::Instance().SetLevelState(51, id, 1);
+    EnterQuietMenu();
+    MainMenuController::instance->eventRestaurants->OpenLevels(51);
+    Pass(1);
+    EXPECT_FALSE(FindNode("Level6"));
+    TapNode("KeyBox");
+    Pass(1.5f);
+    TapNode("Claim");
+    EXPECT_EQ(Data().GetItemQuantity(ItemType::Second_Chance), 3);
+    EXPECT_EQ(CounterText("KeyBox"), "5/10");
+}
+
+TEST_F(MenuTest, TheTruckNeverTakesIceCreamAway) {
+    Data().AddItem(ItemType::IceCream, 20);
+    EnterQuietMenu();
+    MainMenuController::instance->iceCreamTruck->OnBtnIceCreamCarClick();
+    Pass(1);
+    TapNode("TutorialTarget");
+    EXPECT_EQ(Data().IceCreamDuration(), IceCreamController::ICESCREAM_REPLENISH_TIME);
+    EXPECT_EQ(Data().GetItemQuantity(ItemType::IceCream), 20);
+}
+
+}  // namespace
+}  // namespace game

@@ -99,7 +99,8 @@ void AddVerbs(CLI::App& cli, Invocation& invocation) {
     monkey->add_option("--progress", antics->progress, "Start before this level, as 3-12");
     monkey->add_option("--jobs", antics->jobs, "Processes to use, each with the next seed (default: one a core)");
 
-    const auto [campaign, until] = AddVerb(cli, invocation, "campaign", "Plays from a new save, by taps alone", Campaign);
+    const auto [campaign, until] =
+        AddVerb(cli, invocation, "campaign", "Plays from a new save, by taps alone", Campaign);
     campaign->add_option("--until", *until, "The level to stop after, as 3-1 (default: the last)");
 
     const auto [gallery, pictures] = AddVerb(cli, invocation, "gallery", "Takes a picture of every screen", Photograph);

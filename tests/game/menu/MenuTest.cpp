@@ -44,7 +44,8 @@ protected:
         Levels().collectedExperience = xp;
     }
 
-    DetailPanelController& OpenRestaurant(int chapter, DetailPanelController::Tab tab = DetailPanelController::kLevelTab) {
+    DetailPanelController& OpenRestaurant(int chapter,
+                                          DetailPanelController::Tab tab = DetailPanelController::kLevelTab) {
         EnterQuietMenu();
         Data().currentChapter = chapter;
         MainMenuController::instance->detailPanel->OpenDetailPanel(tab);
@@ -63,14 +64,10 @@ TEST_F(MenuTest, TheChainOpensTheFirstPopupThatApplies) {
         const char* opens;  // Null for nothing.
     };
     const Case cases[] = {
-        {1, 1, {}, 0, "RestaurantTutorial"},
-        {1, 2, {}, 1, "RestaurantTutorial"},
-        {1, 2, {202}, 0, "DetailPanel"},
-        {1, 3, {202}, 1, nullptr},
-        {1, 7, {202}, 0, nullptr},
-        {2, 2, {202}, 0, "IceCreamTruckTutorial"},
-        {2, 2, {202, 102000}, 0, nullptr},
-        {2, 3, {202}, 0, "DetailPanel"},
+        {1, 1, {}, 0, "RestaurantTutorial"}, {1, 2, {}, 1, "RestaurantTutorial"},
+        {1, 2, {202}, 0, "DetailPanel"},     {1, 3, {202}, 1, nullptr},
+        {1, 7, {202}, 0, nullptr},           {2, 2, {202}, 0, "IceCreamTruckTutorial"},
+        {2, 2, {202, 102000}, 0, nullptr},   {2, 3, {202}, 0, "DetailPanel"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("after {}-{}", each.chapter, each.id));
@@ -119,12 +116,13 @@ TEST_F(MenuTest, AVideoDoublesARewardExceptSkinsAndTheEnergyCap) {
     services->AdCards().ForceOutcome(AdOutcome::Reward);
     EnterQuietMenu();
     int closings = 0;
-    RewardPanelController::Init({.gold = 100,
-                                 .unlimitedMinutes = 30,
-                                 .items = {{ItemType::Pudding, 3}, {RewardId::kEnergyCap, 1}, {RewardId::kFirstSkin, 1}},
-                                 .canDouble = true,
-                                 .adsName = "default",
-                                 .onClose = [&] { ++closings; }})
+    RewardPanelController::Init(
+        {.gold = 100,
+         .unlimitedMinutes = 30,
+         .items = {{ItemType::Pudding, 3}, {RewardId::kEnergyCap, 1}, {RewardId::kFirstSkin, 1}},
+         .canDouble = true,
+         .adsName = "default",
+         .onClose = [&] { ++closings; }})
         .OnClickWatchAds();
     Pass(2);
     EXPECT_EQ(closings, 1);
@@ -157,7 +155,8 @@ TEST_F(MenuTest, AShortfallRoundsDownAndIsWorkedOutWhenPaid) {
         Data().SetGold(0);
         Data().SetRuby(100);
         int upgrades = 0;
-        UpgradeWithRubyPanel::Init(each.price, [&] { ++upgrades; }, "test");
+        UpgradeWithRubyPanel::Init(
+            each.price, [&] { ++upgrades; }, "test");
         Data().SetGold(each.goldAtPaying);
         Find<UpgradeWithRubyPanel>()->OnClickUpgrade();
         Find<UpgradeWithRubyPanel>()->OnClickUpgrade();

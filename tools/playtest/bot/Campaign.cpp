@@ -27,18 +27,19 @@ constexpr int kMostMoves = 300;
 constexpr int kMostAttempts = 25;
 
 /// The buttons that get past a panel, the most wanted first.
-constexpr const char* kWaysOn[] = {"TutorialTarget", "ZoneUnlockPanel/Go", "RewardPanel/Claim", "LevelUpPanel/Claim",
-                                   "FreeItemPanel/Claim", "WinPanel/Continue", "LosePanel/Upgrade"};
+constexpr const char* kWaysOn[] = {"TutorialTarget",     "ZoneUnlockPanel/Go",  "RewardPanel/Claim",
+                                   "LevelUpPanel/Claim", "FreeItemPanel/Claim", "WinPanel/Continue",
+                                   "LosePanel/Upgrade"};
 constexpr const char* kWaysOut[] = {"TutorialTarget", "Close", "Continue", "Claim", "OK", "No"};
 
-    void LeavePanel(Session& session) {
-        for (const char* name : kWaysOut) {
-            for (const TapArea* area : Tappable()) {
-                if (area->GetNode().Name() == name) return session.TapAt(*TapPoint(*area));
-            }
+void LeavePanel(Session& session) {
+    for (const char* name : kWaysOut) {
+        for (const TapArea* area : Tappable()) {
+            if (area->GetNode().Name() == name) return session.TapAt(*TapPoint(*area));
         }
-        session.Back();
     }
+    session.Back();
+}
 
 /// Looks at the save to know what to do next, as a player looks at the screen, and does it by tapping.
 class Player {
@@ -53,7 +54,8 @@ public:
             return isNew;
         }
         session.Wait(kThinkSeconds);
-        if (std::any_of(std::begin(kWaysOn), std::end(kWaysOn), [this](auto name) { return TryTap(name); })) return false;
+        if (std::any_of(std::begin(kWaysOn), std::end(kWaysOn), [this](auto name) { return TryTap(name); }))
+            return false;
         if (TapPoint("EnergyPanel/Close")) {
             WaitForEnergy();
         } else if (TapPoint("DetailPanel/Close")) {
@@ -69,7 +71,8 @@ public:
 private:
     static int Restaurant() {
         int chapter = 1;
-        while (chapter < Zones::kLastRestaurant.back() && DataController::Instance().HasRestaurantRewarded(chapter)) ++chapter;
+        while (chapter < Zones::kLastRestaurant.back() && DataController::Instance().HasRestaurantRewarded(chapter))
+            ++chapter;
         return chapter;
     }
 
@@ -181,11 +184,13 @@ CampaignReport PlayCampaign(Session& session, LevelName last) {
             ++report.attempts;
             moves = 0;
         }
-        if (const int keys = DataController::Instance().GetTotalKeyGranted(); std::exchange(report.keys, keys) != keys) {
+        if (const int keys = DataController::Instance().GetTotalKeyGranted();
+            std::exchange(report.keys, keys) != keys) {
             attemptsAtLastKey = report.attempts;
         }
         if (++moves > kMostMoves || report.attempts - attemptsAtLastKey > kMostAttempts) {
-            Fail("stuck at {} keys after {} attempts; the screen is {}", report.keys, report.attempts, DescribeScreen());
+            Fail("stuck at {} keys after {} attempts; the screen is {}", report.keys, report.attempts,
+                 DescribeScreen());
         }
     }
     report.days = std::chrono::duration<double, std::chrono::days::period>(session.Clock().UtcNow() - start).count();

@@ -32,7 +32,8 @@ void AddMaps(Gallery& gallery) {
 
 void AddRestaurantPanels(Gallery& gallery) {
     const auto add = [&gallery](const std::string& name, std::string_view steps, std::string_view setUp = {}) {
-        gallery.AddScript("menu/" + name, fmt::format("{}tap Restaurant1\nwait 1\n{}\nwait 1.2", OnMenu("1-12", setUp), steps));
+        gallery.AddScript("menu/" + name,
+                          fmt::format("{}tap Restaurant1\nwait 1\n{}\nwait 1.2", OnMenu("1-12", setUp), steps));
     };
     add("levels", "tap Booster110000\ntap Objective", "item 110000 2");
     add("key_box", "drag 400 600 400 300\nwait 1\ntap KeyBox");
@@ -62,7 +63,8 @@ void AddOtherPanels(Gallery& gallery) {
             session.Wait(1.2f);
         });
     };
-    add("reward", [] { RewardPanelController::Init({.gold = 500, .ruby = 10, .canDouble = true, .adsName = "default"}); });
+    add("reward",
+        [] { RewardPanelController::Init({.gold = 500, .ruby = 10, .canDouble = true, .adsName = "default"}); });
     add("reward_many", [] { RewardPanelController::Init(*EventLevelSelectorController::BlockReward(2)); });
     add("level_up", [] { LevelUpPanelController::Spawn(12, 3); });
     add("event_intro", [] { EventRewardIntroController::Spawn(52, *EventLevelSelectorController::BlockReward(1)); });

@@ -39,7 +39,8 @@ void DetailPanelController::Build() {
     frame.GetNode().SetPosition(Vec2{0, -24});
     restaurantName = frame.Title();
     Node& header = ui::AddRow(frame.Content(), 30);
-    tabs = ui::AddTabs(header,
+    tabs = ui::AddTabs(
+        header,
         {{"LevelsTab", Loc("detail.levels"), "icons/star"},
          {"IngredientsTab", Loc("detail.ingredients"), "icons/objective_dishes"},
          {"MachinesTab", Loc("detail.machines"), "icons/upgrade"}},
@@ -67,8 +68,8 @@ void DetailPanelController::OpenDetailPanel(Tab tab) {
         Open();
         restaurantName->SetText(RestaurantName(DataController::Instance().currentChapter));
         purse->SetValue(DataController::Instance().Gold());
-ShowReplayTutorialIfDue();
-RemoveTabs();
+        ShowReplayTutorialIfDue();
+        RemoveTabs();
         ShowTab(tab);
         ShowBadges();
     });

@@ -38,7 +38,8 @@ RestaurantButton& RestaurantButton::AddTo(Node& map, int resIndex, Vec2 foot) {
     ui::AddBackground(plate, "ui/chip");
     ui::AddLabel(plate, Loc(fmt::format("res_name_{}", resIndex)), ui::Plain(32)).GetNode().Stretch({20, 4, 20, 10});
 
-    button.keyBannerObject = ui::Pin(ui::AddCardRow(node, {}, "ui/plate_dark", 8), anchor::kCentre, {0, -92}).SetScale(0.8f);
+    button.keyBannerObject =
+        ui::Pin(ui::AddCardRow(node, {}, "ui/plate_dark", 8), anchor::kCentre, {0, -92}).SetScale(0.8f);
     ui::AddIcon(*button.keyBannerObject, "icons/lock", 60);
     button.keyText = ui::AddLabel(*button.keyBannerObject, {}, ui::Outlined(40));
     ui::Sway(ui::AddIcon(*button.keyBannerObject, "icons/key", 60).GetNode());

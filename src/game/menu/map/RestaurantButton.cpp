@@ -39,12 +39,12 @@ RestaurantButton& RestaurantButton::AddTo(Node& map, int resIndex, Vec2 foot) {
     ui::AddLabel(plate, Loc(fmt::format("res_name_{}", resIndex)), ui::Plain(32)).GetNode().Stretch({20, 4, 20, 10});
 
     button.keyBannerObject =
-        ui::Pin(ui::AddCardRow(node, {}, "ui/plate_dark", 8), anchor::kCentre, {0, -92}).SetScale(0.8f);
+        ui::Pin(ui::AddCardRow(node, {}, "ui/plate_dark", 8), anchor::kCentre, {0, -114}).SetScale(0.68f);
     ui::AddIcon(*button.keyBannerObject, "icons/lock", 60);
     button.keyText = ui::AddLabel(*button.keyBannerObject, {}, ui::Outlined(40));
     ui::Sway(ui::AddIcon(*button.keyBannerObject, "icons/key", 60).GetNode());
     button.highlight = ui::AddSparkles(node, kSize * 0.8f, 7);
-    Node& play = ui::AddIcon(*button.highlight, "ui/round_green", 84).GetNode().SetPosition(Vec2{176, -170});
+    Node& play = ui::AddIcon(*button.highlight, "ui/round_green", 84).GetNode().SetPosition(Vec2{190, -170});
     ui::AddIcon(play, "icons/play", 46).GetNode().SetPosition(Vec2{2, 3});
     ui::Pulse(play, 0.1f);
 

@@ -14,7 +14,7 @@ std::string BuildingSprite(int chapter);
 std::string RestaurantName(int chapter);
 
 /// What is not open to the player yet is drawn in this.
-inline constexpr Color kLockedTint{0.5283019f, 0.5283019f, 0.5283019f, 1};
+inline constexpr Color kLockedTint = Color::Hex(0xc4c4d4);
 
 /// A restaurant on the map: its building over a name plate, greyed and under a key banner while it is locked.
 class RestaurantButton final : public Component {

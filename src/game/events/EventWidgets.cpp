@@ -1,0 +1,89 @@
+#include "game/events/EventWidgets.h"
+
+#include <cmath>
+#include <optional>
+
+#include "game/data/DataController.h"
+#include "game/frame/UIController.h"
+#include "game/menu/MainMenuController.h"
+#include "game/menu/MenuGuide.h"
+#include "game/menu/MenuHud.h"
+#include "game/tutorials/TutorialOverlay.h"
+
+namespace game {
+
+namespace {
+
+/// Long enough for the dock to make room for a new button and to scroll to it.
+constexpr float kDockSettleSeconds = 0.2f;
+
+class Ticker final : public Component {
+public:
+    explicit Ticker(Action refresh) : refresh(std::move(refresh)) {}
+
+private:
+    void OnEnabled() override { second.reset(); }
+    void LateUpdate() override {
+        const double now = std::floor(DataController::LocalStamp());
+        if (std::exchange(second, now) != now) refresh();
+    }
+
+    Action refresh;
+    std::optional<double> second;
+};
+
+void KeepCurrent(Text& label, std::function<std::string()> text) {
+    EachSecond(label.GetNode(), [&label, text = std::move(text)] { label.SetText(text()); });
+}
+
+}  // namespace
+
+void EachSecond(Node& node, Action refresh) {
+    node.Add<Ticker>(std::move(refresh));
+}
+
+Node& AddLiveClock(Node& parent, std::function<std::string()> text, float width) {
+    const ui::Labelled chip = ui::AddTimeChip(parent, {}, width);
+    KeepCurrent(chip.text, std::move(text));
+    return chip.node;
+}
+
+DockButton DockButton::AddTo(Node& dock, std::string name, std::string_view icon, const ui::Words& caption, Action onClick) {
+    Node& column = ui::AddColumn(dock, 14).SetName(name + "Slot").SetActive(false);
+    Node& face = ui::AddIconButton(column, std::move(name), icon, caption, std::move(onClick)).GetNode();
+    return {column, face, ui::AddBadge(face)};
+}
+
+void DockButton::AddClock(std::function<std::string()> text) const {
+    TextStyle style = ui::Plain(28, ui::kCream);
+    style.wrap = false;
+    Text& label = ui::AddLabel(ui::AddPicture(*node, "ui/plate_dark", {168, 44}).GetNode(), {}, style);
+    label.GetNode().Stretch({8, 0, 8, 0});
+    KeepCurrent(label, std::move(text));
+}
+
+void IntroduceButton(const DockButton& button, std::string textKey, Action onTap) {
+    const Ref<ScrollView> dock = MainMenuController::instance->hud->eventDock;
+    dock->SetScrollable(false);
+    button.node->SetActive(true).BringToFront();
+
+    UIController::SetCanBack(false);
+    Node& blocker = ui::FrontScene().AddCanvas("IntroductionBlocker", ui::layer::kTutorials);
+    blocker.AddChild("Shade").FillScreen().Add<TapArea>();
+    After(blocker, kDockSettleSeconds, [&blocker, dock, face = button.face, textKey = std::move(textKey), onTap = std::move(onTap)] {
+        blocker.Destroy();
+        ShowMenuGuide({face->Name() + "Tutorial", textKey}, *face, *face, [dock, onTap] {
+            dock->SetScrollable(true);
+            onTap();
+        });
+    });
+}
+
+void ShowHint(std::string textKey, Node& focus, Action then) {
+    UIController::SetCanBack(false);
+    auto& hint = TutorialOverlay::Show(ui::FrontScene(), "EventHint", {std::move(textKey), focus.WorldRect()});
+    hint.tapped.Connect(hint, [] { UIController::SetCanBack(true); });
+    hint.tapped.Connect(focus, std::move(then));
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+
+#include "game/config/Items.h"
+
+namespace game {
+
+/// One slot of the prize wheel.
+struct LuckySpinItem {
+    /// The wheel's slots, anticlockwise from the top.
+    static std::span<const LuckySpinItem> Slots();
+    /// The slot that a draw from 0 to 100 falls on. A draw above the sum of the weights takes the last.
+    static const LuckySpinItem& Pick(std::span<const LuckySpinItem> slots, float draw);
+
+    void OnOpenRewardPanel(int multiple) const;
+
+    /// In percent.
+    float probability = 0;
+    /// The clockwise turn that brings the slot under the pointer.
+    float rotationZ = 0;
+    Items prize;
+};
+
+}  // namespace game

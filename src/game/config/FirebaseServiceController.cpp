@@ -5,6 +5,7 @@
 #include "game/config/ReadTuning.h"
 #include "game/config/RecordTools.h"
 #include "game/frame/SceneNames.h"
+#include "game/events/christmas/ChristmasCalendarDataController.h"
 #include "platform/Services.h"
 #include "platform/outside/Device.h"
 #include "platform/outside/Notifications.h"
@@ -83,7 +84,7 @@ void FirebaseServiceController::OnFetchCompleted() {
 
 void FirebaseServiceController::GoToLogin() {
     remoteCMPData = ReadTuning<RemoteCMPData>(GetRemoteCMPData());
-    // TODO(unbuilt): ChristmasCalendarDataController::LoadDefaultChristmasCalendarData().
+    ChristmasCalendarDataController::LoadDefaultChristmasCalendarData();
     Scenes().Load(kLoginScene);
 }
 

@@ -14,6 +14,9 @@
 #include "game/notifications/PushNotification.h"
 #include "game/quests/QuestController.h"
 #include "game/tutorials/EventManager.h"
+#include "game/events/harvest/OrangeHarvestDataController.h"
+#include "game/events/hearts/CollectHeartDataController.h"
+#include "game/events/pass/PassData.h"
 #include "platform/Services.h"
 #include "platform/outside/Device.h"
 
@@ -50,7 +53,10 @@ void DataController::LoadTables() {
     customerPercent = 100;
     adsRewardData = ReadTuning<AdsRewards>(Tables::GetAdsRewardData());
     AchivementController::LoadDefaultAchievement();
-    // TODO(unbuilt): the tables of Event Pass, Christmas Night, Orange Harvest and Collect Heart, in this order.
+    EventPassDataController::LoadDefaultEventPassData();
+ChristmasNightDataController::LoadDefaultChristmasNightData();
+OrangeHarvestDataController::LoadDefaultItemOrangeData();
+CollectHeartDataController::LoadDefaultCollectHeartData();
     itemsData = ReadTuning<ItemsData>(Tables::GetItemsData());
     restaurantDatas = ReadRestaurants();
 }

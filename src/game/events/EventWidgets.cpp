@@ -49,15 +49,16 @@ Node& AddLiveClock(Node& parent, std::function<std::string()> text, float width)
 }
 
 DockButton DockButton::AddTo(Node& dock, std::string name, std::string_view icon, const ui::Words& caption, Action onClick) {
-    Node& column = ui::AddColumn(dock, 14).SetName(name + "Slot").SetActive(false);
+    Node& column = ui::AddColumn(dock, 6).SetName(name + "Slot").SetActive(false);
     Node& face = ui::AddIconButton(column, std::move(name), icon, caption, std::move(onClick)).GetNode();
     return {column, face, ui::AddBadge(face)};
 }
 
 void DockButton::AddClock(std::function<std::string()> text) const {
+    Node& chip = ui::Pin(ui::AddPicture(*face, "ui/plate_dark", {160, 42}).GetNode(), anchor::kBottom, {0, 14});
     TextStyle style = ui::Plain(28, ui::kCream);
     style.wrap = false;
-    Text& label = ui::AddLabel(ui::AddPicture(*node, "ui/plate_dark", {168, 44}).GetNode(), {}, style);
+    Text& label = ui::AddLabel(chip, {}, style);
     label.GetNode().Stretch({8, 0, 8, 0});
     KeepCurrent(label, std::move(text));
 }

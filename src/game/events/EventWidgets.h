@@ -12,12 +12,12 @@ void EachSecond(Node& node, Action refresh);
 /// A chip with a clock on it that keeps showing what `text` answers.
 Node& AddLiveClock(Node& parent, std::function<std::string()> text, float width = 300);
 
-/// A button on an edge of the map, with a red dot and a line of text under it.
+/// A button on an edge of the map, with a red dot.
 struct DockButton {
     /// It starts hidden. Scripts tap it by `name`.
     static DockButton AddTo(Node& dock, std::string name, std::string_view icon, const ui::Words& caption, Action onClick);
 
-    /// Hangs a count-down under the button.
+    /// Lays a count-down across the foot of a button that has no caption.
     void AddClock(std::function<std::string()> text) const;
 
     /// The column of the button and whatever hangs under it.

@@ -106,9 +106,7 @@ bool LiveEventController::YieldsToFullPiggy() {
 }
 
 ui::ProgressBar& LiveEventController::AddButtonBar(ui::Hue hue) const {
-    ui::ProgressBar& bar = ui::AddProgressBar(*button.face, {.size = {160, 44}, .hue = hue});
-    ui::Pin(bar.GetNode(), anchor::kBottom, {0, 10});
-    return bar;
+    return ui::AddProgressBar(*button.node, {.size = {150, 42}, .hue = hue});
 }
 
 }  // namespace game

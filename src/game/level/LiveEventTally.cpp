@@ -1,27 +1,13 @@
 #include "game/level/LiveEventTally.h"
 
-#include "game/events/ChristmasNightDataController.h"
-#include "game/events/CollectHeartDataController.h"
-#include "game/events/EventPassDataController.h"
-#include "game/events/OrangeHarvestDataController.h"
+#include "game/events/hearts/CollectHeartDataController.h"
+#include "game/events/pass/Pass.h"
+#include "game/events/harvest/OrangeHarvestDataController.h"
 #include "game/level/LevelContext.h"
 
 namespace game {
 namespace {
 
-/// The preferences of one of the two passes.
-struct PassKeys {
-    const char* shown;
-    const char* switchedOff;
-    const char* done;
-    const char* running;
-    const char* tokens;
-};
-
-constexpr PassKeys kEventPass{"HasShowEventPass", "EP_Set_Active_False", "DONE_254_EVENT_PASS", "EnergyRevert",
-                              "ep_CountLevelPlay"};
-constexpr PassKeys kChristmasNight{"HasShowChristmasNight", "CN_Set_Active_False", "DONE_254_EVENT_CN",
-                                   "EnergyRevertCN", "cn_CountLevelPlay"};
 
 constexpr const char* kHarvestShown = "HasShowOrangeHarvest";
 constexpr const char* kHarvestDone = "oh_DoneEvent";
@@ -34,12 +20,12 @@ int Pref(const char* key) {
     return Prefs().GetInt(key);
 }
 
-bool CountsFor(const PassKeys& pass, const LevelData& level) {
-    return Pref(pass.shown) == 1 && Pref(pass.switchedOff) == 0 && level.State() == 0;
+bool CountsFor(const Pass& pass, const LevelData& level) {
+    return Pref(pass.shownKey) == 1 && Pref(pass.endMarkedKey) == 0 && level.State() == 0;
 }
 
-bool ShowsToken(const PassKeys& pass, const LevelData& level) {
-    return CountsFor(pass, level) && Pref(pass.done) == 0 && Pref(pass.running) == 1;
+bool ShowsToken(const Pass& pass, const LevelData& level) {
+    return CountsFor(pass, level) && Pref(pass.topReachedKey) == 0 && Pref(pass.energyRevertKey) == 1;
 }
 
 bool CountsForHarvest(const LevelData& level) {
@@ -66,10 +52,10 @@ void CountHearts(int hearts) {
 
 void LiveEventTally::CountWin(const LevelData& level, int hearts) {
     if (CountsFor(kEventPass, level) && EventPassDataController::GetActiveEvent()) {
-        AddToPreference(kEventPass.tokens, kTokensPerWin);
+        AddToPreference(kEventPass.pointsKey, kTokensPerWin);
     }
     if (CountsFor(kChristmasNight, level) && ChristmasNightDataController::GetActiveEvent()) {
-        AddToPreference(kChristmasNight.tokens, kTokensPerWin);
+        AddToPreference(kChristmasNight.pointsKey, kTokensPerWin);
     }
     if (CountsForHarvest(level)) AddToPreference(kHarvestWins, 1);
     const bool wonHearts = hearts > 0 && level.ObjectiveType() == ObjectiveCode::Hearts;
@@ -110,8 +96,17 @@ void LiveEventTally::TakeHarvestLife() {
 }
 
 void LiveEventTally::CheckCountLevelLose(const LevelData& level) {
-    if (Pref(kHarvestDone) == 1 || Pref(kHarvestShown) != 1 || level.State() > 0 || HarvestLives() != 0) return;
+    if (Pref(kHarvestDone) == 1 || Pref(kHarvestShown) != 1 || level.State() > 0) return;
+    FallBackIfOutOfLives();
+}
+
+void LiveEventTally::FallBackIfOutOfLives() {
+    if (HarvestLives() != 0) return;
     if (IsHarvestTier(Pref(kHarvestTier))) Prefs().SetInt(kHarvestWins, WinsBefore(Pref(kHarvestTier)));
+    RefillHarvestLives();
+}
+
+void LiveEventTally::RefillHarvestLives() {
     Prefs().SetInt(kHarvestLivesLeft, kHarvestLives);
 }
 

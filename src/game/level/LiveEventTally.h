@@ -32,7 +32,10 @@ public:
     static HarvestTier CurrentHarvestTier();
     static int HarvestLives();
     static void TakeHarvestLife();
+    static void RefillHarvestLives();
     /// With no lives left, gives up the progress within the tier for a new set of them.
+    static void FallBackIfOutOfLives();
+    /// The same, after a loss that counts.
     static void CheckCountLevelLose(const LevelData& level);
 };
 

@@ -12,7 +12,7 @@ void ShowMenuGuide(const MenuGuide& guide, const Node& target, Owner owner, Acti
     TutorialOverlay& overlay = TutorialOverlay::Show(
         ui::FrontScene(), guide.name, {.textKey = guide.textKey, .focus = target.WorldRect(), .wantsTapOnFocus = true});
     overlay.tapped.Connect(std::move(owner), [event = guide.analyticsEvent, onTap = std::move(onTap)] {
-        FirebaseTrackings::LogEvent(event);
+        if (!event.empty()) FirebaseTrackings::LogEvent(event);
         UIController::SetCanBack(true);
         onTap();
     });

@@ -3,6 +3,7 @@
 #include "game/achievements/AchivementController.h"
 #include "game/data/DataController.h"
 #include "game/settings/SettingPanelController.h"
+#include "game/events/daily/DailyRewardController.h"
 
 namespace game {
 namespace {
@@ -79,8 +80,7 @@ void SandwichPanelController::OnClickSandwichBtn() {
 }
 
 void SandwichPanelController::OnClickDailyRewardBtn() {
-    if (!AcceptPress(kPressGap)) return;
-    // TODO(unbuilt): open DailyRewardController.
+    if (AcceptPress(kPressGap)) DailyRewardController::Spawn();
 }
 
 void SandwichPanelController::OnClickAchivementBtn() {

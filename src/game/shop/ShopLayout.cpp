@@ -10,6 +10,7 @@
 #include "game/shop/tiles/ShopRubyBtnController.h"
 #include "game/shop/tiles/ShopVideoController.h"
 #include "game/shop/tiles/Tile.h"
+#include "game/events/spin/LuckySpinController.h"
 
 namespace game {
 namespace {
@@ -80,7 +81,7 @@ Node& ShopController::AddRubyPanel(bool isFull) {
     ScrollView& list = ui::AddScrollList(*shelf, "RubyList", kShelfSize);
     Node& grid = AddTilePage(list);
     if (!IsInGame()) ShopVideoController::AddTo(grid);
-    // TODO(unbuilt): on the menu, the lucky spin's ten-spin tile, LuckySpinShop, made with AddTile.
+    if (!IsInGame()) LuckySpinController::AddShopTile(grid);
     const int first = isFull ? 1 : kFirstBundles.at(PlayerClassifyController::Instance().GetPlayerClassifyLevel());
     const int count = isFull ? ShopRubyBtnController::kBundles : kShortListBundles;
     for (int number = first; number < first + count; ++number) ShopRubyBtnController::AddTo(grid, number);

@@ -86,7 +86,7 @@ void ChristmasEventController::Install(Node& dock) {
         return;
     }
     auto& self = AddPanel<ChristmasEventController>(dock.SceneRoot(), "ChristmasEventPanel");
-    self.eventBtn = DockButton::AddTo(dock, "ChristmasEvent", "events/icons/stocking", Loc("night.button"), [&self] { self.Open(); });
+    self.eventBtn = DockButton::AddTo(dock, "ChristmasEvent", "events/icons/stocking", {}, [&self] { self.Open(); });
     if (SecondsLeft() > 0) self.eventBtn.AddClock(CountdownText);
     self.closed.Connect(dock, [&self] { self.OnClosed(); });
     After(dock, kStartDelay, [&self] { self.ShowButton(); });

@@ -100,7 +100,7 @@ void OrangeHarvestPanelController::Build() {
     Node& content = AddEventFrame("events/orchard/grove", kOrchardSize, ui::Hue::Green);
     btnGO->SetActive(harvest.Harvested() < harvest.kTiers);
     AddOrchard();
-    AddBar(ui::AddBox(content, {kOrchardSize.x, 190}));
+    AddBar(ui::AddBox(content, {kOrchardSize.x, 200}));
     AddInfoLayer({"icons/trophy", "events/icons/orange", "events/icons/drop"});
 }
 
@@ -128,7 +128,7 @@ void OrangeHarvestPanelController::AddBar(Node& parent) {
         Node& box = ui::Pin(ui::AddBox(bar, {150, 150}, "Box" + std::to_string(tier)), anchor::kLeft, {x, 22});
         boxRewards.emplace_back(ui::AddIcon(box, kBoxes[tier], 170));
         ui::MakeTappable(box, [this, tier] { BTN_Click_Tooltips(tier); });
-        ui::Pin(ui::AddLabel(bar, wins, ui::kNumber).GetNode(), anchor::kLeft, {x, -62});
+        ui::Pin(ui::AddLabel(bar, wins, ui::kNumber).GetNode(), anchor::kLeft, {x, -72});
         if (tier < harvest.Harvested()) OpenBox(tier);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/events/LiveEvent.h"
 #include "game/events/pass/PassData.h"
+#include "game/widgets/Style.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ struct Pass : LiveEvent {
 
     const PassData& (*Data)();
     const char* banner;
+    ui::Hue ribbon;
     const char* mascotSkin;
     const char* offerId;
     int skinId;

@@ -12,9 +12,7 @@ constexpr int kStartingPoints = 3;
 
 }  // namespace
 
-PassController::PassController(const Pass& pass, Node& dock) : LiveEventController(pass, dock), pass(pass) {
-    button.face->GetInChildren<Text>()->SetText(Loc(pass.TextKey("button")));
-}
+PassController::PassController(const Pass& pass, Node& dock) : LiveEventController(pass, dock), pass(pass) {}
 
 void PassController::CheckNoti() {
     for (const Ref<PassController>& controller : FindAll<PassController>()) controller->RefreshButton();

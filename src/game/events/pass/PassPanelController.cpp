@@ -81,7 +81,7 @@ void PassPanelController::ShowGoldPass() {
 
 void PassPanelController::Build() {
     pass.UnlockReachedTiers();
-    Node& content = AddEventFrame(pass.banner, kBannerSize, pass.continuesChain ? ui::Hue::Teal : ui::Hue::Red);
+    Node& content = AddEventFrame(pass.banner, kBannerSize, pass.ribbon);
     AddHeader();
     AddTrack(content);
     AddInfoLayer({pass.icon, "icons/gift_teal", "icons/crown"});
@@ -108,7 +108,7 @@ void PassPanelController::AddTrack(Node& parent) {
     Node& labels = ui::AddColumn(row, PassCell::kRailHeight);
     AddSideLabel(labels, "icons/crown", "shop.gold_pass", "ui/button_gold");
     AddSideLabel(labels, pass.icon, "common.free", "ui/button_teal");
-    track = ui::AddScrollList(row, "Track", {kBannerSize.x - 202, 490}, ScrollView::Direction::Horizontal, 24);
+    track = ui::AddScrollList(row, "Track", {kBannerSize.x - 202, 480}, ScrollView::Direction::Horizontal, 24);
     for (int tier = 0; tier <= Pass::kChest; ++tier) {
         cells.emplace_back(PassCell::AddTo(track->Content(), pass, tier, [this] { OpenPackPanel(); }));
     }

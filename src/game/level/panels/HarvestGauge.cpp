@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kPauseSeconds = 1;
 constexpr float kBarPerSecond = 0.35f;
-constexpr std::array kRewardBoxes{"icons/gift_green", "icons/gift_teal", "icons/gift_gold"};
+constexpr std::array kRewardBoxes{"icons/chest_wood", "icons/chest_teal", "icons/chest_royal"};
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "game/level/panels/Mascot.h"
 
-#include "game/events/ChristmasCalendarDataController.h"
+#include "game/events/christmas/ChristmasCalendarDataController.h"
 
 namespace game {
 

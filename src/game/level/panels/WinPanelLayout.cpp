@@ -68,8 +68,8 @@ void WinPanelController::AddRewards(Node& row) {
 void WinPanelController::AddEventTokens(Node& column) {
     const LevelData& level = CurrentGame().levelData;
     Node& row = ui::AddRow(column, 50);
-    if (LiveEventTally::ShowsEventPassToken(level)) AddToken(row, "EventPassToken", "icons/crown");
-    if (LiveEventTally::ShowsChristmasNightToken(level)) AddToken(row, "ChristmasNightToken", "icons/snowflake");
+    if (LiveEventTally::ShowsEventPassToken(level)) AddToken(row, "EventPassToken", "events/icons/ticket");
+    if (LiveEventTally::ShowsChristmasNightToken(level)) AddToken(row, "ChristmasNightToken", "events/icons/bell");
     row.SetActive(!row.Children().empty());
 }
 

@@ -1,4 +1,4 @@
-#include "game/events/../menu/hooks/EventHooks.h"
+#include "game/menu/hooks/EventHooks.h"
 
 #include "game/events/christmas/ChristmasEventController.h"
 #include "game/events/daily/DailyRewardController.h"
@@ -10,6 +10,7 @@
 #include "game/events/videos/FreeCoinPanelController.h"
 #include "game/events/videos/FreeRubyVideoRewards.h"
 #include "game/menu/MenuHud.h"
+#include "game/menu/MainMenuController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/menu/map/MapPlan.h"
 
 #include "game/config/ReadTuning.h"
-#include "game/events/ChristmasCalendarDataController.h"
+#include "game/events/christmas/ChristmasCalendarDataController.h"
 #include "game/menu/map/CloudMovementController.h"
 #include "game/widgets/Widgets.h"
 

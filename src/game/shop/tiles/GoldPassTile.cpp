@@ -1,7 +1,6 @@
 #include "game/shop/tiles/GoldPassTile.h"
 
-#include "game/events/ChristmasNightDataController.h"
-#include "game/events/EventPassDataController.h"
+#include "game/events/pass/GoldPassPanelController.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/tiles/Tile.h"
 
@@ -11,25 +10,16 @@ namespace {
 struct GoldPass {
     const char* name;
     const char* picture;
-    bool (*isActive)();
-    // The event's preferences.
-    const char* introducedKey;
-    const char* takenKey;
-    const char* endedKey;
-    void (*openFromShop)();
+    const Pass& event;
 
     bool IsOffered() const {
-        return isActive() && Prefs().GetInt(introducedKey) == 1 && Prefs().GetInt(takenKey) == 0 &&
-               Prefs().GetInt(endedKey) == 0;
+        return event.Data().active && event.IsShown() && !event.HasGoldPass() && Prefs().GetInt(event.endMarkedKey) == 0;
     }
 };
 
-// TODO(unbuilt): open GoldPassPanelController and ChristmasNightGoldPanelController with isOpenInShop set.
 constexpr GoldPass kPasses[] = {
-    {"EventPassTile", "icons/crown", EventPassDataController::GetActiveEvent, "HasShowEventPass", "ep_BuyPack",
-     "EP_Set_Active_False", [] {}},
-    {"ChristmasNightTile", "icons/skin_santa", ChristmasNightDataController::GetActiveEvent, "HasShowChristmasNight",
-     "cn_BuyPack", "CN_Set_Active_False", [] {}},
+    {"EventPassTile", "icons/crown", kEventPass},
+    {"ChristmasNightTile", "icons/skin_santa", kChristmasNight},
 };
 
 }  // namespace
@@ -41,7 +31,7 @@ void AddGoldPassTiles(Node& row) {
         ui::AddLabel(tile, Loc("shop.gold_pass_info"), ui::kNote, {250, 186});
         const auto open = [&pass, &tile] {
             tile.GetInParents<ShopController>()->OnHide();
-            pass.openFromShop();
+            GoldPassPanelController::OpenFromShop(pass.event);
         };
         PinToFoot(
             ui::AddButton(tile, "Open", Loc("common.open"), open, {.hue = ui::Hue::Gold, .size = kTileButtonSize}));

@@ -1,0 +1,55 @@
+#include <fmt/format.h>
+
+#include "game/events/videos/FreeCoinPanelController.h"
+#include "playtest/gallery/Gallery.h"
+
+namespace playtest {
+namespace {
+
+/// A script that starts ten days before Christmas, with every event under way.
+std::string InSeason(std::string_view setUp, std::string_view taps) {
+    std::string script = "time 2026-12-15T10:00:00+01:00\nprogress 2-8\n";
+    for (const char* event : {"EventPass", "ChristmasNight", "CollectHeart", "OrangeHarvest", "LuckySpin"}) {
+        script += fmt::format("pref HasShow{} 1\n", event);
+    }
+    for (const char* prefix : {"ep", "cn", "ch", "oh"}) script += fmt::format("pref {}_hash 850800000.0\n", prefix);
+    script += "pref lp_FirstTutorial 1\npref oh_CountLevelLose 2\npref RewardFirstly 1\n";
+    return fmt::format("{}{}\nmenu\n{}\nwait 1.5", script, setUp, taps);
+}
+
+constexpr const char* kScrollDock = "drag 60 480 60 120\nwait 1\n";
+
+const Gallery::Pages pages([](Gallery& gallery) {
+    const auto add = [&gallery](const std::string& name, std::string_view setUp, const std::string& taps) {
+        gallery.AddScript("events/" + name, InSeason(setUp, taps));
+    };
+    const std::string openPass = std::string(kScrollDock) + "tap EventPass\nwait 1\n";
+    const std::string openNight = std::string(kScrollDock) + "tap ChristmasNight\n";
+
+    add("buttons", "pref oh_CountLevelPlay 2\npref ch_CountLevelPlay 3", "");
+    add("pass", "pref ep_CountLevelPlay 10\npref level_reward 3\npref free_item_status_0 2", openPass);
+    add("pass_rules", "", openPass + "tap Info");
+    add("pass_offer", "", openPass + "tap GoldPass");
+    add("night", "pref cn_CountLevelPlay 3\npref cn_level_reward 1\npref cn_BuyPack 1", openNight);
+    add("night_complete", "pref cn_CountLevelPlay 200\npref cn_BuyPack 1\npref cn_PassRw_29 1", openNight);
+    add("hearts_rules", "", "tap CollectHeart");
+    add("hearts",
+        "pref HasOpenCollectHeartFirst 1\npref ch_CountLevelPlay 15\npref ch_level_reward 2\n"
+        "pref ch_vip_item_status_0 2\npref ch_vip_item_status_1 2",
+        "tap CollectHeart");
+    add("harvest", "pref oh_CountLevelPlay 6\npref of_claimReward 1", "tap OrangeHarvest\nwait 1\ntap Box1");
+    add("harvest_watering", "pref oh_CountLevelPlay 16\npref of_claimReward 2", "tap OrangeHarvest\nwait 2");
+    add("spin", "", "tap LuckySpin");
+    add("spin_used", "pref TimeLineResetFreeSpin \"2026/12/16\"", "tap LuckySpin");
+    add("ladder", "pref ads_reward_day 349\npref received_ads_progress 2", "tap VideoLadder");
+    add("christmas_packs", "pref christmas_pack_1 1", "tap ChristmasEvent");
+    gallery.AddScript("events/daily", "progress 2-3\npref received_progress 2\nuntil shown DailyRewardPanel\nwait 1.5");
+    gallery.Add("events/free_coin", [](Session& session) {
+        game::ui::AddPicture(session.StartEmpty().AddCanvas("Scenery"), "backdrops/login/scene");
+        game::OpenPanel<game::FreeCoinPanelController>("FreeCoinPanel", 350);
+        session.Wait(1);
+    });
+});
+
+}  // namespace
+}  // namespace playtest

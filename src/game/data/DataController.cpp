@@ -10,13 +10,13 @@
 #include "game/config/ReadTuning.h"
 #include "game/data/EventDataController.h"
 #include "game/data/SaveFile.h"
+#include "game/events/harvest/OrangeHarvestDataController.h"
+#include "game/events/hearts/CollectHeartDataController.h"
+#include "game/events/pass/PassData.h"
 #include "game/frame/SceneController.h"
 #include "game/notifications/PushNotification.h"
 #include "game/quests/QuestController.h"
 #include "game/tutorials/EventManager.h"
-#include "game/events/harvest/OrangeHarvestDataController.h"
-#include "game/events/hearts/CollectHeartDataController.h"
-#include "game/events/pass/PassData.h"
 #include "platform/Services.h"
 #include "platform/outside/Device.h"
 
@@ -54,9 +54,9 @@ void DataController::LoadTables() {
     adsRewardData = ReadTuning<AdsRewards>(Tables::GetAdsRewardData());
     AchivementController::LoadDefaultAchievement();
     EventPassDataController::LoadDefaultEventPassData();
-ChristmasNightDataController::LoadDefaultChristmasNightData();
-OrangeHarvestDataController::LoadDefaultItemOrangeData();
-CollectHeartDataController::LoadDefaultCollectHeartData();
+    ChristmasNightDataController::LoadDefaultChristmasNightData();
+    OrangeHarvestDataController::LoadDefaultItemOrangeData();
+    CollectHeartDataController::LoadDefaultCollectHeartData();
     itemsData = ReadTuning<ItemsData>(Tables::GetItemsData());
     restaurantDatas = ReadRestaurants();
 }

@@ -1,8 +1,9 @@
 #include "game/events/Calendar.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <climits>
-#include <fmt/format.h>
 
 #include "game/data/DataController.h"
 #include "game/frame/ToolHelper.h"

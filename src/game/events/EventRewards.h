@@ -14,7 +14,9 @@ bool IsPrize(int id);
 
 /// Adds the currencies up and lists the rest as items. An entry without an id or an amount grants nothing.
 RewardOffer OfferOf(std::span<const Items> rewards);
-inline RewardOffer OfferOf(const Items& reward) { return OfferOf({&reward, 1}); }
+inline RewardOffer OfferOf(const Items& reward) {
+    return OfferOf({&reward, 1});
+}
 
 /// The step that logs an offer's currencies as earned from `source`.
 Action EarningsLog(const RewardOffer& offer, std::string source);

@@ -48,7 +48,8 @@ Node& AddLiveClock(Node& parent, std::function<std::string()> text, float width)
     return chip.node;
 }
 
-DockButton DockButton::AddTo(Node& dock, std::string name, std::string_view icon, const ui::Words& caption, Action onClick) {
+DockButton DockButton::AddTo(Node& dock, std::string name, std::string_view icon, const ui::Words& caption,
+                             Action onClick) {
     Node& column = ui::AddColumn(dock, 6).SetName(name + "Slot").SetActive(false);
     Node& face = ui::AddIconButton(column, std::move(name), icon, caption, std::move(onClick)).GetNode();
     return {column, face, ui::AddBadge(face)};
@@ -71,13 +72,14 @@ void IntroduceButton(const DockButton& button, std::string textKey, Action onTap
     UIController::SetCanBack(false);
     Node& blocker = ui::FrontScene().AddCanvas("IntroductionBlocker", ui::layer::kTutorials);
     blocker.AddChild("Shade").FillScreen().Add<TapArea>();
-    After(blocker, kDockSettleSeconds, [&blocker, dock, face = button.face, textKey = std::move(textKey), onTap = std::move(onTap)] {
-        blocker.Destroy();
-        ShowMenuGuide({face->Name() + "Tutorial", textKey}, *face, *face, [dock, onTap] {
-            dock->SetScrollable(true);
-            onTap();
-        });
-    });
+    After(blocker, kDockSettleSeconds,
+          [&blocker, dock, face = button.face, textKey = std::move(textKey), onTap = std::move(onTap)] {
+              blocker.Destroy();
+              ShowMenuGuide({face->Name() + "Tutorial", textKey}, *face, *face, [dock, onTap] {
+                  dock->SetScrollable(true);
+                  onTap();
+              });
+          });
 }
 
 void ShowHint(std::string textKey, Node& focus, Action then) {

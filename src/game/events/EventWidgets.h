@@ -15,7 +15,8 @@ Node& AddLiveClock(Node& parent, std::function<std::string()> text, float width 
 /// A button on an edge of the map, with a red dot.
 struct DockButton {
     /// It starts hidden. Scripts tap it by `name`.
-    static DockButton AddTo(Node& dock, std::string name, std::string_view icon, const ui::Words& caption, Action onClick);
+    static DockButton AddTo(Node& dock, std::string name, std::string_view icon, const ui::Words& caption,
+                            Action onClick);
 
     /// Lays a count-down across the foot of a button that has no caption.
     void AddClock(std::function<std::string()> text) const;

@@ -65,7 +65,8 @@ void LiveEventController::CheckDoneEvent() {
         Prefs().SetInt(event.doneKey, 1);
         Prefs().SetInt(event.pointsKey, 0);
     }
-    const bool runs = event.IsShown() && GetActiveEvent() && LocalNow() > ToolHelper::ToDateTime(Data().dayStart) && !IsOver();
+    const bool runs =
+        event.IsShown() && GetActiveEvent() && LocalNow() > ToolHelper::ToDateTime(Data().dayStart) && !IsOver();
     button.node->SetActive(runs);
     if (!runs) return;
     if (event.energyRevertKey) Prefs().SetInt(event.energyRevertKey, kPending);

@@ -73,10 +73,14 @@ Routine LiveEventPanel::FillBar(int points, int span) {
 }
 
 Node& LiveEventPanel::AddEventFrame(std::string_view bannerSprite, Vec2 bannerSize, ui::Hue ribbon) {
-    ui::Frame& frame = ui::AddFrame(Body(), {.title = Loc(event.TextKey("title")), .size = {bannerSize.x + kFrameMargin, 0},
-                                             .onClose = [this] { OnHide(); }, .ribbon = ribbon, .spacing = 10});
+    ui::Frame& frame = ui::AddFrame(Body(), {.title = Loc(event.TextKey("title")),
+                                             .size = {bannerSize.x + kFrameMargin, 0},
+                                             .onClose = [this] { OnHide(); },
+                                             .ribbon = ribbon,
+                                             .spacing = 10});
     banner = ui::AddPicture(frame.Content(), bannerSprite, bannerSize).GetNode();
-    ui::AddRoundButton(frame.Footer(), "Info", "icons/info", [this] { infoLayer->SetActive(true); }, ui::Hue::Blue, 104);
+    ui::AddRoundButton(
+        frame.Footer(), "Info", "icons/info", [this] { infoLayer->SetActive(true); }, ui::Hue::Blue, 104);
     btnGO = ui::AddButton(frame.Footer(), "Go", Loc("common.play"), [this] { BTN_Click_GO(); }).GetNode();
     AddLiveClock(frame.Footer(), [this] { return CountdownText(); });
     return frame.Content();
@@ -87,7 +91,8 @@ void LiveEventPanel::AddInfoLayer(const std::array<std::string, 3>& pictures) {
     Node& shade = infoLayer->AddChild("Shade").FillScreen();
     shade.Add<Image>(ui::kShade);
     shade.Add<TapArea>();
-    ui::Frame& frame = ui::AddFrame(*infoLayer, {.title = Loc("event.how_to_play"), .size = {1340, 0}, .ribbon = ui::Hue::Blue});
+    ui::Frame& frame =
+        ui::AddFrame(*infoLayer, {.title = Loc("event.how_to_play"), .size = {1340, 0}, .ribbon = ui::Hue::Blue});
     Node& row = ui::AddRow(frame.Content(), 8);
     for (size_t i = 0; i < pictures.size(); ++i) {
         if (i > 0) ui::AddIcon(row, "icons/arrow_right", 56);

@@ -14,7 +14,8 @@ public:
 protected:
     static constexpr float kFillPerSecond = 0.35f;
 
-    explicit LiveEventPanel(LiveEventController& menuButton) : Panel(menuButton.event.panelType), event(menuButton.event), menuButton(menuButton) {}
+    explicit LiveEventPanel(LiveEventController& menuButton)
+        : Panel(menuButton.event.panelType), event(menuButton.event), menuButton(menuButton) {}
 
     /// Adds the frame and its banner, and returns the column that the track goes into.
     Node& AddEventFrame(std::string_view bannerSprite, Vec2 bannerSize, ui::Hue ribbon);

@@ -1,13 +1,12 @@
 #include "game/level/LiveEventTally.h"
 
+#include "game/events/harvest/OrangeHarvestDataController.h"
 #include "game/events/hearts/CollectHeartDataController.h"
 #include "game/events/pass/Pass.h"
-#include "game/events/harvest/OrangeHarvestDataController.h"
 #include "game/level/LevelContext.h"
 
 namespace game {
 namespace {
-
 
 constexpr const char* kHarvestShown = "HasShowOrangeHarvest";
 constexpr const char* kHarvestDone = "oh_DoneEvent";

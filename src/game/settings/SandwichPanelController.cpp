@@ -2,8 +2,8 @@
 
 #include "game/achievements/AchivementController.h"
 #include "game/data/DataController.h"
-#include "game/settings/SettingPanelController.h"
 #include "game/events/daily/DailyRewardController.h"
+#include "game/settings/SettingPanelController.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,7 @@
 #include "game/config/ItemType.h"
 #include "game/config/PlayerClassifyController.h"
 #include "game/data/DataController.h"
+#include "game/events/spin/LuckySpinController.h"
 #include "game/shop/IAPPackHelper.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/tiles/GoldPassTile.h"
@@ -10,7 +11,6 @@
 #include "game/shop/tiles/ShopRubyBtnController.h"
 #include "game/shop/tiles/ShopVideoController.h"
 #include "game/shop/tiles/Tile.h"
-#include "game/events/spin/LuckySpinController.h"
 
 namespace game {
 namespace {

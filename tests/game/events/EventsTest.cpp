@@ -13,6 +13,7 @@
 #include "game/events/spin/LuckySpinItem.h"
 #include "game/events/videos/FreeCoinPanelController.h"
 #include "game/menu/rewards/RewardPanelController.h"
+#include "platform/desktop/CardAdMediation.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -110,7 +111,7 @@ TEST_F(EventsTest, ABadTableMakesItsEventInactive) {
 
 TEST_F(EventsTest, FreeGoldIsPaidForAWatchedVideo) {
     Win(1, 3);
-    services->AdCards().ForceOutcome(platform::AdCardOutcome::Reward);
+    services->AdCards().ForceOutcome(platform::CardAdMediation::Outcome::Reward);
     const int gold = Data().Gold();
     OpenPanel<FreeCoinPanelController>("FreeCoinPanel", 350);
     Run(1);

@@ -8,7 +8,8 @@
 namespace game {
 
 void ChristmasCalendarDataController::LoadDefaultChristmasCalendarData() {
-    App().Shared<ChristmasCalendarData>() = ReadTuning<ChristmasCalendarData>(FirebaseServiceController::GetChristmasCalendarData());
+    App().Shared<ChristmasCalendarData>() =
+        ReadTuning<ChristmasCalendarData>(FirebaseServiceController::GetChristmasCalendarData());
 }
 
 bool ChristmasCalendarDataController::IsSkinWorn() {

@@ -1,7 +1,8 @@
 #include "game/events/christmas/ChristmasEventController.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "game/data/DataController.h"
 #include "game/events/Calendar.h"
@@ -104,7 +105,8 @@ void ChristmasEventController::OnClosed() {
 }
 
 void ChristmasEventController::Build() {
-    ui::Frame& frame = ui::AddFrame(Body(), {.title = Loc("christmas.title"), .size = {1250, 0}, .onClose = [this] { Close(); }, .spacing = 16});
+    ui::Frame& frame = ui::AddFrame(
+        Body(), {.title = Loc("christmas.title"), .size = {1250, 0}, .onClose = [this] { Close(); }, .spacing = 16});
     Node& banner = ui::AddPicture(frame.Content(), "events/banners/night", {1110, 164}).GetNode();
     if (SecondsLeft() > 0) AddLiveClock(banner, CountdownText).SetPosition(Vec2{0, -36});
     Node& row = ui::AddRow(frame.Content(), 26);

@@ -73,7 +73,8 @@ void DailyRewardController::BTN_OnClickClaimReward() {
 
 void DailyRewardController::Build() {
     ReadWeek();
-    ui::Frame& frame = ui::AddFrame(Body(), {.title = Loc("daily.title"), .size = {1250, 0}, .onClose = [this] { Close(); }, .spacing = 16});
+    ui::Frame& frame = ui::AddFrame(
+        Body(), {.title = Loc("daily.title"), .size = {1250, 0}, .onClose = [this] { Close(); }, .spacing = 16});
     Node& banner = ui::AddPicture(frame.Content(), "events/banners/daily", {1110, 160}).GetNode();
     ui::AddLabel(banner, Loc(canClaim ? "daily.info" : "daily.come_back"), ui::Outlined(42), {600, 130});
 
@@ -89,16 +90,21 @@ void DailyRewardController::Build() {
 void DailyRewardController::AddDay(Node& parent, int day, Vec2 size) {
     const bool isCurrent = day == currentDay;
     const bool isClaimed = day < currentDay || (isCurrent && !canClaim);
-    const char* card = isCurrent ? "ui/cell_gold" : isClaimed ? "ui/cell_green" : day == kDays ? "ui/cell_teal" : "ui/cell";
+    const char* card = isCurrent      ? "ui/cell_gold"
+                       : isClaimed    ? "ui/cell_green"
+                       : day == kDays ? "ui/cell_teal"
+                                      : "ui/cell";
     Node& cell = ui::AddPicture(parent, card, size).GetNode().SetName("Day" + std::to_string(day));
     if (!isClaimed && (isCurrent || day == kDays)) {
         ui::AddRays(cell, size.x, ui::kCream);
         ui::AddSparkles(cell, size * 0.8f);
     }
-    ui::Pin(ui::AddLabel(cell, Loc("daily_reward_day", day), ui::Outlined(38), {size.x - 30, 52}).GetNode(), anchor::kTop, {0, -40});
+    ui::Pin(ui::AddLabel(cell, Loc("daily_reward_day", day), ui::Outlined(38), {size.x - 30, 52}).GetNode(),
+            anchor::kTop, {0, -40});
 
     const auto [id, amount] = dailyRewards[day - 1];
-    ui::RewardCell& prize = ui::AddRewardCell(cell, IsPrize(id) ? id : RewardId::kGold, amount, size.x - 40).HideFrame();
+    ui::RewardCell& prize =
+        ui::AddRewardCell(cell, IsPrize(id) ? id : RewardId::kGold, amount, size.x - 40).HideFrame();
     prize.GetNode().SetPosition(Vec2{0, -22});
     if (isClaimed) {
         prize.SetState(ui::RewardCell::State::Claimed);

@@ -44,7 +44,9 @@ public:
     static void LoadDefaultItemOrangeData();
     /// 0 while there is no table.
     static int GetItemOrangeHarvestLength();
-    static const ItemOrangeHarvestDataDefault& GetItemOrangeHarvestData(int index) { return Data().ItemOrangeHarvest.at(index); }
+    static const ItemOrangeHarvestDataDefault& GetItemOrangeHarvestData(int index) {
+        return Data().ItemOrangeHarvest.at(index);
+    }
 };
 
 }  // namespace game

@@ -10,9 +10,17 @@ namespace game {
 
 namespace {
 
-constexpr LiveEvent kOrangeHarvest{.name = "OrangeHarvest", .texts = "harvest", .icon = "events/icons/orange", .panelType = UIType::OrangeHarvestPanel,
-    .lengthDays = 2, .extensionDays = 20, .shownKey = "HasShowOrangeHarvest", .endTimeKey = "oh_hash", .doneKey = "oh_DoneEvent",
-    .pointsKey = "oh_CountLevelPlay", .tutorialKey = "oh_FirstTutorial"};
+constexpr LiveEvent kOrangeHarvest{.name = "OrangeHarvest",
+                                   .texts = "harvest",
+                                   .icon = "events/icons/orange",
+                                   .panelType = UIType::OrangeHarvestPanel,
+                                   .lengthDays = 2,
+                                   .extensionDays = 20,
+                                   .shownKey = "HasShowOrangeHarvest",
+                                   .endTimeKey = "oh_hash",
+                                   .doneKey = "oh_DoneEvent",
+                                   .pointsKey = "oh_CountLevelPlay",
+                                   .tutorialKey = "oh_FirstTutorial"};
 
 /// The tiers harvested, and one more once the finished orchard was shown.
 constexpr const char* kHarvestedKey = "of_claimReward";
@@ -23,7 +31,8 @@ constexpr float kExplanationDelay = 1;
 
 }  // namespace
 
-OrangeHarvestEventController::OrangeHarvestEventController(Node& dock) : LiveEventController(kOrangeHarvest, dock), prgImg(AddButtonBar(ui::Hue::Green)) {
+OrangeHarvestEventController::OrangeHarvestEventController(Node& dock)
+    : LiveEventController(kOrangeHarvest, dock), prgImg(AddButtonBar(ui::Hue::Green)) {
     Node& drop = ui::Pin(ui::AddIcon(*button.face, "events/icons/drop", 66).GetNode(), anchor::kTopLeft, {12, -26});
     dropsLeft = ui::AddLabel(drop, {}, ui::Outlined(28));
     dropsLeft->GetNode().SetPosition(Vec2{0, -7});
@@ -47,7 +56,8 @@ int OrangeHarvestEventController::Harvested() {
 }
 
 bool OrangeHarvestEventController::IsRipe() const {
-    return Harvested() < kTiers && event.Points() >= OrangeHarvestDataController::GetItemOrangeHarvestData(Harvested()).levelCount;
+    return Harvested() < kTiers &&
+           event.Points() >= OrangeHarvestDataController::GetItemOrangeHarvestData(Harvested()).levelCount;
 }
 
 void OrangeHarvestEventController::Harvest() {

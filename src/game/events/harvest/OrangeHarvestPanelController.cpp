@@ -66,18 +66,24 @@ Routine OrangeHarvestPanelController::HarvestTier() {
 }
 
 Routine OrangeHarvestPanelController::WaterTrees() {
-    Animate(this).RealTime().MoveTo(wateringCan, {-380, 130}, 0.7f).RotateTo(wateringCan, -28, 0.3f)
+    Animate(this)
+        .RealTime()
+        .MoveTo(wateringCan, {-380, 130}, 0.7f)
+        .RotateTo(wateringCan, -28, 0.3f)
         .Call([this] { shower->SetActive(true); })
         .MoveTo(wateringCan, {320, 130}, 1.3f, Ease::QuadInOut)
         .Call([this] { shower->SetActive(false); })
-        .RotateTo(wateringCan, 0, 0.3f).With().MoveTo(wateringCan, kCanPlace, 0.9f, Ease::QuadInOut);
+        .RotateTo(wateringCan, 0, 0.3f)
+        .With()
+        .MoveTo(wateringCan, kCanPlace, 0.9f, Ease::QuadInOut);
     co_await RealSeconds(2.3f);
 }
 
 void OrangeHarvestPanelController::GrowTrees(int stage) const {
     float delay = 0;
     for (const Ref<Image>& tree : trees) {
-        ui::PopIn(*tree->SetSprite(fmt::format("events/orchard/tree{}", stage)).UseNativeSize().GetNode().Parent(), delay);
+        ui::PopIn(*tree->SetSprite(fmt::format("events/orchard/tree{}", stage)).UseNativeSize().GetNode().Parent(),
+                  delay);
         delay += 0.12f;
     }
 }
@@ -89,8 +95,11 @@ void OrangeHarvestPanelController::OpenBox(int tier) const {
 void OrangeHarvestPanelController::BTN_Click_Tooltips(int tier) const {
     const ItemOrangeHarvestDataDefault& reward = Tables::GetItemOrangeHarvestData(tier);
     std::string lines = Localization::Get("common.reward");
-    const auto addLine = [&lines](int id, const std::string& amount) { lines += fmt::format("\n<sprite={}> {}", ItemLook(id).Icon(), amount); };
-    if (reward.rubyMin > 0 && reward.rubyMax > 0) addLine(RewardId::kRuby, fmt::format("{}-{}", reward.rubyMin, reward.rubyMax));
+    const auto addLine = [&lines](int id, const std::string& amount) {
+        lines += fmt::format("\n<sprite={}> {}", ItemLook(id).Icon(), amount);
+    };
+    if (reward.rubyMin > 0 && reward.rubyMax > 0)
+        addLine(RewardId::kRuby, fmt::format("{}-{}", reward.rubyMin, reward.rubyMax));
     if (reward.energyTime > 0) addLine(RewardId::kUnlimitedEnergy, fmt::format("x{}", reward.energyTime));
     if (reward.itemQuantity > 0) addLine(reward.itemId, fmt::format("x{}", reward.itemQuantity));
     ui::ShowTooltip(boxRewards[tier]->GetNode(), lines, 300);

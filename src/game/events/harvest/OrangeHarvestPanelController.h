@@ -9,7 +9,8 @@ namespace game {
 /// waters the trees, opens the tier's box, closes and pays. Nothing can interrupt that.
 class OrangeHarvestPanelController final : public LiveEventPanel {
 public:
-    explicit OrangeHarvestPanelController(OrangeHarvestEventController& harvest) : LiveEventPanel(harvest), harvest(harvest) {}
+    explicit OrangeHarvestPanelController(OrangeHarvestEventController& harvest)
+        : LiveEventPanel(harvest), harvest(harvest) {}
 
 private:
     void Build() override;

@@ -8,9 +8,19 @@ namespace game {
 
 namespace {
 
-constexpr LiveEvent kCollectHeart{.name = "CollectHeart", .texts = "hearts", .icon = "events/icons/heart_jar", .panelType = UIType::CollectHeartPanel,
-    .lengthDays = 7, .extensionDays = 7, .shownKey = "HasShowCollectHeart", .endTimeKey = "ch_hash", .doneKey = "ch_done_event",
-    .pointsKey = "ch_CountLevelPlay", .tutorialKey = "ch_FirstTutorial", .endMarkedKey = "CH_Set_Active_False", .energyRevertKey = "EnergyRevertETD"};
+constexpr LiveEvent kCollectHeart{.name = "CollectHeart",
+                                  .texts = "hearts",
+                                  .icon = "events/icons/heart_jar",
+                                  .panelType = UIType::CollectHeartPanel,
+                                  .lengthDays = 7,
+                                  .extensionDays = 7,
+                                  .shownKey = "HasShowCollectHeart",
+                                  .endTimeKey = "ch_hash",
+                                  .doneKey = "ch_done_event",
+                                  .pointsKey = "ch_CountLevelPlay",
+                                  .tutorialKey = "ch_FirstTutorial",
+                                  .endMarkedKey = "CH_Set_Active_False",
+                                  .energyRevertKey = "EnergyRevertETD"};
 
 /// How many tiers were reached when the panel last opened by itself.
 constexpr const char* kOfferedKey = "ch_claimReward";
@@ -35,7 +45,8 @@ bool YieldsToStarterPack() {
 
 }  // namespace
 
-CollectHeartController::CollectHeartController(Node& dock) : LiveEventController(kCollectHeart, dock), prgImg(AddButtonBar(ui::Hue::Red)) {}
+CollectHeartController::CollectHeartController(Node& dock)
+    : LiveEventController(kCollectHeart, dock), prgImg(AddButtonBar(ui::Hue::Red)) {}
 
 void CollectHeartController::OnStarted() {
     LiveEventController::OnStarted();

@@ -26,7 +26,9 @@ const CollectHeartTier& TierAt(int tier) {
 }  // namespace
 
 CollectHeartPanelController::CollectHeartPanelController(CollectHeartController& menuButton)
-    : LiveEventPanel(menuButton), progress(menuButton.Progress()), demLevelReward(progress.reached - progress.IsComplete()) {}
+    : LiveEventPanel(menuButton),
+      progress(menuButton.Progress()),
+      demLevelReward(progress.reached - progress.IsComplete()) {}
 
 void CollectHeartPanelController::OnClosing() {
     Prefs().SetInt(CollectHeartController::kSavedTierKey, demLevelReward);

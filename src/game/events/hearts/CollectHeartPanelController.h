@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// The track of Collect Heart. It runs its bar through the tiers reached since it was last shown, and then pays all that
-/// are unclaimed in one reward pop-up.
+/// The track of Collect Heart. It runs its bar through the tiers reached since it was last shown, and then pays all
+/// that are unclaimed in one reward pop-up.
 class CollectHeartPanelController final : public LiveEventPanel {
 public:
     explicit CollectHeartPanelController(CollectHeartController& menuButton);

@@ -29,7 +29,9 @@ void GoldPassPanelController::OnClickBuy() {
 }
 
 void GoldPassPanelController::Build() {
-    ui::Frame& frame = ui::AddFrame(Body(), {.title = Loc("shop.gold_pass"), .size = {1060, 0}, .onClose = [this] { Close(); }, .ribbon = ui::Hue::Gold});
+    ui::Frame& frame = ui::AddFrame(
+        Body(),
+        {.title = Loc("shop.gold_pass"), .size = {1060, 0}, .onClose = [this] { Close(); }, .ribbon = ui::Hue::Gold});
     ui::AddShowcase(frame.Content(), "icons/crown", 240);
     ui::AddLabel(frame.Content(), Loc("pass.rule3"));
     Node& row = ui::AddRow(frame.Content());
@@ -38,9 +40,12 @@ void GoldPassPanelController::Build() {
     for (const Items& reward : highlights) {
         ui::AddRewardCell(row, reward.itemId, reward.itemQuantity, 166).SetState(ui::RewardCell::State::Highlighted);
     }
-    ui::AddRewardCell(row, RewardId::kRuby, 0, 166).SetPicture("icons/chest_royal", {}).SetState(ui::RewardCell::State::Highlighted);
+    ui::AddRewardCell(row, RewardId::kRuby, 0, 166)
+        .SetPicture("icons/chest_royal", {})
+        .SetState(ui::RewardCell::State::Highlighted);
     ui::PopInChildren(row);
-    ui::AddButton(frame.Footer(), "Buy", Loc("common.unlock"), [this] { OnClickBuy(); }, {.hue = ui::Hue::Gold, .size = {380, 112}});
+    ui::AddButton(frame.Footer(), "Buy", Loc("common.unlock"), [this] { OnClickBuy(); },
+                  {.hue = ui::Hue::Gold, .size = {380, 112}});
 }
 
 }  // namespace game

@@ -11,7 +11,8 @@ class GoldPassPanelController final : public Panel {
 public:
     static void OpenFromShop(const Pass& pass);
 
-    GoldPassPanelController(const Pass& pass, bool isOpenInShop) : Panel(isOpenInShop ? pass.panelType : UIType::none), pass(pass) {}
+    GoldPassPanelController(const Pass& pass, bool isOpenInShop)
+        : Panel(isOpenInShop ? pass.panelType : UIType::none), pass(pass) {}
 
     void OnClickBuy();
 

@@ -22,9 +22,19 @@ int DrawChestRubies() {
 }  // namespace
 
 const Pass kEventPass{
-    {.name = "EventPass", .texts = "pass", .icon = "events/icons/ticket", .panelType = UIType::EventPassPanel, .lengthDays = 20, .extensionDays = 2,
-     .shownKey = "HasShowEventPass", .endTimeKey = "ep_hash", .doneKey = "ep_done_event", .pointsKey = "ep_CountLevelPlay", .tutorialKey = "ep_FirstTutorial",
-     .endMarkedKey = "EP_Set_Active_False", .energyRevertKey = "EnergyRevert"},
+    {.name = "EventPass",
+     .texts = "pass",
+     .icon = "events/icons/ticket",
+     .panelType = UIType::EventPassPanel,
+     .lengthDays = 20,
+     .extensionDays = 2,
+     .shownKey = "HasShowEventPass",
+     .endTimeKey = "ep_hash",
+     .doneKey = "ep_done_event",
+     .pointsKey = "ep_CountLevelPlay",
+     .tutorialKey = "ep_FirstTutorial",
+     .endMarkedKey = "EP_Set_Active_False",
+     .energyRevertKey = "EnergyRevert"},
     []() -> const PassData& { return EventPassDataController::Data(); },
     "events/banners/regatta",
     ui::Hue::Teal,
@@ -43,9 +53,19 @@ const Pass kEventPass{
 };
 
 const Pass kChristmasNight{
-    {.name = "ChristmasNight", .texts = "night", .icon = "events/icons/bell", .panelType = UIType::EventPassChristmasPanel, .lengthDays = 20, .extensionDays = 2,
-     .shownKey = "HasShowChristmasNight", .endTimeKey = "cn_hash", .doneKey = "cn_done_event", .pointsKey = "cn_CountLevelPlay", .tutorialKey = "cn_FirstTutorial",
-     .endMarkedKey = "CN_Set_Active_False", .energyRevertKey = "EnergyRevertCN"},
+    {.name = "ChristmasNight",
+     .texts = "night",
+     .icon = "events/icons/bell",
+     .panelType = UIType::EventPassChristmasPanel,
+     .lengthDays = 20,
+     .extensionDays = 2,
+     .shownKey = "HasShowChristmasNight",
+     .endTimeKey = "cn_hash",
+     .doneKey = "cn_done_event",
+     .pointsKey = "cn_CountLevelPlay",
+     .tutorialKey = "cn_FirstTutorial",
+     .endMarkedKey = "CN_Set_Active_False",
+     .energyRevertKey = "EnergyRevertCN"},
     []() -> const PassData& { return ChristmasNightDataController::Data(); },
     "events/banners/night",
     ui::Hue::Red,
@@ -97,14 +117,16 @@ std::vector<Items> Pass::Rewards(Side side, int tier) const {
     const auto& named = (side == Side::Free ? row.itemFree : row.itemVip).items;
     std::vector<Items> rewards{named.front().Resolve(skinId)};
     if (side == Side::Gold && tier == 0 && !IsCurrency(rewards.front().itemId)) {
-        for (size_t i = 1; i < std::min(named.size(), kFirstTierGoldRewards); ++i) rewards.push_back(named[i].Resolve(skinId));
+        for (size_t i = 1; i < std::min(named.size(), kFirstTierGoldRewards); ++i)
+            rewards.push_back(named[i].Resolve(skinId));
     }
     return rewards;
 }
 
 bool Pass::HasEarnedTokens() const {
     const auto& level = LevelDataController::Instance().currentLevel;
-    return IsShown() && Data().active && Prefs().GetInt(topReachedKey) == 0 && Prefs().GetInt(energyRevertKey) == 1 && level && level->State() == 1;
+    return IsShown() && Data().active && Prefs().GetInt(topReachedKey) == 0 && Prefs().GetInt(energyRevertKey) == 1 &&
+           level && level->State() == 1;
 }
 
 void Pass::Unlock(Side side, int tier) const {
@@ -135,7 +157,8 @@ void Pass::Claim(Side side, int tier, Action onClaimed) const {
 
     if (!isLogged || isChest) return;
     const std::string number = std::to_string(tier + 1);
-    side == Side::Free ? FirebaseTrackings::LogEventPassClaimFreeItemLevel(number) : FirebaseTrackings::LogEventPassClaimVipItemLevel(number);
+    side == Side::Free ? FirebaseTrackings::LogEventPassClaimFreeItemLevel(number)
+                       : FirebaseTrackings::LogEventPassClaimVipItemLevel(number);
 }
 
 void Pass::MarkClaimed(Side side, int tier) const {

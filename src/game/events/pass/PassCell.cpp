@@ -14,7 +14,8 @@ constexpr float kGap = 24;
 
 PassCell& PassCell::AddTo(Node& row, const Pass& pass, int tier, Action openGoldPass) {
     const bool isChest = tier == Pass::kChest;
-    Node& column = isChest ? ui::AddCardColumn(row, {340, 2 * kRewardSize + kRailHeight}, "ui/card_gold", 4) : ui::AddColumn(row, 0);
+    Node& column = isChest ? ui::AddCardColumn(row, {340, 2 * kRewardSize + kRailHeight}, "ui/card_gold", 4)
+                           : ui::AddColumn(row, 0);
     auto& cell = column.SetName("Tier" + std::to_string(tier)).Add<PassCell>(pass, tier, std::move(openGoldPass));
     if (isChest) {
         cell.AddChest();
@@ -32,7 +33,8 @@ void PassCell::AddSlot(Side side) {
     Node& node = ui::AddRow(GetNode(), 0, {kRewardSize * static_cast<float>(rewards.size()), kRewardSize});
     node.SetName((side == Side::Free ? "Free" : "Gold") + std::to_string(countRw));
     Slot& slot = slots.emplace_back(Slot{side, node});
-    for (const Items& reward : rewards) slot.rewards.emplace_back(ui::AddRewardCell(node, reward.itemId, reward.itemQuantity, kRewardSize));
+    for (const Items& reward : rewards)
+        slot.rewards.emplace_back(ui::AddRewardCell(node, reward.itemId, reward.itemQuantity, kRewardSize));
     slot.claimTag = ui::Pin(ui::AddTag(node, Loc("common.claim"), ui::Hue::Green).node, anchor::kTop, {0, -10});
     ui::Pulse(*slot.claimTag);
     ui::MakeTappable(node, [this, side, &node] { OnTap(side, node); });

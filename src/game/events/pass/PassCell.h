@@ -14,7 +14,8 @@ public:
 
     static PassCell& AddTo(Node& row, const Pass& pass, int tier, Action openGoldPass);
 
-    PassCell(const Pass& pass, int tier, Action openGoldPass) : pass(pass), countRw(tier), openGoldPass(std::move(openGoldPass)) {}
+    PassCell(const Pass& pass, int tier, Action openGoldPass)
+        : pass(pass), countRw(tier), openGoldPass(std::move(openGoldPass)) {}
 
     /// Draws the cell from the statuses.
     void SetupData();

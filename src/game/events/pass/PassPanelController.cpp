@@ -99,8 +99,13 @@ void PassPanelController::AddHeader() {
 
     const Vec2 corner{600, -48};
     const ui::ButtonOptions gold{.hue = ui::Hue::Gold, .icon = "icons/crown", .size = {380, 112}};
-    btnOpenGoldPassPanel = ui::AddButton(*banner, "GoldPass", Loc("shop.gold_pass"), [this] { OpenPackPanel(); }, gold).GetNode().SetPosition(corner);
-    txtOpenedGoldPassPanel = ui::AddLabel(*banner, Loc("pass.activated"), ui::Outlined(42, ui::kGold), gold.size).GetNode().SetPosition(corner);
+    btnOpenGoldPassPanel = ui::AddButton(
+                               *banner, "GoldPass", Loc("shop.gold_pass"), [this] { OpenPackPanel(); }, gold)
+                               .GetNode()
+                               .SetPosition(corner);
+    txtOpenedGoldPassPanel = ui::AddLabel(*banner, Loc("pass.activated"), ui::Outlined(42, ui::kGold), gold.size)
+                                 .GetNode()
+                                 .SetPosition(corner);
 }
 
 void PassPanelController::AddTrack(Node& parent) {

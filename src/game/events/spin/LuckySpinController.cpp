@@ -29,7 +29,8 @@ void LuckySpinController::AddShopTile(Node& grid) {
     ui::Spin(ui::AddIcon(tile.picture, kIcon, 190).GetNode());
     ui::AddLabel(tile.column, Loc("spin.title"), ui::Plain(36), {250, 110});
     const auto take = [] { TakeOffer(LuckySpinPanel::kOfferId, [] { MainMenuController::instance->OnSpinIAP(); }); };
-    ui::AddButton(tile.column, "SpinTenfold", Loc("spin.tenfold"), take, {.hue = ui::Hue::Violet, .size = kTileButtonSize});
+    ui::AddButton(tile.column, "SpinTenfold", Loc("spin.tenfold"), take,
+                  {.hue = ui::Hue::Violet, .size = kTileButtonSize});
 }
 
 LuckySpinController::LuckySpinController(Node& dock)

@@ -7,14 +7,10 @@ namespace game {
 
 std::span<const LuckySpinItem> LuckySpinItem::Slots() {
     static constexpr LuckySpinItem kSlots[] = {
-        {26, 0, {RewardId::kGold, 100}},
-        {10, 45, {ItemType::Anti_OverCook, 1}},
-        {18, 90, {RewardId::kRuby, 2}},
-        {14, 135, {RewardId::kUnlimitedEnergy, 10}},
-        {12, 180, {RewardId::kGold, 300}},
-        {9, 225, {ItemType::Double_Coin, 1}},
-        {3, 270, {RewardId::kRuby, 15}},
-        {8, 315, {ItemType::Instant_Cook, 1}},
+        {26, 0, {RewardId::kGold, 100}},   {10, 45, {ItemType::Anti_OverCook, 1}},
+        {18, 90, {RewardId::kRuby, 2}},    {14, 135, {RewardId::kUnlimitedEnergy, 10}},
+        {12, 180, {RewardId::kGold, 300}}, {9, 225, {ItemType::Double_Coin, 1}},
+        {3, 270, {RewardId::kRuby, 15}},   {8, 315, {ItemType::Instant_Cook, 1}},
     };
     return kSlots;
 }

@@ -1,7 +1,8 @@
 #include "game/events/spin/LuckySpinPanel.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 #include <numbers>
 
 #include "game/ads/AdsController.h"
@@ -59,7 +60,8 @@ void LuckySpinPanel::OnSpinAds() {
         OnSpin(1);
         ORVController::AdsLogReward(DataController::Instance().GetMaxPassedLevelToInt(), kPlacement);
     };
-    AdsController::ShowVideoReward(*this, [this] { hasEarnedSpin = true; }, onClosed);
+    AdsController::ShowVideoReward(
+        *this, [this] { hasEarnedSpin = true; }, onClosed);
 }
 
 void LuckySpinPanel::OnSpinIAP() {
@@ -73,7 +75,8 @@ void LuckySpinPanel::OnSpin(int multiple) {
     const LuckySpinItem& finalItem = LuckySpinItem::Pick(LuckySpinItem::Slots(), Random::Range(0.f, 100.f));
     const float degrees = 360 * kNumberSpin + finalItem.rotationZ;
     Animate(this)
-        .Value(0.f, degrees, degrees / 360 * kSecondsPerTurn, Ease::CubicOut, [this](float turned) { TurnWheelTo(turned); })
+        .Value(0.f, degrees, degrees / 360 * kSecondsPerTurn, Ease::CubicOut,
+               [this](float turned) { TurnWheelTo(turned); })
         .Call([this, &finalItem, multiple] {
             Uncommit();
             buttons->SetAlpha(1);
@@ -100,7 +103,9 @@ void LuckySpinPanel::SwitchAdsAndFreeButton() {
 }
 
 void LuckySpinPanel::Build() {
-    ui::Frame& frame = ui::AddFrame(Body(), {.title = Loc("spin.title"), .size = {1400, 0}, .onClose = [this] { OnHide(); }, .ribbon = ui::Hue::Violet});
+    ui::Frame& frame = ui::AddFrame(
+        Body(),
+        {.title = Loc("spin.title"), .size = {1400, 0}, .onClose = [this] { OnHide(); }, .ribbon = ui::Hue::Violet});
     Node& row = ui::AddRow(frame.Content(), 40);
     AddWheel(ui::AddBox(row, {740, 780}, "Wheel"));
 
@@ -108,8 +113,11 @@ void LuckySpinPanel::Build() {
     ui::AddLabel(side, Loc("spin.info"), ui::kBody, {460, 160});
     timeToFreeSpinText = ui::AddLabel(side, {}, ui::Plain(32, ui::kSoftInk), {460, 84});
     buttons = ui::AddColumn(side, 30);
-    freeButton = ui::AddButton(*buttons, "SpinFree", Loc("spin.free"), [this] { OnSpinFree(); }, {.size = kButtonSize}).GetNode();
-    adsButton = ui::AddVideoButton(*buttons, "SpinAds", Loc("spin.spin"), [this] { OnSpinAds(); }, kButtonSize).GetNode();
+    freeButton = ui::AddButton(*buttons, "SpinFree", Loc("spin.free"), [this] { OnSpinFree(); }, {.size = kButtonSize})
+                     .GetNode();
+    adsButton = ui::AddVideoButton(
+                    *buttons, "SpinAds", Loc("spin.spin"), [this] { OnSpinAds(); }, kButtonSize)
+                    .GetNode();
     Node& offer = ui::AddCardColumn(*buttons, {460, 0}, "ui/card_gold");
     ui::AddLabel(offer, Loc("spin.tenfold_info"), ui::Plain(34), {400, 90});
     const auto takeOffer = [this] { TakeOffer(kOfferId, [this] { OnSpinIAP(); }); };
@@ -124,7 +132,8 @@ void LuckySpinPanel::AddWheel(Node& parent) {
     wheelObject = ui::AddPicture(parent, "events/spin/wheel").GetNode();
     for (const LuckySpinItem& slot : LuckySpinItem::Slots()) {
         const float angle = slot.rotationZ * std::numbers::pi_v<float> / 180;
-        Node& prize = ui::AddRewardCell(*wheelObject, slot.prize.itemId, slot.prize.itemQuantity, 150).HideFrame().GetNode();
+        Node& prize =
+            ui::AddRewardCell(*wheelObject, slot.prize.itemId, slot.prize.itemQuantity, 150).HideFrame().GetNode();
         prize.SetPosition(Vec2{-std::sin(angle), std::cos(angle)} * kPrizeRadius).SetRotation(slot.rotationZ);
     }
     ui::AddPicture(parent, "events/spin/hub");

@@ -68,7 +68,9 @@ std::optional<Items> AdsRewardController::Entry(int cell) const {
 }
 
 void AdsRewardController::OnClickClaim() {
-    if (CooldownLeft() <= 0) AdsController::ShowVideoReward(*this, [this] { OnEarnReward(); }, [this] { OnCloseAds(); });
+    if (CooldownLeft() <= 0)
+        AdsController::ShowVideoReward(
+            *this, [this] { OnEarnReward(); }, [this] { OnCloseAds(); });
 }
 
 void AdsRewardController::OnEarnReward() {
@@ -97,7 +99,9 @@ void AdsRewardController::ShowCooldown() const {
 
 void AdsRewardController::Build() {
     ReadProgress();
-    ui::Frame& frame = ui::AddFrame(Body(), {.title = Loc("ladder.title"), .size = {1250, 0}, .onClose = [this] { Close(); }, .ribbon = ui::Hue::Teal});
+    ui::Frame& frame = ui::AddFrame(
+        Body(),
+        {.title = Loc("ladder.title"), .size = {1250, 0}, .onClose = [this] { Close(); }, .ribbon = ui::Hue::Teal});
     Node& banner = ui::AddPicture(frame.Content(), "events/banners/cinema", {1110, 240}).GetNode();
     ui::AddLabel(banner, Loc("ladder.info"), ui::Plain(42), {500, 150}).GetNode().SetPosition(Vec2{0, 14});
     AddCells(ui::AddRow(frame.Content(), 26));
@@ -113,7 +117,8 @@ void AdsRewardController::AddCells(Node& parent) const {
     for (int i = 0; i < kCells; ++i) {
         const std::optional<Items> entry = Entry(i);
         const Items shown = entry.value_or(Items{});
-        ui::RewardCell& cell = ui::AddRewardCell(parent, IsPrize(shown.itemId) ? shown.itemId : RewardId::kGold, shown.itemQuantity, 196);
+        ui::RewardCell& cell =
+            ui::AddRewardCell(parent, IsPrize(shown.itemId) ? shown.itemId : RewardId::kGold, shown.itemQuantity, 196);
         if (!entry) {
             cell.SetPicture({}, {});
         } else if (i < receivedAdsProgress) {

@@ -17,7 +17,8 @@ constexpr float kPayDelay = 0.1f;
 
 void FreeCoinPanelController::Build() {
     FirebaseTrackings::LogEventAds("ads_show", kAdsName);
-    ui::Frame& frame = ui::AddFrame(Body(), {.title = Loc("free_coin.title"), .onClose = [this] { Close(); }, .ribbon = ui::Hue::Gold});
+    ui::Frame& frame = ui::AddFrame(
+        Body(), {.title = Loc("free_coin.title"), .onClose = [this] { Close(); }, .ribbon = ui::Hue::Gold});
     ui::AddShowcase(frame.Content(), "icons/gold_5", 300);
     ui::AddAmount(frame.Content(), "icons/gold", "+" + std::to_string(rewardAmount), 84);
     ui::AddLabel(frame.Content(), Loc("free_coin.info"));

@@ -24,6 +24,10 @@ HarvestGauge& HarvestGauge::AddTo(Node& column, int lives) {
     return gauge;
 }
 
+void HarvestGauge::OnStarted() {
+    if (outcome) StartRoutine((this->*outcome)());
+}
+
 void HarvestGauge::ShowLives(int lives) {
     for (int i = 0; i < std::ssize(drops); ++i)
         drops[i]->SetSprite(i < lives ? "level/results/life" : "level/results/life_lost");

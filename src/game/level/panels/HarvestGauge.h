@@ -14,11 +14,12 @@ public:
     static HarvestGauge& AddTo(Node& column, int lives);
 
     /// After a moment, grows by the win that has been counted meanwhile.
-    void ShowWin() { StartRoutine(FillToNextTarget()); }
+    void ShowWin() { outcome = &HarvestGauge::FillToNextTarget; }
     /// After a moment, spills a life; with the last one the tier's progress drains away.
-    void ShowLoss() { StartRoutine(SpillLife()); }
+    void ShowLoss() { outcome = &HarvestGauge::SpillLife; }
 
 private:
+    void OnStarted() override;
     Routine FillToNextTarget();
     Routine SpillLife();
     void ShowLives(int lives);
@@ -26,6 +27,8 @@ private:
 
     Ref<ui::ProgressBar> bar;
     std::array<Ref<Image>, LiveEventTally::kHarvestLives> drops;
+    /// Played once the panel is on screen.
+    Routine (HarvestGauge::*outcome)() = nullptr;
 };
 
 }  // namespace game

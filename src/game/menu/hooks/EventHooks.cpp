@@ -9,8 +9,8 @@
 #include "game/events/videos/AdsRewardController.h"
 #include "game/events/videos/FreeCoinPanelController.h"
 #include "game/events/videos/FreeRubyVideoRewards.h"
-#include "game/menu/MenuHud.h"
 #include "game/menu/MainMenuController.h"
+#include "game/menu/MenuHud.h"
 
 namespace game {
 
@@ -44,7 +44,8 @@ void EventHooks::FlyTokens(Vec3 from) {
     for (const Ref<PassController>& button : FindAll<PassController>()) {
         if (button->pass.HasEarnedTokens()) button->FlyTokens(from);
     }
-    if (const auto* hearts = Find<CollectHeartController>(); hearts && hearts->TakeEarnedTokens()) hearts->FlyTokens(from);
+    if (const auto* hearts = Find<CollectHeartController>(); hearts && hearts->TakeEarnedTokens())
+        hearts->FlyTokens(from);
 }
 
 void EventHooks::ContinueClaims() {

@@ -13,7 +13,8 @@ struct GoldPass {
     const Pass& event;
 
     bool IsOffered() const {
-        return event.Data().active && event.IsShown() && !event.HasGoldPass() && Prefs().GetInt(event.endMarkedKey) == 0;
+        return event.Data().active && event.IsShown() && !event.HasGoldPass() &&
+               Prefs().GetInt(event.endMarkedKey) == 0;
     }
 };
 

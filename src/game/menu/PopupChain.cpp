@@ -11,12 +11,12 @@
 #include "game/menu/levels/DetailPanelController.h"
 #include "game/menu/map/RestaurantCollection.h"
 #include "game/menu/truck/IceCreamController.h"
+#include "game/shop/packs/PreOrderGiftController.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kPreOrderKey = "PRE_ORDER_PACK";
 constexpr float kFirstRestaurantX = 925;
 constexpr float kTruckX = 980;
 
@@ -57,13 +57,13 @@ ChainResult IceCreamTruck(MainMenuController& menu) {
 }
 
 ChainResult PreOrderGift(MainMenuController&) {
-    if (!JustWon(1, 2) || Prefs().GetInt(kPreOrderKey) != 1) return ChainResult::Passed;
+    if (!JustWon(1, 2) || Prefs().GetInt(PreOrderGiftController::kWaitingKey) != 1) return ChainResult::Passed;
     ShopHooks::OpenPreOrderGift();
     return ChainResult::Ended;
 }
 
 ChainResult RestaurantLevels(MainMenuController& menu) {
-    if (menu.HasLevelledUp() || Prefs().GetInt(kPreOrderKey) != 0) return ChainResult::Ended;
+    if (menu.HasLevelledUp() || Prefs().GetInt(PreOrderGiftController::kWaitingKey) != 0) return ChainResult::Ended;
     if (!menu.isOpenEventPanel) menu.detailPanel->OpenDetailPanel(DetailPanelController::kLevelTab);
     return ChainResult::LevelList;
 }

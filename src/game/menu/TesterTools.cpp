@@ -3,6 +3,8 @@
 #include "game/data/DataController.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/map/RestaurantCollection.h"
+#include "game/shop/IAPSilentProcesser.h"
+#include "game/shop/packs/PreOrderGiftController.h"
 #include "game/widgets/Widgets.h"
 
 namespace game {
@@ -37,13 +39,17 @@ void BTN_Add_CollectHeart2() {
     Prefs().SetInt(kHeartPoints, 0);
 }
 
+void GrantPreOrder() {
+    IAPSilentProcesser::ProcessPurchase(PreOrderGiftController::PackId());
+}
+
 }  // namespace
 
 void AddTesterTools(MenuHud& hud) {
     constexpr std::pair<const char*, void (*)()> kTools[] = {
         {"Data +1", BTN_AN_Test_Data},       {"Hide UI", BTN_TAT_UI},
         {"Pass +5", BTN_Add_EventPass5},     {"Hearts +6", BTN_Add_CollectHeart},
-        {"Hearts 0", BTN_Add_CollectHeart2},
+        {"Hearts 0", BTN_Add_CollectHeart2}, {"Pre-order", GrantPreOrder},
     };
     Node& row = ui::AddRow(hud.GetNode(), 8).SetName("TesterTools").Dock(anchor::kTop, {0, -136});
     for (const auto& [label, action] : kTools) {

@@ -25,7 +25,7 @@ constexpr int kShortListBundles = 3;
 
 void AddAwning(Node& frame) {
     constexpr int kStripePairs = 9;
-    Node& awning = ui::Pin(ui::AddRow(frame, 0), anchor::kTop, {0, -36});
+    Node& awning = ui::Pin(ui::AddRow(frame, 0), anchor::kTop, {0, -58});
     awning.SetSiblingIndex(0);
     for (int i = 0; i < kStripePairs; ++i) ui::AddPicture(awning, "shop/packs/awning", {200, 124});
 }
@@ -42,8 +42,8 @@ void ShopController::Build() {
                                              .onClose = [this] { OnHide(); },
                                              .ribbon = ui::Hue::Teal,
                                              .spacing = 4});
-    AddAwning(frame.GetNode().SetPosition(Vec2{0, -20}));
-    Node& header = ui::AddRow(frame.Content(), 150);
+    AddAwning(frame.GetNode().SetPosition(Vec2{0, -16}));
+    Node& header = ui::AddRow(frame.Content(), 150, {0, 124}, anchor::kBottom);
     tabs = ui::AddTabs(
         header,
         {{"PackagesTab", Loc("shop.packages"), "icons/gift"},

@@ -88,8 +88,8 @@ void AddPiggyPages(Gallery& gallery) {
         });
     };
     afterTap("rules", "Info", 0);
-    afterTap("hammer", "Take", 1.44f);
-    afterTap("broken", "Take", 2.2f);
+    afterTap("hammer", "Take", 1.6f);
+    afterTap("broken", "Take", 2.4f);
 }
 
 const Gallery::Pages pages([](Gallery& gallery) {

@@ -3,6 +3,7 @@
 #include "game/data/DataController.h"
 #include "game/frame/AudioController.h"
 #include "game/level/panels/Mascot.h"
+#include "game/shop/piggy/PiggyBank.h"
 #include "game/widgets/Widgets.h"
 
 namespace game {
@@ -13,9 +14,6 @@ constexpr float kSwallowSeconds = 0.8f;
 constexpr float kPartSeconds = 0.02f;
 constexpr float kRestSeconds = 0.7f;
 constexpr int kParts = 10;
-/// A bank takes this many wins to fill, plus one for each of its levels.
-constexpr int kBaseWins = 4;
-constexpr int kOfferSeconds = 7200;
 
 constexpr float kScale = 1.2f;
 constexpr Vec2 kFeet{0, -190};
@@ -31,8 +29,7 @@ PiggyBankStep& PiggyBankStep::AddTo(Node& body) {
     Node& node = body.AddChild("PiggyBankStep").SetPosition(Mascot::kFramePlace);
     auto& step = node.Add<PiggyBankStep>();
     ui::AddRays(node, 900);
-    Node& pig = node.AddChild("Pig").SetPosition(kFeet).SetScale(kScale);
-    step.pigAnim = pig.Add<Rig>("pig", std::to_string(DataController::instance->PbLevel()));
+    step.pigAnim = PiggyBank::AddPig(node, kFeet, kScale);
     ui::PopIn(ui::AddRibbon(node, Loc("win.piggy"), 820, ui::Hue::Violet).node.SetPosition(Vec2{0, 370}));
     const ui::Labelled amount = ui::AddAmount(node, "icons/ruby", "+0", 96);
     amount.node.SetPosition(Vec2{0, -290});
@@ -41,8 +38,7 @@ PiggyBankStep& PiggyBankStep::AddTo(Node& body) {
 }
 
 Routine PiggyBankStep::Play() {
-    DataController& data = *DataController::instance;
-    const int rubies = data.CurrentPbStorage() / (data.PbLevel() + kBaseWins);
+    const int rubies = PiggyBank::RubiesPerWin();
     AudioController::PlaySfx("sfx/piggy");
     pigAnim->Play("jumpin_x");
     co_await Seconds(kJumpSeconds);
@@ -53,20 +49,10 @@ Routine PiggyBankStep::Play() {
         piggyGoldBonusTxt->SetText("+" + std::to_string(part < kParts ? rubies / kParts * part : rubies));
         co_await Seconds(kPartSeconds);
     }
-    Deposit(rubies);
+    PiggyBank::Deposit(rubies);
     ui::Punch(*piggyGoldBonusTxt->GetNode().Parent());
     co_await Seconds(kRestSeconds);
     GetNode().Destroy();
-}
-
-void PiggyBankStep::Deposit(int rubies) {
-    DataController& data = *DataController::instance;
-    data.SetPbRuby(data.PbRuby() + rubies);
-    if (!data.IsFullPB() || Prefs().GetInt("has_full_pb") != 0) return;
-    Prefs().SetInt("has_full_pb", 1);
-    Prefs().SetInt("open_full_piggy", 0);
-    data.SetPbTimeDuration(kOfferSeconds);
-    data.SetPbTimeStamp(DataController::LocalStamp());
 }
 
 }  // namespace game

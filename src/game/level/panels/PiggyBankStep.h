@@ -17,8 +17,6 @@ public:
     Routine Play();
 
 private:
-    static void Deposit(int rubies);
-
     Ref<Rig> pigAnim;
     Ref<Text> piggyGoldBonusTxt;
 };

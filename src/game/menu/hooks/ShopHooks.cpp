@@ -18,7 +18,7 @@ void ShopHooks::Install(MenuHud& hud) {
     offers.Add<StarterPackController>(side);
     offers.Add<PacksLogicController>(side);
     for (const Holiday& holiday : Holiday::All()) offers.Add<HolidayPackController>(holiday, side);
-    offers.Add<NoAdsBtnController>(*hud.shopDock);
+    offers.Add<NoAdsBtnController>(side);
     offers.Add<PiggyBankBtnController>(*hud.shopDock);
 }
 

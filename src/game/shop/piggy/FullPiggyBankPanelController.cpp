@@ -2,7 +2,6 @@
 
 #include "game/analytics/FirebaseTrackings.h"
 #include "game/frame/AudioController.h"
-#include "game/shop/piggy/Pig.h"
 #include "game/shop/piggy/PiggyBank.h"
 #include "game/widgets/Widgets.h"
 
@@ -13,12 +12,12 @@ Routine FullPiggyBankPanelController::Play() {
     constexpr float kFlightSeconds = 0.75f;
     FirebaseTrackings::LogEvent("show_piggy");
     Node& rays = ui::AddRays(Body(), 1100);
-    Pig& pig = Pig::AddTo(Body());
-    Node& figure = pig.GetNode().SetPosition(Vec2{0, -200}).SetScale(1.3f);
-    pig.JumpIn();
+    Rig& pig = PiggyBank::AddPig(Body(), {0, -200}, 1.3f).Play("jumpin_x");
+    Node& figure = pig.GetNode();
+    AudioController::PlaySfx("sfx/piggy");
     co_await Seconds(1.3f);
 
-    pig.Swallow(kFillSeconds);
+    pig.Play("suckindiamond_x", {.then = "idle"});
     co_await Seconds(0.3f);
     ui::ProgressBar& bar = ui::AddProgressBar(Body(), {.size = {560, 64}, .hue = ui::Hue::Red, .icon = "icons/ruby"});
     ui::PopIn(bar.GetNode().SetPosition(Vec2{0, -290}));
@@ -30,7 +29,7 @@ Routine FullPiggyBankPanelController::Play() {
     ui::PopIn(ribbon);
     ui::ThrowConfetti();
     AudioController::PlaySfx("sfx/reward");
-    pig.Hop();
+    pig.Play("jumpin_loop", {.then = "idle"});
     co_await Seconds(1);
 
     Tween& flight = Animate(this).MoveToWorld(figure, piggyIcon, kFlightSeconds, Ease::QuintOut);

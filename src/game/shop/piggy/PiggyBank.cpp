@@ -35,6 +35,11 @@ std::string PiggyBank::Sprite() {
     return fmt::format("shop/piggy/level{}", Data().PbLevel());
 }
 
+Rig& PiggyBank::AddPig(Node& parent, Vec2 place, float scale) {
+    Node& pig = parent.AddChild("Pig").SetPosition(place).SetScale(scale);
+    return pig.Add<Rig>("pig", std::to_string(Data().PbLevel())).Loop("idle");
+}
+
 int PiggyBank::RubiesPerWin() {
     return Data().CurrentPbStorage() / (Data().PbLevel() + kBaseWins);
 }
@@ -57,10 +62,13 @@ void PiggyBank::StartCycleIfDue() {
 }
 
 void PiggyBank::CountDown() {
+    const bool wasRunning = Data().PbTimeDuration() > 0;
     // The fraction of a second stays on the stamp, or steps a second apart would let the clock fall behind.
     const double elapsed = std::trunc(DataController::LocalStamp() - Data().PbTimeStamp());
     Data().SetPbTimeDuration(static_cast<int>(std::clamp<double>(Data().PbTimeDuration() - elapsed, INT_MIN, INT_MAX)));
     Data().SetPbTimeStamp(Data().PbTimeStamp() + elapsed);
+    // The next launch goes by the saved duration.
+    if (wasRunning && Data().PbTimeDuration() <= 0) Data().SaveData(false);
 }
 
 double PiggyBank::SecondsLeft() {

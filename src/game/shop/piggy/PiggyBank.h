@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/animation/Rig.h"
+#include "game/Prelude.h"
+
 namespace game {
 
 /// The rules of the piggy bank, over its fields in the save. Won levels fill it within a window of time; from three
@@ -23,6 +26,8 @@ public:
     static int LeastToBreak();
     /// The picture of the bank at its present level.
     static std::string Sprite();
+    /// The same as a rig, idling, with its feet at `place`.
+    static Rig& AddPig(Node& parent, Vec2 place, float scale = 1);
 
     /// What a won level adds.
     static int RubiesPerWin();

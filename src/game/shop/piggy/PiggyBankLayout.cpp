@@ -18,8 +18,7 @@ void PiggyBankPanelController::Build() {
     Node& stage = ui::AddBox(page.Content(), {960, 400}, "Stage");
     ui::AddGlow(stage, 620, isFull ? ui::kGold : ui::kCoral.WithAlpha(0.5f));
     if (isFull) ui::AddRays(stage, 640);
-    pigAnimator = Pig::AddTo(stage);
-    ui::Pulse(pigAnimator->GetNode().SetPosition(Vec2{0, -184}), 0.015f, 2.2f);
+    pigAnimator = PiggyBank::AddPig(stage, {0, -184});
     if (PiggyBank::CanBreak()) ui::AddSparkles(stage, {520, 340});
     ui::Pin(ui::AddTag(stage, Loc("common.level", data.PbLevel()), ui::Hue::Gold).node, anchor::kLeft, {130, 50});
     const ui::Labelled timer = ui::AddTimeChip(stage, {}, 250);

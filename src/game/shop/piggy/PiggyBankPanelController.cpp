@@ -2,6 +2,7 @@
 
 #include "game/analytics/ORVController.h"
 #include "game/data/DataController.h"
+#include "game/frame/AudioController.h"
 #include "game/menu/MainMenuController.h"
 #include "game/shop/OfferTime.h"
 #include "game/shop/piggy/PiggyBank.h"
@@ -35,16 +36,26 @@ void PiggyBankPanelController::OnClickBuy() {
 
 Routine PiggyBankPanelController::Claim() {
     constexpr float kJumpSeconds = 1.5f;
-    constexpr float kAdmireSeconds = 1.65f;
+    // The clip "break" has two blows of the mallet.
+    constexpr float kBlowSeconds[] = {0.5f, 0.75f};
+    constexpr float kAdmireSeconds = 1.75f;
     const int total = DataController::Instance().PbRuby();
     // The pig leaves the frame and takes the stage alone.
     Node& pig = pigAnimator->GetNode();
     pig.SetParent(Body(), true);
     Animate(this).FadeTo(frame, 0, 0.25f).With().MoveTo(pig, {0, -220}, 0.5f).With().ScaleTo(pig, 1.4f, 0.5f);
     ui::PopIn(ui::AddRays(Body(), 1100));
-    pigAnimator->Hop();
+    pigAnimator->Play("jumpin");
+    AudioController::PlaySfx("sfx/piggy");
     co_await Seconds(kJumpSeconds);
-    co_await pigAnimator->Smash(total);
+    pigAnimator->Play("break");
+    for (const float seconds : kBlowSeconds) {
+        co_await Seconds(seconds);
+        AudioController::PlaySfx("sfx/chop");
+    }
+    AudioController::PlaySfx("sfx/box_open");
+    ui::ThrowConfetti();
+    ui::PopIn(ui::AddAmount(Body(), "icons/ruby", total, 130).node.SetPosition(Vec2{0, -330}));
     co_await Seconds(kAdmireSeconds);
 
     MainMenuController::IncreaseGem(Body().WorldPosition(), total);

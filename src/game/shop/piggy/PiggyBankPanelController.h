@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shop/piggy/Pig.h"
+#include "engine/animation/Rig.h"
 #include "game/widgets/Widgets.h"
 
 namespace game {
@@ -30,7 +30,7 @@ private:
     Routine Claim();
 
     bool forceOpen;
-    Ref<Pig> pigAnimator;
+    Ref<Rig> pigAnimator;
     Ref<Node> frame;
     Ref<Node> gauge;
     Ref<Text> timeLeftText;

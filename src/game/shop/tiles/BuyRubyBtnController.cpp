@@ -9,9 +9,9 @@ namespace game {
 
 void BuyRubyBtnController::AddTo(Node& row, int number) {
     const std::string id = ShopRubyBtnController::BundleId(number);
-    Node& tile = AddTallTile(row, "Bundle", Loc(fmt::format("shop.ruby{}", number)), {}, 322);
+    Node& tile = AddTallTile(row, "Bundle", Loc(fmt::format("shop.ruby{}", number)), {}, 312);
     auto& self = tile.Add<BuyRubyBtnController>(id, IAPPackHelper::GetPackRubyAmount(id));
-    Node& stage = tile.FindChild("Stage")->SetSize({294, 370});
+    Node& stage = tile.FindChild("Stage")->SetSize({284, 370});
     AddRubyPile(stage, self.rubyAmount, 280);
     PinToFoot(AddTakeButton(
         tile, [&self] { self.OnClick(); }, kTileButtonSize));

@@ -19,7 +19,7 @@ constexpr const char* kSource = "shop_boost";
 
 void ShopItemBtnController::AddTo(Node& grid, int itemId, bool canClaimFree) {
     const ItemLook look(itemId);
-    const Tile tile = AddTile(grid, DataController::Instance().GetItemName(itemId));
+    const Tile tile = AddTile(grid, fmt::format("Item{}", itemId));
     auto& self = tile.node.SetActive(false).Add<ShopItemBtnController>(itemId, canClaimFree);
     ui::RewardCell& cell = ui::AddRewardCell(tile.picture, itemId, kQuantity, 220).HideFrame();
     self.itemIcon = cell.Picture();

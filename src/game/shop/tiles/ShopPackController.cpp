@@ -15,7 +15,7 @@ void ShopPackController::AddTo(Node& row, int number) {
     Pack pack = IAPPackHelper::GetPack(ProductId(fmt::format("pack{}", number)));
     pack.unlimitedEnergyTime = 0;  // Packages hold none, whatever their row says.
     Node& tile = AddTallTile(row, fmt::format("Package{}", number), Loc(fmt::format("shop.pack{}", number)),
-                             kPictures.at(number - 1), 322, number == kPackages ? "ui/card_gold" : "ui/card");
+                             kPictures.at(number - 1), 312, number == kPackages ? "ui/card_gold" : "ui/card");
     Node& stage = *tile.FindChild("Stage");
     stage.FindChild("Icon")->SetPosition(Vec2{-44, 10});
     AddRubyPile(stage, pack.rubyAmount, 150).GetNode().SetPosition(Vec2{70, -14});

@@ -8,7 +8,7 @@
 namespace game {
 
 void ShopRemoveAds::AddTo(Node& row) {
-    Node& tile = AddTallTile(row, "RemoveAds", Loc("noads.title"), "icons/no_ads", 290);
+    Node& tile = AddTallTile(row, "RemoveAds", Loc("noads.title"), "icons/no_ads", 280);
     ui::AddLabel(tile, Loc("noads.info"), ui::kNote, {250, 186});
     PinToFoot(AddTakeButton(tile, OnBtnBuyClick, kTileButtonSize));
     ShowWhileAdsLast(tile);

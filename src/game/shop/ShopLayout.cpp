@@ -19,9 +19,10 @@ constexpr Vec2 kShelfSize{1612, 640};
 constexpr float kTileGap = 14;
 constexpr int kTileColumns = 3;
 
-/// The short ruby list has three bundles in a row, from this one up, by the player's class.
-constexpr std::array kFirstBundles{1, 1, 2, 3, 5};
-constexpr int kShortListBundles = 3;
+/// The short ruby list has bundles in a row, from this one up, by the player's class.
+constexpr std::array kFirstBundles{1, 1, 2, 3, 4};
+/// Its tiles before the last two, so that all of it is in view. The bundles take the places that are left.
+constexpr int kShortListPlaces = 4;
 
 void AddAwning(Node& frame) {
     constexpr int kStripePairs = 9;
@@ -83,7 +84,8 @@ Node& ShopController::AddRubyPanel(bool isFull) {
     if (!IsInGame()) ShopVideoController::AddTo(grid);
     if (!IsInGame()) LuckySpinController::AddShopTile(grid);
     const int first = isFull ? 1 : kFirstBundles.at(PlayerClassifyController::Instance().GetPlayerClassifyLevel());
-    const int count = isFull ? ShopRubyBtnController::kBundles : kShortListBundles;
+    const int placesLeft = kShortListPlaces - static_cast<int>(grid.Children().size());
+    const int count = isFull ? ShopRubyBtnController::kBundles : placesLeft;
     for (int number = first; number < first + count; ++number) ShopRubyBtnController::AddTo(grid, number);
     ShopRubyBtnController::AddRemoveAdsBundle(grid);
     if (!isFull) {

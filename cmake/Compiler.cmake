@@ -13,7 +13,9 @@ add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
 
 if(BRINEHALL_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>) # Clang 14 cannot apply it to coroutines.
+  # The least that guides a fuzzer. Tracing comparisons as well would slow every test down severalfold.
+  add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
   add_link_options(-fsanitize=address,undefined)
 endif()

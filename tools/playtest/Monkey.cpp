@@ -5,7 +5,7 @@
 #include <deque>
 #include <map>
 
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/Stage.h"
 #include "game/data/DataController.h"
 #include "game/frame/SceneNames.h"
 #include "game/level/GameController.h"
@@ -159,12 +159,19 @@ std::string Monkey::Trail() const {
                        fmt::join(trail, ", "));
 }
 
+// Hit testing every area is slow, so this tries them in a random order and stops at the first that can be reached.
 Vec2 Monkey::AnyTarget() {
-    const std::vector<TapArea*> areas = Tappable();
-    if (areas.empty()) return AnyPoint();
-    const TapArea& area = *areas[random.Range(0, static_cast<int>(areas.size()))];
-    trail.back() += " on " + area.GetNode().Name();
-    return TapPoint(area).value();
+    Stage<TapArea> stage;
+    auto candidates = stage.Collect();
+    while (!candidates.empty()) {
+        const auto candidate = candidates.begin() + random.Range(0, static_cast<int>(candidates.size()));
+        if (const auto point = TapPoint(*candidate->component)) {
+            trail.back() += " on " + candidate->component->GetNode().Name();
+            return *point;
+        }
+        candidates.erase(candidate);
+    }
+    return AnyPoint();
 }
 
 void Monkey::DoubleTap() {

@@ -181,6 +181,17 @@ TEST_F(ShopTest, ACardThatWasTakenIsRefused) {
     EXPECT_EQ(GainedSince(before), Goods{});
 }
 
+TEST_F(ShopTest, TheEventPassIsNotOfferedOnceItHasEnded) {
+    Prefs().SetInt("HasShowEventPass", 1);
+    for (const int ended : {0, 1}) {
+        Prefs().SetInt("EP_Set_Active_False", ended);
+        ShopController& shop = ShopController::OpenShopPanel(ShopController::kPackagesTab);
+        EXPECT_EQ(FindNode("EventPassTile") == nullptr, ended == 1);
+        shop.OnHide();
+        Step(20);
+    }
+}
+
 TEST_F(ShopTest, ATouchedSlotOffersOnlyItsOriginPack) {
     const SaleSchedule schedule(IAPPackHelper::ReadTable(), 2);
     const double start = DataController::UtcStamp();

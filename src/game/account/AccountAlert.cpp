@@ -41,12 +41,15 @@ Toggle& AccountAlert::AddChoice(Node& row, std::string name, const Loc& title, s
     toggle.changed.Connect(this, [this, &face, &tick](bool on) {
         face.SetSprite(on ? "ui/card_gold" : "ui/card");
         tick.SetActive(on);
-        if (!on) return;
-        ui::PopIn(tick);
-        AudioController::PlaySfx("sfx/toggle");
-        continueBtn->SetInteractable(true);
+        if (on) OnClickToggle(tick);
     });
     return toggle;
+}
+
+void AccountAlert::OnClickToggle(Node& tick) {
+    ui::PopIn(tick);
+    AudioController::PlaySfx("sfx/toggle");
+    continueBtn->SetInteractable(true);
 }
 
 void AccountAlert::OnClickContinue() {

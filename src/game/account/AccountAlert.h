@@ -26,6 +26,7 @@ private:
 
     void Build() override;
     Toggle& AddChoice(Node& row, std::string name, const Loc& title, std::string_view icon, const Summary& save);
+    void OnClickToggle(Node& tick);
     void OnClickContinue();
 
     Summary local;

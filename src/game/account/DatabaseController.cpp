@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Localization.h"
 #include "game/account/AccountAlert.h"
+#include "game/config/FirebaseServiceController.h"
 #include "game/config/LevelDataController.h"
 #include "game/data/DataController.h"
 #include "game/data/EventDataController.h"
@@ -24,7 +25,7 @@ using Outcome = platform::Accounts::Outcome;
 constexpr auto kNewUserId = "ath_user_id";
 
 const std::string& AccountId() {
-    return Platform().Accounts().UserId();
+    return FirebaseServiceController::GetAthInstance().UserId();
 }
 
 std::optional<DatabaseClient> ParseCloudCopy(const std::string& json) {
@@ -77,7 +78,7 @@ void DatabaseController::AuthCallback(const std::optional<std::string>& token) {
         Prefs().DeleteKey(kAccountStatusChanged);
         AbandonSignIn();
     };
-    Platform().Accounts().SignIn(*token, WhileAlive(onSignedIn));
+    FirebaseServiceController::GetAthInstance().SignIn(*token, WhileAlive(onSignedIn));
 }
 
 void DatabaseController::GetData(const std::string& userId) {
@@ -135,12 +136,14 @@ void DatabaseController::AbandonSignIn() {
 }
 
 void DatabaseController::PassiveLoginInFacebook(const std::string& token) {
-    Platform().Accounts().SignIn(token, WhileAlive([](Outcome outcome) {
-                                     if (outcome == Outcome::Done) return Log::Info("PassiveAuthen was Success.");
-                                     if (outcome == Outcome::Cancelled) return Log::Info("PassiveAuthen was canceled.");
-                                     Log::Warning("PassiveAuthen was Failded.");
-                                     SetLoginType(LoginType::Guest);
-                                 }));
+    FirebaseServiceController::GetAthInstance().SignIn(token, WhileAlive([](Outcome outcome) {
+                                                           if (outcome == Outcome::Done)
+                                                               return Log::Info("PassiveAuthen was Success.");
+                                                           if (outcome == Outcome::Cancelled)
+                                                               return Log::Info("PassiveAuthen was canceled.");
+                                                           Log::Warning("PassiveAuthen was Failded.");
+                                                           SetLoginType(LoginType::Guest);
+                                                       }));
 }
 
 void DatabaseController::PostData() {
@@ -190,9 +193,11 @@ std::filesystem::path DatabaseController::ProfilePicturePath() {
 }
 
 void DatabaseController::GetFacebookProfilePicture() {
-    Platform().Accounts().FetchPicture(WhileAlive([](const std::optional<std::string>& png) {
-        if (png && IsSignedIn() && platform::DecodeImage(*png)) platform::WriteFile(ProfilePicturePath(), *png);
-    }));
+    Platform().Accounts().FetchPicture(WhileAlive(&CacheProfilePicture));
+}
+
+void DatabaseController::CacheProfilePicture(const std::optional<std::string>& png) {
+    if (png && IsSignedIn() && platform::DecodeImage(*png)) platform::WriteFile(ProfilePicturePath(), *png);
 }
 
 void DatabaseController::SpawnLoadingOverlay() {

@@ -49,6 +49,7 @@ private:
     void WelcomeNewUser();
     void AbandonSignIn();
     void ReloadAfterDeleteAcc(bool deleted);
+    static void CacheProfilePicture(const std::optional<std::string>& png);
 
     /// Wraps a callback for an outside service, which may answer after this controller has gone.
     auto WhileAlive(auto callback) {

@@ -20,6 +20,11 @@ constexpr float kLogoSeconds = 4;
 constexpr auto FB_CACHE = "firebase_cache_ver";
 constexpr auto kRateConfig = "rate_config";
 
+std::string RemoteOr(std::string_view key, const std::string& fallback) {
+    const std::string remote = Platform().RemoteConfig().GetString(key);
+    return remote.empty() ? fallback : remote;
+}
+
 }  // namespace
 
 std::string FirebaseServiceController::GetABTestShop() {
@@ -27,8 +32,19 @@ std::string FirebaseServiceController::GetABTestShop() {
 }
 
 std::string FirebaseServiceController::GetRateConfig() {
-    const std::string remote = Platform().RemoteConfig().GetString(kRateConfig);
-    return remote.empty() ? Prefs().GetString(kRateConfig, "1") : remote;
+    return RemoteOr(kRateConfig, Prefs().GetString(kRateConfig, "1"));
+}
+
+std::string FirebaseServiceController::GetShowInterstitial() {
+    return RemoteOr("show_interstitial", "0");
+}
+
+int FirebaseServiceController::GetSubscribe(const std::string& key) {
+    return ParseInt(SplitText(RemoteOr(key, "0"), '.').front()).value_or(0);
+}
+
+platform::Accounts& FirebaseServiceController::GetAthInstance() {
+    return Platform().Accounts();
 }
 
 Tuning FirebaseServiceController::Logged(Tuning tuning, std::string_view prefix) {

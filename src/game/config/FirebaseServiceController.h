@@ -5,6 +5,10 @@
 #include "game/config/Tuning.h"
 #include "game/frame/Singleton.h"
 
+namespace platform {
+class Accounts;
+}
+
 namespace game {
 
 /// The consent setting of the remote configuration.
@@ -49,6 +53,12 @@ public:
     static std::string GetABTestShop();
     /// "0" chooses the rating panel's plain entrance.
     static std::string GetRateConfig();
+    static std::string GetShowInterstitial();
+    /// A remote number without its fraction; 0 for anything else.
+    static int GetSubscribe(const std::string& key);
+
+    /// The account service.
+    static platform::Accounts& GetAthInstance();
 
 private:
     static Tuning Named(const std::string& name) { return {name, name}; }

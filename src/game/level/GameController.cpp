@@ -224,9 +224,9 @@ void GameController::OnClickAddSeconds(int seconds) {
     OnItemApplied();
 }
 
-void GameController::OnClickAddCustomer(int customers) {
+void GameController::AddCustomers(int customers, int waveSize) {
     bonusCustomer += customers;
-    CustomerFactory::instance->SpawnAdditionWave(customers);
+    CustomerFactory::instance->SpawnAdditionWave(waveSize);
     activeItems.push_back(ItemType::Add_Customers);
     OnItemApplied();
 }

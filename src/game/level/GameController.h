@@ -53,7 +53,9 @@ public:
     // Continue items
 
     void OnClickAddSeconds(int seconds);
-    void OnClickAddCustomer(int customers);
+    /// These two raise the limit, and let in a wave of three or of one.
+    void OnClickAddCustomer(int customers) { AddCustomers(customers, 3); }
+    void OnClickAdd1Customer(int customers) { AddCustomers(customers, 1); }
     void OnClickSecondChance();
     void OnPlayerCancelItemPanel() { waiting = false; }
 
@@ -122,6 +124,7 @@ private:
     void ReportLevelProperties() const;
     bool CanSpawnNewWave() const;
     int ContinueItem() const;
+    void AddCustomers(int customers, int waveSize);
     void OnItemApplied();
     void Win();
     void Lose();

@@ -45,10 +45,17 @@ void RateUsController::OnClickStar(int star) {
 }
 
 void RateUsController::OnClickContinue() {
-    if (!Close()) return;
+    if (!IsOpen()) return;
     Prefs().SetInt(kRatingKey, currentStar);
-    if (currentStar == kTopRating) return OpenStorePage();
-    FeedbackController::Spawn();
+    currentStar == kTopRating ? OnClickOpenStore() : ShowFeedBack();
+}
+
+void RateUsController::OnClickOpenStore() {
+    if (Close()) OpenStorePage();
+}
+
+void RateUsController::ShowFeedBack() {
+    if (Close()) FeedbackController::Spawn();
 }
 
 }  // namespace game

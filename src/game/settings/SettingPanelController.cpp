@@ -7,6 +7,7 @@
 #include "game/frame/Links.h"
 #include "game/frame/SceneController.h"
 #include "game/settings/EnableVersionApp.h"
+#include "game/settings/LanguagesPanel.h"
 #include "game/settings/NoInternetPanel.h"
 #include "game/settings/RateUsController.h"
 #include "platform/Services.h"
@@ -37,8 +38,8 @@ void SettingPanelController::UpdateLanguage() {
 }
 
 void SettingPanelController::UpdateAccount() {
-    signedOutButtons->SetActive(!IsSignedIn());
-    signedInButtons->SetActive(IsSignedIn());
+    BtnFBLogin->SetActive(!IsSignedIn());
+    BtnFBLogged->SetActive(IsSignedIn());
     giftNotification->SetShown(LoginPanelController::CanClaimReward());
 }
 
@@ -47,15 +48,22 @@ void SettingPanelController::OnLoginClick() {
 }
 
 void SettingPanelController::OnClickLogOut() {
-    if (!NoInternetPanel::RequireNetwork()) return;
-    if (GetLoginType() == LoginType::Apple) {
-        Prefs().SetInt(kAccountStatusChanged, -1);
-        DatabaseController::Instance().LogoutAppleId();
-    } else if (Commit()) {
-        DatabaseController::Instance().LogOutFacebook();
-        SceneController::Instance().LoadScene(kMainMenuScene, false);
-    }
+    if (GetLoginType() == LoginType::Apple) return OnLogoutApple();
+    if (!NoInternetPanel::RequireNetwork() || !Commit()) return;
+    DatabaseController::Instance().LogOutFacebook();
     UpdateAccount();
+    SceneController::Instance().LoadScene(kMainMenuScene, false);
+}
+
+void SettingPanelController::OnLogoutApple() {
+    if (!NoInternetPanel::RequireNetwork()) return;
+    Prefs().SetInt(kAccountStatusChanged, -1);
+    DatabaseController::Instance().LogoutAppleId();
+    UpdateAccount();
+}
+
+void SettingPanelController::OnClickLanguageBtn() {
+    OpenPanel<LanguagesPanel>("LanguagePanel");
 }
 
 void SettingPanelController::OnClickDelete() {

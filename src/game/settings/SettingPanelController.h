@@ -25,6 +25,8 @@ private:
     void UpdateAccount();
     void OnLoginClick();
     void OnClickLogOut();
+    void OnLogoutApple();
+    static void OnClickLanguageBtn();
     static void OnClickDelete();
     static void OnClickContactUs();
 
@@ -32,8 +34,8 @@ private:
     Ref<Text> txtVersion;
     Ref<ui::Badge> newVersionNotification;
     Ref<ui::Badge> giftNotification;
-    Ref<Node> signedOutButtons;
-    Ref<Node> signedInButtons;
+    Ref<Node> BtnFBLogin;
+    Ref<Node> BtnFBLogged;
     Ref<Node> TestGroup;
 };
 

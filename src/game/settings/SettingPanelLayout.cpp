@@ -1,8 +1,8 @@
 #include "game/data/DataController.h"
 #include "game/frame/AudioController.h"
 #include "game/frame/Links.h"
-#include "game/settings/LanguagesPanel.h"
 #include "game/settings/SettingPanelController.h"
+#include "game/widgets/Widgets.h"
 
 namespace game {
 namespace {
@@ -59,8 +59,8 @@ void SettingPanelController::Build() {
 void SettingPanelController::AddLinks(Node& parent) {
     constexpr float kWide = (3 * kColumnWidth + kGap) / 2;
     Node& upper = ui::AddRow(parent, kGap);
-    const auto openLanguages = [] { OpenPanel<LanguagesPanel>("LanguagePanel"); };
-    textLanguage = AddEntry(upper, "Language", "EN", "icons/globe", openLanguages, Hue::Teal, kWide).Label();
+
+    textLanguage = AddEntry(upper, "Language", "EN", "icons/globe", OnClickLanguageBtn, Hue::Teal, kWide).Label();
     AddEntry(upper, "RateUs", Loc("settings.rate"), "icons/star", OnClickRateUs, Hue::Teal, kWide);
 
     Node& lower = ui::AddRow(parent, kGap);
@@ -72,11 +72,11 @@ void SettingPanelController::AddLinks(Node& parent) {
 
 void SettingPanelController::AddAccountButtons(Node& parent) {
     const auto openAccount = [this] { OnLoginClick(); };
-    signedOutButtons = ui::AddRow(parent, kGap);
-    AddEntry(*signedOutButtons, "Login", Loc("account.sign_in"), "icons/cloud", openAccount, Hue::Blue, 610);
+    BtnFBLogin = ui::AddRow(parent, kGap);
+    AddEntry(*BtnFBLogin, "Login", Loc("account.sign_in"), "icons/cloud", openAccount, Hue::Blue, 610);
 
     Node& row = ui::AddRow(parent, kGap);
-    signedInButtons = row;
+    BtnFBLogged = row;
     Node& account = AddEntry(row, "Account", Loc("account.title"), "icons/user", openAccount, Hue::Blue).GetNode();
     giftNotification = ui::AddBadge(account);
     AddEntry(

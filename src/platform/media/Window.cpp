@@ -43,7 +43,6 @@ Window::Window(const Options& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !IsRealDisplay())
         throw std::runtime_error("There is no display to open a window on.");
 
@@ -107,8 +106,10 @@ void Window::HandleWindow(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost = minimised = false; break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: exposed = true; break;
-        default: break;
+        default: return;
     }
+    // The screen stays awake for as long as the game is in front.
+    IsInBackground() ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }
 
 void Window::HandleKey(const SDL_Event& event) {

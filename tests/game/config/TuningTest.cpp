@@ -12,6 +12,17 @@ using testing::Each;
 using testing::HasSubstr;
 using TuningTest = support::GameFixture;
 
+TEST_F(TuningTest, PlainValuesComeFromTheRemoteConfigurationOrFallBack) {
+    EXPECT_EQ(FirebaseServiceController::GetRateConfig(), "1");
+    EXPECT_EQ(FirebaseServiceController::GetShowInterstitial(), "0");
+    SetRemote("rate_config", "0");
+    EXPECT_EQ(FirebaseServiceController::GetRateConfig(), "0");
+    for (const auto& [text, number] : {std::pair{"7.9", 7}, {"-3", -3}, {"many", 0}, {"", 0}}) {
+        SetRemote("subscribe", text);
+        EXPECT_EQ(FirebaseServiceController::GetSubscribe("subscribe"), number) << text;
+    }
+}
+
 TEST_F(TuningTest, ARemoteValueReplacesTheShippedTable) {
     SetRemote("item_config", R"({"items":[{"id":100000,"unlock":"3_1","cost":99}]})");
     SetRemote("showshopfull", " 1 ");

@@ -7,7 +7,7 @@ namespace game {
 void BunMachine::OnCreated() {
     Machine::OnCreated();
     ShowStock();
-    if (tapArea) tapArea->released.Connect(this, [this] { Tint({}); });
+    if (tapArea) tapArea->released.Connect(this, [this] { OnSelectUp(); });
 }
 
 void BunMachine::OnSelect() {

@@ -17,6 +17,7 @@ protected:
     void OnCreated() override;
 
 private:
+    void OnSelectUp() { Tint({}); }
     void Tint(Color color);
 };
 

@@ -11,7 +11,7 @@ void BurgerBunHolder::OnCreated() {
     plates.resize(std::min<size_t>(plates.size(), MachineLevel(id)));
 }
 
-void BurgerBunHolder::WhileStandby() {
+void BurgerBunHolder::Update() {
     for (const auto& plate : plates) {
         if (!canServeFood && plate->IsInPlay() && !plate->activeFood) StartRoutine(Supply(plate));
     }

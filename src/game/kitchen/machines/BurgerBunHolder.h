@@ -14,7 +14,8 @@ public:
 
 protected:
     void OnCreated() override;
-    void WhileStandby() override;
+    /// Unlike other machines, it carries on when the level has ended.
+    void Update() override;
 
 private:
     Routine Supply(Ref<ServePlateController> plate);

@@ -39,20 +39,21 @@ void Machine::Handle(const Message&) {
 
 bool Machine::BeginWork(bool withSound) {
     constexpr float kInstantSeconds = 0.06f;
-    constexpr float kSoundDelay = 0.15f;
+
     if (state != MachineStates::Standby) return false;
     if (IsBoosterOn(ItemType::Instant_Cook)) {
         workDuration = kInstantSeconds;
         Sparkle();
     }
     timeRemain = workDuration;
-    soundStart = withSound ? std::optional(Time::Now() + kSoundDelay) : std::nullopt;
     Enter(MachineStates::Working, MachinePose::Working);
+    if (withSound) FoodMakingSound();
     return true;
 }
 
 void Machine::Enter(MachineStates newState, MachinePose pose) {
     state = newState;
+    FoodCompletedSound();
     animationController->PlayAnimation(pose);
     activeClock->HideClock();
 }
@@ -76,11 +77,16 @@ void Machine::Work() {
     if (timeRemain <= 0) OnWorkDone();
 }
 
+void Machine::FoodMakingSound() {
+    constexpr float kDelaySeconds = 0.15f;
+    soundStart = Time::Now() + kDelaySeconds;
+}
+
 // The sound is a loop, so it has to fall silent while the level stands still.
 void Machine::UpdateSound() {
     constexpr float kVolume = 0.35f;
-    const bool isCooking = isPlaying && state == MachineStates::Working && Time::Scale() > 0;
-    const bool isHeard = isCooking && soundStart && Time::Now() >= *soundStart && AudioController::SFX();
+    const bool isCooking = isPlaying && soundStart && Time::Scale() > 0;
+    const bool isHeard = isCooking && Time::Now() >= *soundStart && AudioController::SFX();
     if (!isHeard) return sfxSource.Stop();
     if (!sfxSource.IsPlaying()) sfxSource.Play(data.sound, kVolume);
 }

@@ -59,10 +59,13 @@ protected:
 
 private:
     void Work();
+    /// Lets the cooking sound set in, a moment from now.
+    void FoodMakingSound();
+    void FoodCompletedSound() { soundStart.reset(); }
     void UpdateSound();
 
     audio::Loop sfxSource;
-    /// When the cooking sound sets in, for a kind that has one.
+    /// When the cooking sound sets in; unset while there is none.
     std::optional<double> soundStart;
 };
 

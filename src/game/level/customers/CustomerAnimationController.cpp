@@ -10,6 +10,10 @@ constexpr float kUneasyPatience = 0.5f;
 constexpr float kAngryPatience = 0.25f;
 constexpr int kFidgetPercent = 24;
 
+constexpr const char* Idle_Hash = "idle";
+constexpr const char* Discomfort_Hash = "discomfort";
+constexpr const char* Frustrating_Hash = "frustrating";
+
 }  // namespace
 
 void CustomerAnimationController::OnCreated() {
@@ -25,14 +29,14 @@ void CustomerAnimationController::PlayAnimation(const std::string& anim) {
 
 void CustomerAnimationController::OnLoopCompleted() {
     isCompleted = true;
-    if (currentAnim == "idle" && Random::Cosmetic().Range(0, 100) < kFidgetPercent) PlayAnimation("idle_nor");
+    if (currentAnim == Idle_Hash && Random::Cosmetic().Range(0, 100) < kFidgetPercent) PlayAnimation("idle_nor");
 }
 
 void CustomerAnimationController::UpdateWaitingAnimation(float percentTimeRemain) {
     if (!isCompleted) return;
     const bool isCalm = percentTimeRemain > kUneasyPatience;
     const bool isUneasy = percentTimeRemain > kAngryPatience;
-    const char* mood = isCalm ? "idle" : isUneasy ? "discomfort" : "frustrating";
+    const char* mood = isCalm ? Idle_Hash : isUneasy ? Discomfort_Hash : Frustrating_Hash;
     if (currentAnim == mood) return;
     PlayAnimation(mood);
     if (!isCalm) AudioController::PlaySfx(isUneasy ? "sfx/customer_angry" : "sfx/customer_sad");

@@ -35,6 +35,10 @@ int GuestsOf(const LevelData& level) {
     return level.chapter == 1 && level.id == 13 ? 2 : 1;
 }
 
+float CalculateCustomerMoveTime(Vec2 from, Vec2 to, float speed) {
+    return (to - from).Length() / speed;
+}
+
 }  // namespace
 
 void CustomerFactory::OnCreated() {
@@ -84,7 +88,8 @@ Routine CustomerFactory::SpawnLoop(std::vector<std::vector<int>> orders) {
         reservedSeat = Random::Pick(freeSeats);
         std::erase(freeSeats, reservedSeat);
         const float doorX = Random::Range(0, 100) < kRightDoorPercent ? kDoorX : -kDoorX;
-        const float walk = std::abs(doorX - reservedSeat->GetNode().Position().x) / level.GetCustomerSpeed();
+        const float walk =
+            CalculateCustomerMoveTime({doorX, kWaistY}, reservedSeat->GetNode().Position(), level.GetCustomerSpeed());
         // A short walk starts late, so that customers sit down an interval apart.
         if (walk < interval) co_await Seconds(interval - walk);
         SpawnCustomer(ChooseSkin(), {.spawnPos = {doorX, kWaistY},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,17 @@ public:
 
     /// The food ids that each customer orders.
     std::vector<std::vector<int>> orders;
+
+private:
+    void FillDeck(const std::vector<int>& dishes, const std::map<int, int>& percents, int size);
+    /// Deals one. Every dish still in the deck is as likely as any other, however many of it there are.
+    int GetFoodIdByType(int type);
+    bool IsThisIdAvailable(int foodId) const { return dishs.at(foodId) > 0; }
+
+    /// The dishes on offer, by type.
+    std::map<int, std::vector<int>> products;
+    /// The deck: how many of each dish are still to be dealt.
+    std::map<int, int> dishs;
 };
 
 }  // namespace game

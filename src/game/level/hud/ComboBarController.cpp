@@ -7,6 +7,7 @@
 #include "game/frame/AudioController.h"
 #include "game/frame/MessageManager.h"
 #include "game/level/GameController.h"
+#include "game/level/hud/ComboTextController.h"
 #include "game/level/hud/LevelHud.h"
 #include "game/widgets/Widgets.h"
 
@@ -72,9 +73,8 @@ void ComboBarController::SpawnComboEffect(Vec3 spawnPos, int reached) const {
     Node& burst = GetNode().Parent()->AddChild("ComboEffect").SetWorldPosition(spawnPos.XY());
     burst.Add<Image>(fmt::format("level/play/combo{}", reached));
     ui::AddLabel(burst, Loc("level.combo", reached), ui::Outlined(38), {200, 48}).GetNode().SetPosition(Vec2{0, 17});
-    ui::AddLabel(burst, fmt::format("+ {}", kCombosBonus[reached - kFirstBonus].gold), ui::Outlined(42, ui::kGold))
-        .GetNode()
-        .SetPosition(Vec2{0, -26});
+    ComboTextController::Spawn(spawnPos.XY() - Vec2{0, 0.28f}, *burst.Parent(),
+                               fmt::format("+ {}", kCombosBonus[reached - kFirstBonus].gold));
     ui::BurstSparkles(spawnPos.XY());
     // It lies over an order, so it does not linger.
     burst.SetScale(0).SetRotation(-14);

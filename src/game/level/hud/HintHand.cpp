@@ -39,13 +39,13 @@ Routine HintHand::DelayFindObject() {
 }
 
 void HintHand::Update() {
-    if (hasTouched) timeShowHand += Time::Delta();
+    if (currentState == HandState::ONSHOW) timeShowHand += Time::Delta();
     if (timeShowHand >= kIdleSeconds) {
         timeShowHand = 0;
         CanEnableInstructionHand();
     }
     if (App().GetInput().AnyPressed()) {
-        hasTouched = true;
+        currentState = HandState::ONSHOW;
         timeShowHand = 0;
         hand->SetActive(false);
     }

@@ -24,6 +24,9 @@ protected:
     void Update() override;
 
 private:
+    /// The idle timer runs only from the first touch on.
+    enum class HandState { ONSHOW, ONHIDE };
+
     Routine DelayFindObject();
     const Component* FindReadyDish() const;
     const Component* FindStepTowards(const FoodBaseAsset& dish) const;
@@ -35,7 +38,7 @@ private:
     std::vector<Ref<Machine>> machines;
     Ref<Node> hand;
     float timeShowHand = 0;
-    bool hasTouched = false;
+    HandState currentState = HandState::ONHIDE;
 };
 
 }  // namespace game

@@ -35,7 +35,9 @@ void ContinueItem::Apply(Strength strength) const {
     const bool isFull = strength == Strength::Full;
     GameController& game = CurrentGame();
     switch (id) {
-        case ItemType::Add_Customers: game.OnClickAddCustomer(isFull ? kFullCustomers : kVideoCustomers); break;
+        case ItemType::Add_Customers:
+            isFull ? game.OnClickAddCustomer(kFullCustomers) : game.OnClickAdd1Customer(kVideoCustomers);
+            break;
         case ItemType::Add_Seconds: game.OnClickAddSeconds(isFull ? kFullSeconds : kVideoSeconds); break;
         default: game.OnClickSecondChance();
     }

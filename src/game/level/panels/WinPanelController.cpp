@@ -9,6 +9,7 @@
 #include "game/frame/SceneController.h"
 #include "game/frame/SceneNames.h"
 #include "game/level/GameController.h"
+#include "game/level/hud/ComboTextController.h"
 #include "game/level/panels/PiggyBankStep.h"
 #include "game/widgets/Widgets.h"
 
@@ -51,23 +52,27 @@ void WinPanelController::OnClickShowRewardedVideo() {
     if (std::exchange(isWatchAds, true)) return;
     FirebaseTrackings::LogEvent("win_panel_x2reward");
     videoRewardBtn->SetInteractable(false);
-    AdsController::ShowVideoReward(*this, [this] { StartRoutine(DelayShowRewardAds()); }, {});
+    AdsController::ShowVideoReward(*this, [this] { OnEarnReward(); }, {});
     AdsController::ResetTimeStamp();
 }
 
-Routine WinPanelController::DelayShowRewardAds() {
+void WinPanelController::OnEarnReward() {
     ORVController::AdsLogReward(DataController::instance->GetMaxPassedLevelToInt(), adsName);
     // At once, so that a quick Continue cannot lose it.
     LevelDataController::instance->collectedGold *= 2;
     AdsController::OnWatchAdsCompleted(adsName);
     FirebaseTrackings::LogEventAds("ads_viewed", adsName);
+    StartRoutine(DelayShowRewardAds());
+}
+
+Routine WinPanelController::DelayShowRewardAds() {
     co_await Seconds(kDoublingSeconds);
     videoRewardBtn->GetNode().SetActive(false);
     ui::PopIn(continueBtn->GetNode());
     AudioController::PlaySfx("sfx/coin_count");
     ui::CountUp(*goldText, goldCollected, 2 * goldCollected);
     const Vec2 place = goldText->GetNode().WorldPosition().XY();
-    ui::FloatText(place + Vec2{0, 0.6f}, "+" + std::to_string(goldCollected), ui::kGold);
+    ComboTextController::Spawn(place + Vec2{0, 0.6f}, Body(), "+" + std::to_string(goldCollected));
     ui::BurstSparkles(place);
 }
 

@@ -28,6 +28,7 @@ private:
     void AddRewards(Node& row);
     void AddEventTokens(Node& column);
     Routine DelayAnimationIncreaseGold();
+    void OnEarnReward();
     Routine DelayShowRewardAds();
     void ShowButtons();
 

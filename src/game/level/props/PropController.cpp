@@ -34,7 +34,7 @@ Routine PropController::IMove(Vec2 target, Action action) {
     }
     if (action) action();
     co_await RealSeconds(kLandedSeconds);
-    node.SetActive(false);
+    Dispose();
 }
 
 Routine PropController::Hop() {
@@ -45,7 +45,7 @@ Routine PropController::Hop() {
         .MoveTo(node, start - Vec2{0, 0.75f}, 0.55f, Ease::BounceOut)
         .FadeTo(node, 0, 0.25f);
     co_await Seconds(kRestSeconds);
-    node.SetActive(false);
+    Dispose();
 }
 
 }  // namespace game

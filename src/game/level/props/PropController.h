@@ -18,6 +18,7 @@ public:
     bool IsIdle() const { return !GetNode().IsActive(); }
 
 private:
+    void Dispose() const { GetNode().SetActive(false); }
     Routine IMove(Vec2 target, Action action);
     Routine Hop();
 };

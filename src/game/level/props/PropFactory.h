@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "game/level/props/PropController.h"
+#include "game/level/props/PropKinds.h"
 
 namespace game {
 
@@ -22,14 +22,13 @@ protected:
     void OnCreated() override { instance = this; }
 
 private:
-    using Pool = std::vector<Ref<PropController>>;
+    /// An idle prop of the pool, or else a new one made from `args`.
+    template <class Prop>
+    Prop& Take(std::vector<Ref<Prop>>& pool, auto... args);
 
-    /// An idle prop of the pool, or else a new one that `dress` gives its picture.
-    PropController& Take(Pool& pool, const std::function<void(Node&)>& dress);
-
-    Pool coinsPool;
-    Pool heartsPool;
-    std::map<int, Pool> dishesPool;
+    std::vector<Ref<CoinPropController>> coinsPool;
+    std::vector<Ref<HeartPropController>> heartsPool;
+    std::map<int, std::vector<Ref<DishPropController>>> dishesPool;
 };
 
 }  // namespace game

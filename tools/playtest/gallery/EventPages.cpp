@@ -43,6 +43,17 @@ const Gallery::Pages pages([](Gallery& gallery) {
     add("spin_used", "pref TimeLineResetFreeSpin \"2026/12/16\"", "tap LuckySpin");
     add("ladder", "pref ads_reward_day 349\npref received_ads_progress 2", "tap VideoLadder");
     add("christmas_packs", "pref christmas_pack_1 1", "tap ChristmasEvent");
+    add("shop_tiles", "", "tap Shop");
+
+    const std::string win = "level 2-8\nautoplay\nuntil tappable WinPanel/Continue\n";
+    const std::string introduction = win + "tap WinPanel/Continue\nuntil shown EventPassTutorial\n";
+    constexpr const char* kUnseen = "pref HasShowEventPass 0\npref HasShowNoelDay 1\nsave xp 20000\nads none";
+    add("introduction", kUnseen, introduction);
+    add("first_hint", kUnseen, introduction + "wait 1\ntap TutorialTarget");
+    add("win", "", win + "wait 2");
+    add("loss", "ads none",
+        R"(level 2-8 {"limitType": [1, 1, 1], "limit": [10, 10, 10], "conditionType": [0, 0, 0]})"
+        "\nuntil tappable Claim\ntap Claim\nuntil tappable Close\ntap Close\nuntil tappable Replay\nwait 1");
     gallery.AddScript("events/daily", "progress 2-3\npref received_progress 2\nuntil shown DailyRewardPanel\nwait 1.5");
     gallery.Add("events/free_coin", [](Session& session) {
         game::ui::AddPicture(session.StartEmpty().AddCanvas("Scenery"), "backdrops/login/scene");

@@ -8,6 +8,7 @@
 #include "game/data/DataController.h"
 #include "game/events/Calendar.h"
 #include "game/events/EventRewards.h"
+#include "game/events/christmas/NpcCalendarController.h"
 
 namespace game {
 
@@ -76,6 +77,7 @@ void DailyRewardController::Build() {
     ui::Frame& frame = ui::AddFrame(
         Body(), {.title = Loc("daily.title"), .size = {1250, 0}, .onClose = [this] { Close(); }, .spacing = 16});
     Node& banner = ui::AddPicture(frame.Content(), "events/banners/daily", {1110, 160}).GetNode();
+    banner.Add<NpcCalendarController>("events/banners/night");
     ui::AddLabel(banner, Loc(canClaim ? "daily.info" : "daily.come_back"), ui::Outlined(42), {600, 130});
 
     Node& week = ui::AddRow(frame.Content());

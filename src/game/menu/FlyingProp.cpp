@@ -15,7 +15,9 @@ void FlyingProp::Launch(Vec3 from, const Node& target, Action onArrival) const {
     Node& prop = ui::AddIcon(ui::EffectsCanvas(), sprite, kPropSize).GetNode().SetWorldPosition(from.XY());
     RandomStream& chance = Random::Cosmetic();
     const Vec2 offset{chance.Range(-scatter, scatter), chance.Range(-scatter, scatter)};
+    // A shop inside a level opens while the game's clock stands still.
     Animate(prop)
+        .On(Time::Scale() == 0 ? Clock::Real : Clock::Game)
         .MoveTo(prop, WorldToCanvas(from.XY() + offset), scatterSeconds, Ease::QuintOut)
         .MoveTo(prop, WorldToCanvas(target.WorldPosition().XY()), homeSeconds, Ease::QuadIn)
         .Call([&prop, onArrival = std::move(onArrival)] {

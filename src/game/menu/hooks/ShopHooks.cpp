@@ -3,6 +3,7 @@
 #include "game/level/offers/GamePlayBuyRuby.h"
 #include "game/menu/MainMenuController.h"
 #include "game/shop/ShopController.h"
+#include "game/shop/WelcomeBackController.h"
 #include "game/shop/holidays/HolidayPackController.h"
 #include "game/shop/noads/NoAdsBtnController.h"
 #include "game/shop/packs/PacksLogicController.h"
@@ -20,6 +21,7 @@ void ShopHooks::Install(MenuHud& hud) {
     for (const Holiday& holiday : Holiday::All()) offers.Add<HolidayPackController>(holiday, side);
     offers.Add<NoAdsBtnController>(side);
     offers.Add<PiggyBankBtnController>(*hud.shopDock);
+    offers.Add<WelcomeBackController>();
 }
 
 void ShopHooks::OpenShop() {

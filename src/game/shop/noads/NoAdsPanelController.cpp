@@ -12,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr const char* kAdsName = "no_interstitial";
+constexpr const char* kOpenedKey = "noads_panel_timestamp";
 
 void StampNow(const char* key) {
     Prefs().SetFloat(key, static_cast<float>(DataController::UtcStamp()));
@@ -22,6 +23,20 @@ void HideMenuButton() {
 }
 
 }  // namespace
+
+bool NoAdsPanelController::CanDisplayNoAdsPanel() {
+    constexpr double kVideoGap = 24 * 3600;
+    constexpr double kPanelGap = 6 * 3600;
+    DataController& data = DataController::Instance();
+    if (data.RemoveAds() == 1 || data.gameData.canShowRemoveAds == 1) return false;
+    const double now = DataController::UtcStamp();
+    if (now - Prefs().GetFloat(NoAdsBtnController::kVideoKey) <= kVideoGap) return false;
+    if (now - Prefs().GetFloat(kOpenedKey) < kPanelGap) return false;
+    const int shown = AdsController::InterstitialDisplayedCount();
+    if (shown == 0 || shown % 2 != 0) return false;
+    data.gameData.canShowRemoveAds = 1;
+    return true;
+}
 
 void NoAdsPanelController::Build() {
     constexpr Vec2 kButtonSize{400, 116};
@@ -39,7 +54,7 @@ void NoAdsPanelController::Build() {
 
 void NoAdsPanelController::OnOpened() {
     const bool canShow = AdsController::CanShowAds(kAdsName);
-    StampNow("noads_panel_timestamp");
+    StampNow(kOpenedKey);
     if (canShow) FirebaseTrackings::LogEventAds("ads_show", kAdsName);
     videoAdsBtn->SetInteractable(canShow);
 }

@@ -9,6 +9,10 @@ class NoAdsPanelController final : public Panel {
 public:
     NoAdsPanelController() : Panel(UIType::NoAds) {}
 
+    /// Whether the panel is due to open by itself: once, after an even number of interstitials. A yes puts the button
+    /// on the menu for good. The pop-up chain does not ask.
+    static bool CanDisplayNoAdsPanel();
+
     void OnHide() override;
     void OnClickVideoAds();
     /// The panel stays open.

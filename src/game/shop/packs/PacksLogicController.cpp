@@ -48,7 +48,7 @@ void PacksLogicController::OnStarted() {
     const auto step = SaleSchedule(table, ClassifyLevel()).FindOpenStep(DataController::UtcStamp());
     if (!step) return;
     activePackIndex = *step;
-    const SalePack pack = GetActiveSalePack();
+    const SalePack pack = GetActiveSalePrefab();
     deadline = static_cast<double>(Prefs().GetFloat(pack.StampKey())) + table.GetPack(pack.Id()).lifeTime;
     saleIcon.picture->SetSprite(PackPanelController::Picture(pack));
     if (pack.saleLevel > 0) AddIconBurst(saleIcon, Loc("sale.tag"));
@@ -68,14 +68,14 @@ Routine PacksLogicController::PlayIconEffect() {
     }
 }
 
-SalePack PacksLogicController::GetActiveSalePack() const {
+SalePack PacksLogicController::GetActiveSalePrefab() const {
     return SalePack::AtStep(ClassifyLevel(), activePackIndex);
 }
 
 void PacksLogicController::OnClickOpenPackPanel() {
     if (ClassifyLevel() < 1) return;
     Prefs().SetFloat(kOpenedKey, static_cast<float>(DataController::UtcStamp()));
-    OpenPanel<PackPanelController>("SalePackPanel", GetActiveSalePack());
+    OpenPanel<PackPanelController>("SalePackPanel", GetActiveSalePrefab());
 }
 
 bool PacksLogicController::CheckWinLoseOpenCondition() {

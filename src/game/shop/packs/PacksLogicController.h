@@ -12,7 +12,7 @@ class PacksLogicController final : public Singleton<PacksLogicController> {
 public:
     explicit PacksLogicController(Node& dock);
 
-    SalePack GetActiveSalePack() const;
+    SalePack GetActiveSalePrefab() const;
     void OnClickOpenPackPanel();
 
     /// The player has won or lost enough in this run to see offers twice as often.

@@ -4,6 +4,7 @@
 #include "game/shop/IAPPackHelper.h"
 #include "game/shop/Offer.h"
 #include "game/shop/PackLayout.h"
+#include "platform/Log.h"
 
 namespace game {
 
@@ -15,8 +16,19 @@ void PreOrderGiftController::Build() {
                         .ribbon = ui::Hue::Teal,
                         .note = Loc("preorder.thanks"),
                         .onClose = [this] { OnHide(); },
-                        .onTake = [this] { OnClickBuy(); }};
+                        .onTake = [this] { BTN_ClaimPreOrder(); }};
     AddPackPage(Body(), pack, page).GetNode().SetActive(false);
+    blur = ui::AddIcon(Body(), "icons/tick", 360).GetNode().SetActive(false);
+}
+
+void PreOrderGiftController::Init(int index, bool hasBought) {
+    packIndex = index;
+    blur->SetActive(hasBought);
+}
+
+void PreOrderGiftController::BTN_ClaimPreOrder() {
+    platform::Log::Debug("an nut Clain roi roi");
+    OnClickBuy();
 }
 
 void PreOrderGiftController::OnHide() {
@@ -28,7 +40,7 @@ void PreOrderGiftController::OnClickBuy() {
     TakeOffer(pack.id, [this] {
         Prefs().SetInt(pack.id, 1);
         Prefs().SetInt(kWaitingKey, 0);
-        Prefs().SetInt("has_bought_sw_0", 1);
+        Prefs().SetInt(fmt::format("has_bought_sw_{}", packIndex), 1);
         GrantOnMenu(pack, "pre_order_pack_panel", Body().WorldPosition());
     });
     if (pack.ItemCount() > 0) MainMenuController::IncreaseItem(Body().WorldPosition());

@@ -15,13 +15,18 @@ public:
 
     static std::string PackId() { return ProductId("preorder"); }
 
+    /// For an open panel: numbers its claimed key, and shows the gift as claimed or not.
+    void Init(int index, bool hasBought);
     void OnHide() override;
+    void BTN_ClaimPreOrder();
     void OnClickBuy();
 
 private:
     void Build() override;
 
     Pack pack;
+    int packIndex = 0;
+    Ref<Node> blur;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/analytics/FirebaseTrackings.h"
 #include "game/data/DataController.h"
+#include "game/menu/MainMenuController.h"
 #include "game/shop/IAPPackHelper.h"
 #include "game/shop/Offer.h"
 #include "game/shop/packs/StarterPackPanelController.h"
@@ -25,6 +26,18 @@ double SecondPhaseEnd() {
 
 bool HasStarted() {
     return Prefs().GetFloat(StarterPackController::STARTER_PACK_HASH) != 0;
+}
+
+void FlyBoostsToShop(int count) {
+    constexpr int kMostProps = 40;
+    constexpr float kLag = 0.01f;
+    if (!MainMenuController::instance) return;
+    FlyingProp gift{.sprite = "icons/gift", .scatter = 0.3f, .scatterSeconds = 0.3f, .homeSeconds = 0.4f};
+    for (int i = 0; i < std::min(count, kMostProps); ++i) {
+        gift.Launch({}, *MainMenuController::instance->hud->shopIcon);
+        gift.scatterSeconds += kLag;
+        gift.homeSeconds += kLag;
+    }
 }
 
 }  // namespace
@@ -90,7 +103,7 @@ void StarterPackController::OnClickBuyPack(const Pack& pack) {
         Prefs().SetInt(kTakenKey, 1);
         GrantOnMenu(pack, "starter_pack", {});
     });
-    if (!pack.itemAmounts.empty()) FlyItemsToShop(pack.itemAmounts.front(), {});
+    if (!pack.itemAmounts.empty()) FlyBoostsToShop(pack.itemAmounts.front());
     FirebaseTrackings::LogEventAction("starter_pack", "buy_sucess", 1);
     LogOfferRubies(pack.rubyAmount);
 }

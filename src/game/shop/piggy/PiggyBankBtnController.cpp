@@ -25,7 +25,7 @@ PiggyBankBtnController::PiggyBankBtnController(Node& dock)
 void PiggyBankBtnController::SetupData() {
     DataController& data = DataController::Instance();
     PiggyBank::StartCycleIfDue();
-    const bool isPassLevel17 = data.GetLevelState(1, 7) > 0 && data.PbRuby() > 0;
+    isPassLevel17 = data.GetLevelState(1, 7) > 0 && data.PbRuby() > 0;
     PiggyBank::CountDown();
     const bool isFull = data.IsFullPB();
     SetActiveIcon(isPassLevel17 && !(isFull && data.PbTimeDuration() <= 0));
@@ -39,6 +39,10 @@ void PiggyBankBtnController::SetupData() {
 void PiggyBankBtnController::Update() {
     Text& timeText = *piggyBankBtn.countdown;
     if (timeText.GetNode().IsActiveInHierarchy()) timeText.SetText(ClockText(PiggyBank::SecondsLeft()));
+}
+
+bool PiggyBankBtnController::CanShowTutorial() const {
+    return isPassLevel17 && !DataController::Instance().HasCompletedTutorial(kIntroTutorial);
 }
 
 void PiggyBankBtnController::ShowIntroTutorial() {

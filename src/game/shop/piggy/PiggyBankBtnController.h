@@ -16,6 +16,7 @@ public:
 
     void SetupData();
     void SetActiveIcon(bool status) { piggyBankBtn.node->SetActive(status); }
+    bool CanShowTutorial() const;
     void ShowIntroTutorial();
 
     /// True once for each time the bank fills.
@@ -36,6 +37,8 @@ private:
     OfferIcon piggyBankBtn;
     Ref<ui::ProgressBar> progressImg;
     Ref<ui::Badge> notify;
+    /// Level 1-7 is won and the bank holds something.
+    bool isPassLevel17 = false;
 };
 
 }  // namespace game

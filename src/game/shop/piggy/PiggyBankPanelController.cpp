@@ -9,6 +9,13 @@
 #include "game/shop/piggy/PiggyBankBtnController.h"
 
 namespace game {
+namespace {
+
+void BTN_LogAdjust() {
+    ORVController::AdjustLog_Level(Milestone::PiggyBank);
+}
+
+}  // namespace
 
 Routine PiggyBankPanelController::CountDown() {
     const DataController& data = DataController::Instance();
@@ -29,12 +36,12 @@ void PiggyBankPanelController::OnHide() {
 
 void PiggyBankPanelController::OnClickBuy() {
     if (!PiggyBank::CanBreak() || !Commit()) return;
-    ORVController::AdjustLog_Level(Milestone::PiggyBank);
+    BTN_LogAdjust();
     StopAllRoutines();
-    StartRoutine(Claim());
+    StartRoutine(ClaimReward());
 }
 
-Routine PiggyBankPanelController::Claim() {
+Routine PiggyBankPanelController::ClaimReward() {
     constexpr float kJumpSeconds = 1.5f;
     // The clip "break" has two blows of the mallet.
     constexpr float kBlowSeconds[] = {0.5f, 0.75f};

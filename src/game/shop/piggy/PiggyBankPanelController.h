@@ -27,7 +27,7 @@ private:
 
     void OnOpened() override { StartRoutine(CountDown()); }
     Routine CountDown();
-    Routine Claim();
+    Routine ClaimReward();
 
     bool forceOpen;
     Ref<Rig> pigAnimator;

@@ -23,6 +23,11 @@ constexpr GoldPass kPasses[] = {
     {"ChristmasNightTile", "icons/skin_santa", kChristmasNight},
 };
 
+void BTN_Click_OpenGoldPass(const Node& tile, const Pass& event) {
+    tile.GetInParents<ShopController>()->OnHide();
+    GoldPassPanelController::OpenFromShop(event);
+}
+
 }  // namespace
 
 void AddGoldPassTiles(Node& row) {
@@ -30,10 +35,7 @@ void AddGoldPassTiles(Node& row) {
         if (!pass.IsOffered()) continue;
         Node& tile = AddTallTile(row, pass.name, Loc("shop.gold_pass"), pass.picture, 290, "ui/card_gold");
         ui::AddLabel(tile, Loc("shop.gold_pass_info"), ui::kNote, {250, 186});
-        const auto open = [&pass, &tile] {
-            tile.GetInParents<ShopController>()->OnHide();
-            GoldPassPanelController::OpenFromShop(pass.event);
-        };
+        const auto open = [&pass, &tile] { BTN_Click_OpenGoldPass(tile, pass.event); };
         PinToFoot(
             ui::AddButton(tile, "Open", Loc("common.open"), open, {.hue = ui::Hue::Gold, .size = kTileButtonSize}));
     }

@@ -58,7 +58,7 @@ void ShopItemBtnController::ShowPrice() {
 }
 
 void ShopItemBtnController::ShowQuantity() {
-    itemCount->SetText(Loc("shop.owned", DataController::Instance().GetItemQuantity(itemId)));
+    itemCount->SetText(Loc("shop.owned", DataController::Instance().GetItemQuantity(itemId) - propsInFlight));
 }
 
 void ShopItemBtnController::ShowTutorialIfDue() {
@@ -75,6 +75,7 @@ void ShopItemBtnController::OnClickInfo() const {
 }
 
 void ShopItemBtnController::OnClickBuy() {
+    PlayPress();
     DataController& data = DataController::Instance();
     const int cost = IsFree() ? 0 : data.GetItemCost(itemId);
     if (data.Ruby() < cost) return GetNode().GetInParents<ShopController>()->OnClickRubyPanel();
@@ -90,14 +91,26 @@ void ShopItemBtnController::OnClickBuy() {
 
     AudioController::PlaySfx("sfx/purchase");
     ShowPrice();
-    const ui::Flight flight{.sprite = ItemLook(itemId).Icon(),
-                            .from = buyBtn->GetNode().WorldPosition().XY(),
-                            .to = itemIcon->GetNode().WorldPosition().XY(),
-                            .count = kQuantity};
-    ui::FlyIn(flight, this, [this] {
-        ShowQuantity();
-        ui::Punch(itemIcon->GetNode());
-    });
+    propsInFlight += kQuantity;
+    FlyItems(GetNode(), ItemLook(itemId).Icon(), kQuantity, itemIcon->GetNode(),
+             [self = Ref<ShopItemBtnController>(this)] {
+                 if (self) self->OnPropArrived();
+             });
+}
+
+void ShopItemBtnController::PlayPress() {
+    Node& tile = GetNode();
+    Animate(this, "press")
+        .RealTime()
+        .ScaleTo(tile, 0.85f, 0.03f, Ease::QuintOut)
+        .ScaleTo(tile, 1, 0.1f, Ease::QuintInOut);
+}
+
+void ShopItemBtnController::OnPropArrived() {
+    --propsInFlight;
+    ShowQuantity();
+    PopIcon(itemIcon->GetNode());
+    AudioController::PlaySfx("sfx/tick");
 }
 
 }  // namespace game

@@ -20,9 +20,13 @@ private:
     void ShowPrice();
     void ShowQuantity();
     void ShowTutorialIfDue();
+    void PlayPress();
+    void OnPropArrived();
 
     int itemId;
     bool canClaimFree;
+    /// Bought, but not yet counted on the tile.
+    int propsInFlight = 0;
     Ref<Image> itemIcon;
     Ref<Node> lock;
     Ref<Text> itemCount;

@@ -35,10 +35,7 @@ void ShopPackController::OnClickBuy() {
     LogShopSale(GetNode(), pack.rubyAmount);
     FlyRubiesToCounter(GetNode());
     if (const auto* shop = GetNode().GetInParents<ShopController>()) {
-        ui::FlyIn({.sprite = "icons/gift",
-                   .from = GetNode().WorldPosition().XY(),
-                   .to = shop->ItemIcon().WorldPosition().XY(),
-                   .count = std::min(pack.ItemCount(), kMostProps)});
+        FlyItems(GetNode(), "icons/gift", std::min(pack.ItemCount(), kMostProps), shop->ItemIcon());
     }
 }
 

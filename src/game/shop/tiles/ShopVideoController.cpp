@@ -46,6 +46,11 @@ void ShopVideoController::OnEnabled() {
     const DataController& data = DataController::Instance();
     const double elapsed = std::trunc(DataController::UtcStamp() - data.VideoRewardTimeStamp());
     StoreCooldown(static_cast<int>(std::clamp<double>(data.VideoRewardDuration() - elapsed, 0, INT_MAX)));
+    // The offer is weighed once. On a return to the tab, a clock that had started only catches up.
+    if (std::exchange(wasShown, true)) {
+        if (hasClock) StartClock();
+        return;
+    }
     const bool isReady = AdsController::IsRewardVideoAdsReady() && AdsController::CanShowAds(kAdsName);
     watchBtn->SetInteractable(isReady);
     if (data.VideoRewardDuration() == 0) {
@@ -56,6 +61,7 @@ void ShopVideoController::OnEnabled() {
 }
 
 void ShopVideoController::StartClock() {
+    hasClock = true;
     duration = DataController::Instance().VideoRewardDuration();
     clock.Stop();
     clock = StartRoutine(CountdownMenuRewardRuby());

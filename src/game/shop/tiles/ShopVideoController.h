@@ -26,6 +26,8 @@ private:
     RoutineHandle clock;
     /// Seconds of the cool-down left.
     int duration = 0;
+    bool wasShown = false;
+    bool hasClock = false;
 };
 
 }  // namespace game

@@ -3,10 +3,20 @@
 #include "game/analytics/FirebaseTrackings.h"
 #include "game/analytics/ORVController.h"
 #include "game/data/DataController.h"
+#include "game/frame/AudioController.h"
+#include "game/menu/FlyingProp.h"
 #include "game/shop/Offer.h"
 #include "game/shop/ShopController.h"
 
 namespace game {
+namespace {
+
+constexpr float kPropScatter = 0.405f;
+constexpr float kPropHomeSeconds = 0.25f;
+/// Each prop takes this much longer than the one before.
+constexpr float kPropLag = 0.06f;
+
+}  // namespace
 
 Tile AddTile(Node& grid, std::string name, std::string_view sprite) {
     Node& node = ui::AddCardRow(grid, {518, 298}, sprite, 6).SetName(std::move(name));
@@ -41,11 +51,33 @@ void LogShopSale(const Node& tile, int rubies) {
 void FlyRubiesToCounter(const Node& tile) {
     const auto* shop = tile.GetInParents<ShopController>();
     if (!shop) return ui::BurstSparkles(tile.WorldPosition().XY());
-    ui::FlyIn({.sprite = "icons/ruby",
-               .from = tile.WorldPosition().XY(),
-               .to = shop->RubyIcon().WorldPosition().XY(),
-               .count = 5,
-               .clip = "sfx/ruby"});
+    constexpr int kProps = 5;
+    FlyingProp ruby{
+        .sprite = "icons/ruby", .scatter = kPropScatter, .scatterSeconds = 0.5f, .homeSeconds = kPropHomeSeconds};
+    for (int i = 0; i < kProps; ++i) {
+        ruby.Launch(tile.WorldPosition(), shop->RubyIcon(), [icon = Ref<Node>(shop->RubyIcon())] {
+            AudioController::PlaySfx("sfx/ruby");
+            if (icon) PopIcon(*icon);
+        });
+        ruby.scatterSeconds += kPropLag;
+        ruby.homeSeconds += kPropLag;
+    }
+}
+
+void FlyItems(const Node& tile, std::string sprite, int count, const Node& target, const Action& onArrival) {
+    FlyingProp item{
+        .sprite = std::move(sprite), .scatter = kPropScatter, .scatterSeconds = 0.75f, .homeSeconds = kPropHomeSeconds};
+    for (int i = 0; i < count; ++i) {
+        item.Launch(tile.WorldPosition(), target, onArrival);
+        item.homeSeconds += kPropLag;
+    }
+}
+
+void PopIcon(Node& icon) {
+    constexpr float kSeconds = 0.1f;
+    Animate(icon, "pop").RealTime().Run(kSeconds, Ease::Linear, [&icon](float share) {
+        icon.SetScale(1.25f - 0.25f * std::min(1.f, 3.34f * std::sqrt(share * kSeconds)));
+    });
 }
 
 }  // namespace game

@@ -24,7 +24,14 @@ void PinToFoot(const ui::PushButton& button);
 
 /// Logs that the offer just taken through `tile` gave these rubies, and in which of the three shops.
 void LogShopSale(const Node& tile, int rubies);
-/// Only for show: rubies fly from the tile to the counter of the shop that it is in.
+
+// These are only for show.
+
+/// Rubies fly from the tile to the counter of the shop that it is in.
 void FlyRubiesToCounter(const Node& tile);
+/// Items scatter from the tile together and reach `target` one after the other, each calling `onArrival`.
+void FlyItems(const Node& tile, std::string sprite, int count, const Node& target, const Action& onArrival = {});
+/// The jolt of an icon that a prop has just reached.
+void PopIcon(Node& icon);
 
 }  // namespace game

@@ -50,11 +50,21 @@ Action WhileAlive(Ref<Component> owner, Action action) {
 void AdsController::OnCreated() {
     Singleton::OnCreated();
     if (instance != this) return DestroyComponent();
+    LoadAdsData();
+}
+
+void AdsController::LoadAdsData() {
     if (auto stored = platform::LoadRecordFile<AdsDataCollection>(DataPath())) {
         adsDataCollection = std::move(*stored);
     } else {
-        SaveAdsData();
+        ResetData();
     }
+}
+
+void AdsController::ResetData() {
+    adsDataCollection = {};
+    adsDataCollection.UpdateAdsCollection(adsSettings);
+    SaveAdsData();
 }
 
 void AdsController::SaveAdsData() const {
@@ -117,13 +127,19 @@ void AdsController::ShowVideoReward(Component& owner, Action onUserEarnedReward,
 
 bool AdsController::CanShowIntersAds(int chap, int level, int type) {
     if (!instance || !instance->adsFullCondition) return false;
-    if (DataController::Instance().RemoveAds() == 1 || !CanShowAds(kNoInterstitialOffer)) return false;
+    if (DataController::Instance().RemoveAds() == 1) return false;
+    if (!CanShowAds(kNoInterstitialOffer)) {
+        Log::Debug("return false CanShowIntersAds 135");
+        return false;
+    }
     if (Prefs().GetFloat(kSpendKey) >= PlayerClassifyController::Instance().playerClassifyData.moneyThreshold)
         return false;
 
     const AdsFullCondition& rules = *instance->adsFullCondition;
     if (rules.Chap >= chap && level < rules.Level) return false;
-    return !instance->SkipsRequest(type) && Time::Now() - instance->timeStamp > rules.TimeCheck;
+    if (instance->SkipsRequest(type) || Time::Now() - instance->timeStamp <= rules.TimeCheck) return false;
+    Log::Debug("return true 184");
+    return true;
 }
 
 bool AdsController::SkipsRequest(int type) {
@@ -131,6 +147,8 @@ bool AdsController::SkipsRequest(int type) {
     const std::array toSkip = {adsFullCondition->PauseCount, adsFullCondition->WinCount, adsFullCondition->FailCount};
     const bool skips = skipped[type] < toSkip[type] || (type == kPause && toSkip[type] == -1);
     skipped[type] = skips ? skipped[type] + 1 : 0;
+    if (skips) Log::Debug(" AdsFullConditionWinCount++");
+    if (!skips && type != kPause) Log::Debug("AdsFullConditionFailCount = 0");
     return skips;
 }
 
@@ -138,7 +156,7 @@ void AdsController::ShowInterstitial(Component& owner, Action onIntersAdsClosed)
     const Action closed = WhileAlive(owner, std::move(onIntersAdsClosed));
     MaxAdsController* mediation = MaxAdsController::instance;
     if (!mediation || !mediation->IsInterstitialAdsReady()) {
-        Log::Debug("No interstitial is ready");
+        Log::Debug("khong show duoc ads dauuuuuuuuuuuuuuuuuuuu");
         return closed();
     }
     mediation->ShowInterstitial(closed);

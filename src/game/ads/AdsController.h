@@ -41,7 +41,10 @@ public:
 
 private:
     void OnCreated() override;
+    void LoadAdsData();
     void SaveAdsData() const;
+    /// Starts every offer's record anew.
+    void ResetData();
     /// Advances the counter of a kind of request, and says whether this one is to be skipped.
     bool SkipsRequest(int type);
 

@@ -54,7 +54,8 @@ constexpr seconds kLeastIceCreamWait = 5min;
 constexpr seconds kStarterPackWindow = 30min;
 
 constexpr hours kHolidayHour = 9h;
-constexpr int kHolidayId = 3;
+/// Shared by the holidays and the notice of full energy.
+constexpr int kNoticeId = 3;
 constexpr std::array kChristmasDays = {12, 20, 25, 28};
 
 /// The anonymous Gregorian computus, with its customary letters.
@@ -108,7 +109,8 @@ public:
         for (int index = 2; index <= kReminderDays; ++index) {
             for (const Reminder& reminder : kReminders) SetPush(reminder.later, Slot(reminder, index), index);
         }
-        if (inputs.energy <= kLowEnergy) Add(Energ, inputs.now + (inputs.maxEnergy - inputs.energy) * kTimePerEnergy);
+        if (inputs.energy <= kLowEnergy)
+            Add(Energ, inputs.now + (inputs.maxEnergy - inputs.energy) * kTimePerEnergy).id = kNoticeId;
         if (inputs.iceCreamWait > kLeastIceCreamWait) Add(IceCream, inputs.now + *inputs.iceCreamWait);
         return std::move(plan);
     }
@@ -116,7 +118,12 @@ public:
 private:
     PlannedNotification& Add(PushNotificationType kind, Instant time, int number = 0) {
         const int value = static_cast<int>(kind);
-        plan.push_back({kTypeNames.at(value) + (number > 0 ? std::to_string(number) : ""), time, value});
+        plan.push_back({.typeText = kTypeNames.at(value), .time = time, .id = value});
+        if (number > 0) {
+            plan.back().typeText += std::to_string(number);
+        } else {
+            plan.back().kind = kind;
+        }
         return plan.back();
     }
 
@@ -150,13 +157,13 @@ private:
             const Instant time = date(thisYear) + kHolidayHour;
             return inputs.now > time ? Instant(date(thisYear + years(1)) + kHolidayHour) : time;
         };
-        for (const Holiday& holiday : kHolidays) Add(holiday.kind, next(holiday.date)).id = kHolidayId;
+        for (const Holiday& holiday : kHolidays) Add(holiday.kind, next(holiday.date)).id = kNoticeId;
         int number = 0;
         for (const int day : kChristmasDays) {
             Add(EventChristmas, next([day](year of) { return sys_days(of / December / day); }), ++number).id =
-                kHolidayId;
+                kNoticeId;
         }
-        Add(Eventlunaryear, Fixed<1, 1>(thisYear + years(1)) + kHolidayHour).id = kHolidayId;
+        Add(Eventlunaryear, Fixed<1, 1>(thisYear + years(1)) + kHolidayHour).id = kNoticeId;
     }
 
     const NotificationInputs& inputs;
@@ -166,6 +173,13 @@ private:
 };
 
 }  // namespace
+
+std::string TextNameOf(PushNotificationType kind, Instant localNow) {
+    const weekday today(floor<days>(localNow));
+    if (kind == mores && today == Saturday) return "SaturdayMorning";
+    if (kind == mores && today == Sunday) return "SundayMorning";
+    return kTypeNames.at(static_cast<int>(kind));
+}
 
 std::vector<PlannedNotification> PlanNotifications(const NotificationInputs& inputs) {
     return Planner(inputs).Plan();

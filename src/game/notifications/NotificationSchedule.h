@@ -51,7 +51,12 @@ struct PlannedNotification {
     std::string typeText;  ///< The name of its kind, with a number for reminders and the Christmas notices.
     platform::Instant time;
     int id = 0;
+    /// Set when the texts are those of the kind alone.
+    std::optional<PushNotificationType> kind;
 };
+
+/// The name in the text keys of a kind. The morning reminder has texts of its own at the weekend.
+std::string TextNameOf(PushNotificationType kind, platform::Instant localNow);
 
 /// Three reminders a day for thirteen days, a notice for each holiday of the coming year, and notices for full energy
 /// and the ice-cream truck. The starter pack and the truck each take over one reminder that falls due near them.

@@ -41,10 +41,10 @@ NotificationInputs ReadInputs(DataController& data) {
     return inputs;
 }
 
-void SendHandleNotification(const PlannedNotification& planned) {
+void Schedule(const PlannedNotification& planned, std::string title, std::string body) {
     Platform().Notifications().Schedule({.id = planned.id,
-                                         .title = PushNotification::GetHandleNotificationTitle(planned.typeText),
-                                         .body = PushNotification::GetHandleNotificationDescription(planned.typeText),
+                                         .title = std::move(title),
+                                         .body = std::move(body),
                                          .group = PushNotification::ChannelId,
                                          .deliveryTicks = platform::ToTicks(planned.time),
                                          .data = planned.typeText,
@@ -52,9 +52,21 @@ void SendHandleNotification(const PlannedNotification& planned) {
                                          .largeIcon = "icon_big"});
 }
 
+void SendNotification(const PlannedNotification& planned) {
+    Schedule(planned, PushNotification::GetNotificationTitle(*planned.kind),
+             PushNotification::GetNotificationDescription(*planned.kind));
+}
+
+void SendHandleNotification(const PlannedNotification& planned) {
+    Schedule(planned, PushNotification::GetHandleNotificationTitle(planned.typeText),
+             PushNotification::GetHandleNotificationDescription(planned.typeText));
+}
+
 }  // namespace
 
 void PushNotification::OnStarted() {
+    Platform().Notifications().RequestMessagingToken(
+        [](const std::string&) { Log::Debug("A messaging token has arrived"); });
     Platform().Notifications().SetChannels({Channel(ChannelId, "Default Game Channel", "Generic notifications"),
                                             Channel(NewsChannelId, "News Channel", "News feed notifications"),
                                             Channel(ReminderChannelId, "Reminder Channel", "Reminder notifications")});
@@ -68,12 +80,20 @@ void PushNotification::SetUpNotification() {
     if (!instance || !DataController::Instance().IsLoaded() || std::exchange(instance->hasInit, true)) return;
     Platform().Notifications().CancelAll();
     for (const PlannedNotification& planned : PlanNotifications(ReadInputs(DataController::Instance()))) {
-        SendHandleNotification(planned);
+        planned.kind ? SendNotification(planned) : SendHandleNotification(planned);
     }
 }
 
 void PushNotification::CancelNotification(int notificationId) {
     Platform().Notifications().Cancel(notificationId);
+}
+
+std::string PushNotification::GetNotificationTitle(PushNotificationType kind) {
+    return GetHandleNotificationTitle(TextNameOf(kind, Platform().Clock().LocalNow()));
+}
+
+std::string PushNotification::GetNotificationDescription(PushNotificationType kind) {
+    return GetHandleNotificationDescription(TextNameOf(kind, Platform().Clock().LocalNow()));
 }
 
 std::string PushNotification::GetHandleNotificationTitle(const std::string& typeText) {

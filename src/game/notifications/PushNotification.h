@@ -4,6 +4,8 @@
 
 namespace game {
 
+enum class PushNotificationType;
+
 /// Hands the game's local notifications to the device, and reports the one that the game was opened from.
 class PushNotification final : public Singleton<PushNotification> {
 public:
@@ -15,6 +17,8 @@ public:
     static void SetUpNotification();
     static void CancelNotification(int notificationId);
 
+    static std::string GetNotificationTitle(PushNotificationType kind);
+    static std::string GetNotificationDescription(PushNotificationType kind);
     static std::string GetHandleNotificationTitle(const std::string& typeText);
     static std::string GetHandleNotificationDescription(const std::string& typeText);
 

@@ -1,6 +1,6 @@
 #include "game/ads/mediation/BaseMaxAdsController.h"
 
-#include "game/ads/mediation/ORVMaxCounterLog.h"
+#include "game/ads/mediation/MAXImpressionTracking.h"
 #include "game/ads/mediation/ORVMaxInitialization.h"
 #include "game/ads/mediation/ORVMaxTracking.h"
 #include "platform/Services.h"
@@ -47,16 +47,16 @@ void BaseMaxAdsController::Load(Slot& slot) {
     if (slot.isLoading || unit.empty() || IsReady(slot)) return;
     Log::Debug("Loading an ad for {}", unit);
     slot.isLoading = true;
-    ORVMaxCounterLog::CounterLog(slot.counters.load);
+    slot.counters.load();
     ORVMaxTracking::LoadAd(slot.format, unit);
     Platform().Ads().Load(slot.format, unit);
 }
 
 void BaseMaxAdsController::Show(Slot& slot, Action onUserEarnedReward, Action onAdClosed) {
-    ORVMaxCounterLog::CounterLog(slot.counters.show);
+    slot.counters.show();
     if (!IsReady(slot)) return;
     slot.isShowing = true;
-    ORVMaxCounterLog::CounterLog(slot.counters.showSuccess);
+    slot.counters.showSuccess();
     slot.onUserEarnedReward = std::move(onUserEarnedReward);
     slot.onAdClosed = std::move(onAdClosed);
     if (auto* client = ORV::ORVBehaviour::GetInstance()) client->PauseForFullScreenAd();
@@ -72,7 +72,7 @@ void BaseMaxAdsController::Handle(const platform::AdEvent& event) {
         case Displayed: return Log::Debug("Showing an ad for {}", event.info.adUnitId);
         case Clicked: slot.isClicked = true; return;
         case ReceivedReward: return CallOnce(slot.onUserEarnedReward);
-        case RevenuePaid: return MAXImpressionTracking::LogImpression(event.info, GetViewer());
+        case RevenuePaid: return LogImpression(event.info);
         case DisplayFailed:
             slot.isClicked = false;
             slot.onUserEarnedReward = {};
@@ -84,7 +84,7 @@ void BaseMaxAdsController::Handle(const platform::AdEvent& event) {
 void BaseMaxAdsController::EndLoad(Slot& slot, bool succeeded) {
     slot.isLoading = slot.isClicked = false;
     slot.retryAttempt = succeeded ? 0 : std::min(slot.retryAttempt + 1, kMostDoublings);
-    if (succeeded) return ORVMaxCounterLog::CounterLog(slot.counters.loadSuccess);
+    if (succeeded) return slot.counters.loadSuccess();
     After(this, static_cast<float>(1 << slot.retryAttempt), [this, &slot] { Load(slot); });
 }
 
@@ -93,6 +93,10 @@ void BaseMaxAdsController::EndShow(Slot& slot) {
     Load(slot);
     CallOnce(slot.onAdClosed);
     if (auto* client = ORV::ORVBehaviour::GetInstance()) client->ResumeAfterFullScreenAd();
+}
+
+void BaseMaxAdsController::LogImpression(const platform::AdInfo& adInfo) const {
+    MAXImpressionTracking::LogImpression(adInfo, {GetTargetLevel(), GetGroup(), GetSubGroup(), GetUserType()});
 }
 
 void BaseMaxAdsController::CallOnce(Action& callback) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ads/mediation/MAXImpressionTracking.h"
+#include "game/ads/mediation/ORVMaxCounterLog.h"
+#include "platform/outside/AdMediation.h"
 #include "services/ads/AdInterfaces.h"
 
 namespace game {
@@ -28,17 +29,21 @@ public:
 protected:
     virtual std::string GetRewardVideoAdUnitId() const = 0;
     virtual std::string GetInterstitialAdUnitId() const = 0;
-    virtual MAXImpressionTracking::Viewer GetViewer() const = 0;
+    // Who sees an ad, as the back end groups its players.
+    virtual std::string GetTargetLevel() const = 0;
+    virtual std::string GetGroup() const = 0;
+    virtual std::string GetSubGroup() const = 0;
+    virtual std::string GetUserType() const = 0;
 
     void OnCreated() override;
 
 private:
-    /// The names under which the first of each step is reported.
+    /// What reports the first of each step.
     struct Counters {
-        const char* load;
-        const char* loadSuccess;
-        const char* show;
-        const char* showSuccess;
+        void (*load)();
+        void (*loadSuccess)();
+        void (*show)();
+        void (*showSuccess)();
     };
 
     /// The state of one format.
@@ -63,14 +68,15 @@ private:
     void Handle(const platform::AdEvent& event);
     void EndLoad(Slot& slot, bool succeeded);
     void EndShow(Slot& slot);
+    void LogImpression(const platform::AdInfo& adInfo) const;
     void CallOnce(Action& callback);
 
     Slot rewarded{platform::AdFormat::Rewarded,
-                  {"02.First_Rewarded_Load", "03.First_Rewarded_Load_Success", "04.First_Rewarded_Show",
-                   "04_01.First_Rewarded_Show_Success"}};
-    Slot interstitial{
-        platform::AdFormat::Interstitial,
-        {"05.First_Inter_Load", "06.First_Inter_LoadSuccess", "07.First_Inter_Show", "07_01.First_Inter_Show_Success"}};
+                  {ORVMaxCounterLog::CounterFirstRewardedLoad, ORVMaxCounterLog::CounterFirstRewardedLoadSuccess,
+                   ORVMaxCounterLog::CounterFirstRewardedShow, ORVMaxCounterLog::CounterFirstRewardedShowSuccess}};
+    Slot interstitial{platform::AdFormat::Interstitial,
+                      {ORVMaxCounterLog::CounterFirstInterLoad, ORVMaxCounterLog::CounterFirstInterLoadSuccess,
+                       ORVMaxCounterLog::CounterFirstInterShow, ORVMaxCounterLog::CounterFirstInterShowSuccess}};
     platform::AdMediation::Subscription subscription;
 };
 

@@ -19,8 +19,8 @@ void MaxAdsController::GetAdSettingORV() {
     if (const ORV::MAXAdUnit* unit = settings->GetMAXAdUnit("Inter")) AD_FULL_UNIT_ID = unit->adUnitId;
 }
 
-MAXImpressionTracking::Viewer MaxAdsController::GetViewer() const {
-    return {.targetLevel = std::to_string(DataController::instance->GetMaxPassedLevelToInt())};
+std::string MaxAdsController::GetTargetLevel() const {
+    return std::to_string(DataController::instance->GetMaxPassedLevelToInt());
 }
 
 }  // namespace game

@@ -11,7 +11,10 @@ class MaxAdsController final : public Singleton<MaxAdsController, BaseMaxAdsCont
     void GetAdSettingORV();
     std::string GetRewardVideoAdUnitId() const override { return AD_REWARD_UNIT_ID; }
     std::string GetInterstitialAdUnitId() const override { return AD_FULL_UNIT_ID; }
-    MAXImpressionTracking::Viewer GetViewer() const override;
+    std::string GetTargetLevel() const override;
+    std::string GetGroup() const override { return {}; }
+    std::string GetSubGroup() const override { return {}; }
+    std::string GetUserType() const override { return {}; }
 
     std::string AD_REWARD_UNIT_ID;
     std::string AD_FULL_UNIT_ID;

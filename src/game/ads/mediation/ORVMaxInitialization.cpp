@@ -8,12 +8,12 @@
 namespace game {
 
 void ORVMaxInitialization::InitMaxSDK() {
-    ORVMaxCounterLog::CounterLog("00.Start_Init");
+    ORVMaxCounterLog::CounterStartInit();
     Platform().Ads().Initialize([app = Ref<Application>(App())] {
         if (!app) return;
         Log::Debug("The ad mediation is ready");
         app->Shared<ORVMaxInitialization>().isInitSuccess = true;
-        ORVMaxCounterLog::CounterLog("01.Init_Success");
+        ORVMaxCounterLog::CounterInitSuccess();
     });
 }
 

@@ -76,12 +76,18 @@ Routine EnergyController::ReplenishEnergy() {
     }
 }
 
+int EnergyController::CalculateTimePassUnlimitedEnergy() {
+    const DataController& data = DataController::Instance();
+    return static_cast<int>(std::clamp<double>(DataController::UtcStamp() - data.UnlimitedEnergyTimeStamp(), 0,
+                                               data.UnlimitedEnergyDuration()));
+}
+
 void EnergyController::RunUnlimitedClock() {
     DataController& data = DataController::Instance();
     const int left = data.UnlimitedEnergyDuration();
     if (left <= 0) return;
     const double now = DataController::UtcStamp();
-    const int passed = static_cast<int>(std::clamp<double>(now - data.UnlimitedEnergyTimeStamp(), 0, left));
+    const int passed = CalculateTimePassUnlimitedEnergy();
     data.SetUnlimitedEnergyDuration(left - passed);
     // By whole seconds, so that the fractions between two passes add up.
     data.SetUnlimitedEnergyTimeStamp(std::min(data.UnlimitedEnergyTimeStamp() + passed, now));

@@ -25,6 +25,8 @@ private:
     void OnPause(bool paused) override;
     void PlayIncreaseEnergyEffect();
     static int CalculateGainEnergy();
+    /// At most what is left of it.
+    static int CalculateTimePassUnlimitedEnergy();
     static void CreditTimeAway();
     Routine ReplenishEnergy();
     static void RunUnlimitedClock();

@@ -108,22 +108,30 @@ void DetailPanelController::ShowTab(Tab tab) {
 
 void DetailPanelController::RemoveTabs() {
     shownTab.reset();
+    pointedAt = nullptr;
     timeShowHand = 0;
     hand->SetActive(false);
     levelSelectorController->HidePanel();
     if (activeUpgradeTab) std::exchange(activeUpgradeTab, nullptr)->GetNode().SetActive(false).Destroy();
 }
 
+void DetailPanelController::PointAt(const Node& target) {
+    pointedAt = target;
+    hand->SetActive(true).SetWorldPosition(target.WorldRect().Centre());
+}
+
 void DetailPanelController::Update() {
-    if (!canShowHand || App().GetInput().AnyPressed()) {
+    if (App().GetInput().AnyPressed() || !(canShowHand || pointedAt)) {
+        pointedAt = nullptr;
         timeShowHand = 0;
         hand->SetActive(false);
     } else if (!hand->IsActive() && (timeShowHand += Time::Delta()) >= kIdleSeconds) {
         hand->SetActive(true);
     }
     if (!hand->IsActive()) return;
-    const Node* target =
-        activeUpgradeTab ? activeUpgradeTab->NextUsefulButton() : levelSelectorController->NextUsefulButton();
+    const Node* target = pointedAt;
+    if (!target)
+        target = activeUpgradeTab ? activeUpgradeTab->NextUsefulButton() : levelSelectorController->NextUsefulButton();
     hand->SetWorldPosition((target ? *target : TabButton(kLevelTab)).WorldRect().Centre());
 }
 

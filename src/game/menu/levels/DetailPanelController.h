@@ -33,6 +33,8 @@ public:
     void OnClickMachineUpgrade() { ShowTab(kMachineTab); }
     bool IsShowDetailLevel() const { return IsOpen() && shownTab == kLevelTab; }
     Node& TabButton(Tab tab) const { return tabs->TabNode(tab - kLevelTab); }
+    /// Shows the hand on `target` at once, until the next tap.
+    void PointAt(const Node& target);
 
 private:
     void Build() override;
@@ -51,6 +53,7 @@ private:
     Ref<ui::Badge> machineNotiIcon;
     Ref<Node> page;
     Ref<Node> hand;
+    Ref<const Node> pointedAt;
     std::optional<Tab> shownTab;
     float timeShowHand = 0;
     bool hasShowFreeCoin = false;

@@ -56,7 +56,12 @@ void EventLevelList::Init(int newChapter) {
     const bool hasAllKeys = blocks.keys == shownUpTo;
     Node& boxPlace = ShowLevels(newChapter, shownUpTo, !(hasAllKeys && isOpened));
     if (boxPlace.IsActive()) boxPlace.Add<EventLevelBoxController>(*this, chapter, blocks.keys, shownUpTo);
-    if (hasAllKeys && !isOpened) FocusBoxKey();
+    const auto& passed = LevelDataController::Instance().lastestPassedLevel;
+    if (hasAllKeys && !isOpened) {
+        FocusBoxKey();
+    } else if (passed && passed->chapter == chapter) {
+        FocusLevel(passed->id);
+    }
     SelectLevel(blocks.FocusLevel(shownUpTo));
     LevelDataController::Instance().ClearResult();
 }

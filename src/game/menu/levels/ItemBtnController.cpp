@@ -6,6 +6,7 @@
 #include "game/data/DataController.h"
 #include "game/menu/hooks/ShopHooks.h"
 #include "game/menu/hooks/TutorialHooks.h"
+#include "game/menu/levels/DetailPanelController.h"
 #include "game/menu/levels/ItemMessagePanel.h"
 #include "game/widgets/Widgets.h"
 
@@ -78,9 +79,7 @@ void ItemBtnController::OnSelectLevelChange() {
 }
 
 void ItemBtnController::ShowHelperHandTutorial() {
-    if (!recommendTag->IsActive()) return;
-    Node& hand = ui::AddHand(GetNode());
-    App().GetInput().pointerPressed.Connect(hand, [&hand](const Pointer&, TapArea*) { hand.Destroy(); });
+    if (recommendTag->IsActiveInHierarchy()) DetailPanelController::detailPanelController->PointAt(GetNode());
 }
 
 void ItemBtnController::ShowTutorialIfDue() {

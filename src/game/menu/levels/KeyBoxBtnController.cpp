@@ -61,8 +61,9 @@ Routine KeyBoxBtnController::FlyKeyIn(Vec3 from) {
     flyingKey->Destroy();
     AudioController::PlaySfx("sfx/key");
     ui::Punch(*key, 1.8f);
+    co_await Seconds(kShowSeconds);
     ShowCount(totalKeys);
-    co_await Seconds(kShowSeconds + kBeat);
+    co_await Seconds(kBeat);
 }
 
 void KeyBoxBtnController::ShowTutorialIfNew() {

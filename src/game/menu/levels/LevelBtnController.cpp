@@ -21,7 +21,11 @@ void LevelBtnController::OnCreated() {
         keyShake = ui::Sway(ui::AddIcon(node, "icons/key", 72).GetNode().SetPosition(Vec2{72, 60}), 14, 0.9f);
         keyShake->SetEnabled(false);
     }
-    ui::MakeTappable(node, [this] { OnSelectLevel(); });
+    ui::MakeTappable(node, [this] {
+        if (chapter >= kFirstEventChapter)
+            Animate(this, "pulse").ScaleTo(GetNode(), 1.25f, 0.1f).ScaleTo(GetNode(), 1, 0.25f);
+        OnSelectLevel();
+    });
 }
 
 void LevelBtnController::AddStars(int state) {

@@ -54,12 +54,13 @@ void LevelDetail::Describe(const LevelData& level) {
     AddWins(level);
     goals->DestroyChildren();
     if (const char* tip = TipFor(kObjectiveTips, level.ObjectiveType())) {
-        AddGoal("Objective", ObjectiveSprite(level.ObjectiveType()), level.Objective(), Loc(tip, level.Objective()));
+        AddGoal("Objective", ObjectiveSprite(level.ObjectiveType()), level.Objective(),
+                Localization::Get(tip, level.Objective()));
     }
     if (const char* tip = TipFor(kLimitTips, level.LimitType()))
-        AddGoal("Limit", LimitSprite(level.LimitType()), {}, Loc(tip));
+        AddGoal("Limit", LimitSprite(level.LimitType()), {}, Localization::Get(tip));
     if (const char* tip = TipFor(kConditionTips, level.ConditionType())) {
-        AddGoal("Condition", ConditionSprite(level.ConditionType()), {}, Loc(tip));
+        AddGoal("Condition", ConditionSprite(level.ConditionType()), {}, Localization::Get(tip));
     }
 }
 
@@ -72,11 +73,14 @@ void LevelDetail::AddWins(const LevelData& level) {
     }
 }
 
-void LevelDetail::AddGoal(const std::string& name, std::string_view icon, const ui::Words& amount, const Loc& tip) {
+void LevelDetail::AddGoal(const std::string& name, std::string_view icon, std::optional<int> amount,
+                          const std::string& tip) {
     Node& goal = ui::AddCardRow(*goals, {0, 130}, "ui/well", 10).SetName(name);
     ui::AddIcon(goal, icon, 92);
-    if (!amount.IsEmpty()) ui::AddLabel(goal, amount, ui::Outlined(54));
-    ui::MakeTappable(goal, [&goal, tip] { ui::ShowTooltip(goal, tip); });
+    if (amount) ui::AddLabel(goal, *amount, ui::Outlined(54));
+    const std::string heading =
+        fmt::format("<size=150%><sprite={}>{}</size>\n", icon, amount ? fmt::format(" {}", *amount) : "");
+    ui::MakeTappable(goal, [&goal, words = heading + tip] { ui::ShowTooltip(goal, words); });
 }
 
 void LevelDetail::DropBoosters() {

@@ -26,7 +26,8 @@ public:
 private:
     void OnCreated() override;
     void AddWins(const LevelData& level);
-    void AddGoal(const std::string& name, std::string_view icon, const ui::Words& amount, const Loc& tip);
+    /// A tap on it shows the tip, under its icon and amount.
+    void AddGoal(const std::string& name, std::string_view icon, std::optional<int> amount, const std::string& tip);
 
     Action onPlay;
     Ref<Text> title;

@@ -4,7 +4,7 @@
 #include "game/data/DataController.h"
 #include "game/menu/levels/DetailPanelController.h"
 #include "game/menu/levels/LevelSelectorController.h"
-#include "game/menu/upgrades/UpgradeKind.h"
+#include "game/menu/upgrades/MachineUpgradeController.h"
 #include "game/menu/upgrades/UpgradeWithRubyPanel.h"
 #include "game/widgets/Widgets.h"
 
@@ -14,55 +14,55 @@ namespace {
 
 constexpr const char* HELPER_TIMESTAMP = "helper_timestamp";
 
+DetailPanelController& DetailPanel() {
+    return *DetailPanelController::detailPanelController;
+}
+
 /// One piece of advice, which the player follows or plays on without.
 class AdvicePanel : public Panel {
-public:
-    AdvicePanel(std::string icon, std::string textKey) : icon(std::move(icon)), textKey(std::move(textKey)) {}
-
-private:
-    virtual void Follow(DetailPanelController& detailPanel) = 0;
-
-    void Build() override {
+protected:
+    void Layout(const std::string& icon, const std::string& textKey, Action follow) {
         ui::Frame& frame =
             ui::AddDialog(Body(),
                           {.title = Loc("levels.tip"), .icon = icon, .message = Loc(textKey), .ribbon = ui::Hue::Teal})
                 .frame;
-        const auto follow = [this] {
-            if (Close()) Follow(*DetailPanelController::detailPanelController);
-        };
-        ui::AddButton(frame.Footer(), "Follow", Loc("levels.show_me"), follow,
+        ui::AddButton(frame.Footer(), "Follow", Loc("levels.show_me"), std::move(follow),
                       {.hue = ui::Hue::Teal, .size = {360, 112}});
-        ui::AddButton(frame.Footer(), "Continue", Loc("common.play"), [this] {
-            if (Close()) DetailPanelController::detailPanelController->levelSelectorController->OnClickPlay();
-        });
+        ui::AddButton(frame.Footer(), "Continue", Loc("common.play"), [this] { OnClickContinue(); });
+    }
+
+private:
+    void OnClickContinue() {
+        if (Close()) DetailPanel().levelSelectorController->OnClickPlay();
     }
 
     // The advice is not on the panel stack, so the back key closes the panel under it.
     void Update() override {
-        if (!DetailPanelController::detailPanelController->IsOpen()) Close();
+        if (!DetailPanel().IsOpen()) Close();
     }
-
-    std::string icon;
-    std::string textKey;
 };
 
 class UpgradeHelperController final : public AdvicePanel {
-public:
-    UpgradeHelperController() : AdvicePanel("icons/upgrade", "levels.advice_upgrade") {}
+    void Build() override {
+        Layout("icons/upgrade", "levels.advice_upgrade", [this] { OnClickUpgrade(); });
+    }
 
-private:
-    void Follow(DetailPanelController& detailPanel) override {
-        LevelSelectHelper::CanUpgradeMachine() ? detailPanel.OnClickMachineUpgrade()
-                                               : detailPanel.OnClickIngredientUpgrade();
+    void OnClickUpgrade() {
+        if (!Close()) return;
+        if (!LevelSelectHelper::CanUpgradeMachine()) return DetailPanel().OnClickIngredientUpgrade();
+        DetailPanel().OnClickMachineUpgrade();
+        Find<MachineUpgradeController>()->ShowUpgradeHelper();
     }
 };
 
 class ItemHelperController final : public AdvicePanel {
-public:
-    explicit ItemHelperController(int itemId) : AdvicePanel(ItemLook(itemId).Icon(), "levels.advice_booster") {}
+    void Build() override {
+        const ItemLook booster(LevelDataController::Instance().GetRecommendItemId());
+        Layout(booster.Icon(), "levels.advice_booster", [this] { OnClickEquipAndContinue(); });
+    }
 
-private:
-    void Follow(DetailPanelController&) override {
+    void OnClickEquipAndContinue() {
+        if (!Close()) return;
         for (const auto& booster : FindAll<ItemBtnController>()) booster->ShowHelperHandTutorial();
     }
 };
@@ -93,7 +93,7 @@ void LevelSelectHelper::OpenHelperPanel() {
     if (CanUpgradeMachine() || CanUpgradeIngredients()) {
         OpenPanel<UpgradeHelperController>("UpgradeHelper");
     } else if (ShouldUseBoost()) {
-        OpenPanel<ItemHelperController>("ItemHelper", LevelDataController::Instance().GetRecommendItemId());
+        OpenPanel<ItemHelperController>("ItemHelper");
     }
 }
 

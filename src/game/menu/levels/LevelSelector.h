@@ -23,6 +23,8 @@ public:
     LevelDetail& Detail() const { return *detail; }
 
     virtual void OnClickPlay() = 0;
+    /// Whether a level can be started.
+    static bool HasEnergy();
 
 protected:
     void OnCreated() override;
@@ -32,7 +34,6 @@ protected:
 
     /// Pays the energy and the boosters and loads the scene, or offers energy when there is none.
     static void StartLevel(const std::string& scene, const std::string& logSource);
-    static bool HasEnergy();
 
     int chapter = 0;
     /// Play was tapped a moment ago.

@@ -7,8 +7,7 @@
 #include "game/data/DataController.h"
 #include "game/menu/Ledger.h"
 #include "game/menu/MainMenuController.h"
-#include "game/menu/energy/EnergyController.h"
-#include "game/menu/levels/FreeBoostPanelController.h"
+#include "game/menu/levels/FreeBoosterLevelSelectController.h"
 #include "game/menu/levels/KeyBoxBtnController.h"
 #include "game/menu/levels/LevelBlocks.h"
 #include "game/menu/levels/LevelSelectHelper.h"
@@ -49,22 +48,12 @@ bool BringsPuddings(const LevelData& level) {
            !DataController::Instance().HasClaimFree(ItemType::Pudding);
 }
 
-Routine CycleIcons(Ref<ui::PushButton> button) {
-    while (true) {
-        button->SetIcon(ItemLook(ItemBtnController::kBoosters[Random::Cosmetic().Range(0, 3)]).Icon());
-        co_await Seconds(0.4f);
-    }
-}
-
 }  // namespace
 
 void LevelSelectorController::OnCreated() {
     LevelSelector::OnCreated();
     LevelDetail& card = Detail();
-    playBtnWithAds = ui::AddButton(*card.buttons, "PlayWithBooster", Loc("common.play"),
-                                   [this] { OnClickPlayWithFreeBoost(); }, {.hue = ui::Hue::Gold, .size = {380, 124}})
-                         .GetNode();
-    ui::Pin(ui::AddIcon(*playBtnWithAds, "icons/video", 76).GetNode(), anchor::kTopRight, {-20, -8});
+    playBtnWithAds = FreeBoosterLevelSelectController::AddTo(*card.buttons, *this);
     helperBtn =
         ui::AddRoundButton(*card.buttons, "Tip", "icons/question", LevelSelectHelper::OpenHelperPanel).GetNode();
     extraJob = ui::Pin(ui::AddTag(card.GetNode(), Loc("levels.extra_job"), ui::Hue::Gold).node, anchor::kTop);
@@ -79,9 +68,7 @@ void LevelSelectorController::OnCreated() {
 
 void LevelSelectorController::Init(int newChapter) {
     GetNode().SetActive(true);
-    StopAllRoutines();
-    StartRoutine(CycleIcons(playBtnWithAds->Get<ui::PushButton>()));
-    hasVideoFailed = false;
+    playBtnWithAds->hasVideoFailed = false;
 
     const auto& passed = LevelDataController::Instance().lastestPassedLevel;
     const LevelBlocks blocks(newChapter);
@@ -162,33 +149,23 @@ void LevelSelectorController::ShowDetailLevel(int id) {
     Detail().buttons->SetActive(canPlay);
     helperBtn->SetActive(LevelSelectHelper::HasAdvice());
     SetPlayBtnWithAds();
-    Bounce(playBtnWithAds->IsActive() ? *playBtnWithAds : *Detail().playBtn);
-    if (playBtnWithAds->IsActive()) FirebaseTrackings::LogEventAds("ads_show", "freebooster");
+    Node& withAds = playBtnWithAds->GetNode();
+    Bounce(withAds.IsActive() ? withAds : *Detail().playBtn);
+    if (withAds.IsActive()) FirebaseTrackings::LogEventAds("ads_show", "freebooster");
 }
 
 bool LevelSelectorController::OffersFreeBooster() const {
     const LevelData& level = CurrentLevel();
-    return !hasVideoFailed && level.State() < LevelData::kDifficulties &&
+    return !playBtnWithAds->hasVideoFailed && level.State() < LevelData::kDifficulties &&
            DataController::Instance().freeBoostLevelData.IsFreeBoostLevel(level.chapter, level.id) &&
            LevelDataController::Instance().items.size() < ItemBtnController::kBoosters.size() &&
            AdsController::IsRewardVideoAdsReady() && AdsController::CanShowAds("freeBooster");
 }
 
 void LevelSelectorController::SetPlayBtnWithAds() {
-    playBtnWithAds->SetActive(OffersFreeBooster());
-    Detail().playBtn->SetActive(!playBtnWithAds->IsActive());
-}
-
-void LevelSelectorController::OnClickPlayWithFreeBoost() {
-    if (!HasEnergy()) return EnergyController::OpenBuyEnergyPanel();
-    FirebaseTrackings::LogEventAds("ads_viewed", "freebooster");
-    AdsController::ShowVideoReward(
-        *this, [this] { canEarnReward = true; },
-        [this] {
-            hasVideoFailed = !std::exchange(canEarnReward, false);
-            if (hasVideoFailed) return SetPlayBtnWithAds();
-            FreeBoostPanelController::Spawn(*this);
-        });
+    const bool isOffered = OffersFreeBooster();
+    playBtnWithAds->GetNode().SetActive(isOffered);
+    Detail().playBtn->SetActive(!isOffered);
 }
 
 void LevelSelectorController::OnClickPlay() {

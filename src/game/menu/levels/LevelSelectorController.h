@@ -4,6 +4,7 @@
 
 namespace game {
 
+class FreeBoosterLevelSelectController;
 class KeyBoxBtnController;
 
 /// The level tab of a restaurant's panel. It lists the blocks of levels that the player has reached, and starts the
@@ -32,20 +33,16 @@ private:
     void LoadLevel(int id) override;
     void ShowDetailLevel(int id) override;
     void ShowBlocks(int count, bool hasBox);
-    void OnClickPlayWithFreeBoost();
     bool OffersFreeBooster() const;
     static void ReportStart(const LevelData& level);
     static void DelayLoadLevel();
 
     Ref<KeyBoxBtnController> keyBox;
-    Ref<Node> playBtnWithAds;
+    Ref<FreeBoosterLevelSelectController> playBtnWithAds;
     Ref<Node> helperBtn;
     Ref<Node> notify;
     Ref<Node> extraJob;
     int focusLevelIndex = 1;
-    bool canEarnReward = false;
-    /// A video came to nothing, so plain Play shows until the list is next opened.
-    bool hasVideoFailed = false;
 };
 
 }  // namespace game

@@ -25,6 +25,8 @@ void AirPlaneAnimationController::OnScrollValueChange(float value) {
 }
 
 void AirPlaneAnimationController::Update() {
+    flown = std::min(flown + Time::Delta() * timeScale / kPhaseSeconds[currentAnim], 1.f);
+    Pose((1 - std::cos(kPi * flown)) / 2);
     if (isVisible && Time::Now() - timeStamp > kPhaseSeconds[currentAnim]) {
         PlayAnimation(static_cast<Phase>((currentAnim + 1) % kPhaseCount));
     }
@@ -33,16 +35,18 @@ void AirPlaneAnimationController::Update() {
 void AirPlaneAnimationController::PlayAnimation(Phase phase) {
     currentAnim = phase;
     timeStamp = Time::Now();
-    Animate(this, "flight").Run(kPhaseSeconds[phase], Ease::SineInOut, [this, phase](float t) {
-        const float angle = 2 * kPi * t;
-        if (phase == kOn) {
-            const float facing = t == 0 || t == 1 ? 1 : std::clamp(-6 * std::sin(angle) + std::cos(angle), -1.f, 1.f);
-            plane->SetPosition(Vec2{kLapWidth * (std::cos(angle) - 1) / 2, 30 * std::sin(angle)});
-            plane->SetScale(Vec2{facing, 1});
-        } else if (phase == kOff) {
-            plane->SetPosition(Vec2{std::sin(angle), 1 - std::cos(angle)} * kLoopRadius).SetRotation(360 * t);
-        }
-    });
+    flown = 0;
+}
+
+void AirPlaneAnimationController::Pose(float t) {
+    const float angle = 2 * kPi * t;
+    if (currentAnim == kOn) {
+        const float facing = t == 0 || t == 1 ? 1 : std::clamp(-6 * std::sin(angle) + std::cos(angle), -1.f, 1.f);
+        plane->SetPosition(Vec2{kLapWidth * (std::cos(angle) - 1) / 2, 30 * std::sin(angle)});
+        plane->SetScale(Vec2{facing, 1});
+    } else if (currentAnim == kOff) {
+        plane->SetPosition(Vec2{std::sin(angle), 1 - std::cos(angle)} * kLoopRadius).SetRotation(360 * t);
+    }
 }
 
 }  // namespace game

@@ -67,7 +67,10 @@ Routine IceCreamController::CountDown() {
 
 void IceCreamController::Refresh() {
     notification->SetShown(DataController::Instance().IceCreamDuration() <= 0 && Stock() < kStockCap);
-    if (Panel0) RefreshPanels();
+    if (!Panel0) return;
+    ResetClaimNumber();
+    SetTextIceCream();
+    SetProgressMileStone();
 }
 
 void IceCreamController::ShowFirstTimeGuide() {

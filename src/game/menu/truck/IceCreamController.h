@@ -53,7 +53,10 @@ private:
     void AddTruck();
     void BuildPanels();
     void BuildUpgradePanel();
-    void RefreshPanels();
+    /// The claim button: the time left, the size of the batch, or that the stock is full.
+    void ResetClaimNumber();
+    void SetTextIceCream();
+    void SetProgressMileStone();
     Routine PlayUpgradeShow();
 
     Node& place;

@@ -67,16 +67,21 @@ void IceCreamController::BuildUpgradePanel() {
     maxLevelNote = ui::AddTag(frame.Footer(), Loc("upgrade.top_level"), ui::Hue::Gold).node;
 }
 
-void IceCreamController::RefreshPanels() {
-    const int wait = DataController::Instance().IceCreamDuration();
+void IceCreamController::SetTextIceCream() {
     stockBar->SetProgress(Stock(), kStockCap);
+}
+
+void IceCreamController::ResetClaimNumber() {
+    const int wait = DataController::Instance().IceCreamDuration();
     claimBtn->SetIcon(wait > 0 ? "icons/clock" : "icons/ice_cream").SetInteractable(wait <= 0 && ClaimSize() > 0);
     if (wait > 0) {
         claimBtn->SetLabel(ToolHelper::GetTextTime(wait));
     } else {
         claimBtn->SetLabel(ClaimSize() > 0 ? Loc("truck.claim", ClaimSize()) : Loc("common.full"));
     }
+}
 
+void IceCreamController::SetProgressMileStone() {
     imgProgressBar->SetValue(static_cast<float>(Level()) / kTopLevel);
     for (int i = 0; i <= kTopLevel; ++i) {
         using State = ui::RewardCell::State;

@@ -2,6 +2,8 @@
 
 #include "game/data/DataController.h"
 #include "game/menu/hooks/TutorialHooks.h"
+#include "game/menu/levels/DetailPanelController.h"
+#include "game/menu/upgrades/UpgradeWithRubyPanel.h"
 
 namespace game {
 
@@ -22,6 +24,7 @@ bool IsTutorialDue(int id) {
 }  // namespace
 
 void MachineUpgradeController::OnStarted() {
+    for (const auto& button : buttons) button->selected.Connect(this, [this](UpgradeBtn&) { ShowUpgradeHand(); });
     if (IsTutorialDue(kBreadMachine)) {
         // The plate follows only if it can still be paid for after the bread machine.
         const int goldLeft = DataController::Instance().Gold() - kMachines.Price(kBreadMachine);
@@ -31,6 +34,22 @@ void MachineUpgradeController::OnStarted() {
     } else if (IsTutorialDue(kPlate)) {
         buttons.at(1)->OnSelect();
         TutorialHooks::ShowPlateUpgrade(upgradeBtn->GetNode());
+    }
+}
+
+void MachineUpgradeController::ShowUpgradeHelper() {
+    for (const auto& button : buttons) {
+        if (!kMachines.IsUnlocked(button->id) || kMachines.Price(button->id) > UpgradeWithRubyPanel::Budget()) continue;
+        BringIntoView(*button);
+        DetailPanelController::detailPanelController->PointAt(button->GetNode());
+        canDisplayUpgradeHand = true;
+        return;
+    }
+}
+
+void MachineUpgradeController::ShowUpgradeHand() {
+    if (std::exchange(canDisplayUpgradeHand, false) && upgradeBtn->GetNode().IsActive()) {
+        DetailPanelController::detailPanelController->PointAt(upgradeBtn->GetNode());
     }
 }
 

@@ -64,7 +64,11 @@ void UpgradeTab::SelectFirstChoice() {
     if (!choice) choice = first([this](int id) { return kind.IsAffordable(id); });
     if (!choice) choice = buttons.at(0);
     choice->OnSelect();
-    scrollRect->SetOffset(scrollRect->OffsetOf(choice->GetNode()));
+    BringIntoView(*choice);
+}
+
+void UpgradeTab::BringIntoView(const UpgradeBtn& button) {
+    scrollRect->SetOffset(scrollRect->OffsetOf(button.GetNode()));
 }
 
 void UpgradeTab::OnSelect(UpgradeBtn& button) {
@@ -82,8 +86,9 @@ void UpgradeTab::UpdateDetailPanelView() {
     topLevelNote->SetActive(kind.IsAtTop(id));
     upgradeBtn->GetNode().SetActive(!kind.IsAtTop(id));
     if (kind.IsAtTop(id)) return;
-    ui::AddStatRow(*stats, "icons/experience", Loc("upgrade.experience"), fmt::format("+{}", kind.Experience(id)),
-                   kStatWidth);
+    rewardExp = ui::AddStatRow(*stats, "icons/experience", Loc("upgrade.experience"),
+                               fmt::format("+{}", kind.Experience(id)), kStatWidth)
+                    .node;
     Bounce(upgradeBtn->SetLabel(kind.Price(id)).GetNode());
 }
 
@@ -100,6 +105,8 @@ void UpgradeTab::AddStat(std::string_view icon, const std::string& nameKey, cons
 
 void UpgradeTab::OnClickUpgrade() {
     if (isUpgrading || !current || kind.IsAtTop(current->id)) return;
+    ui::BurstSparkles(upgradeBtn->GetNode().WorldPosition().XY());
+    Bounce(upgradeBtn->GetNode());
     DataController& data = DataController::Instance();
     const int price = kind.Price(current->id);
     if (data.Gold() < price) {
@@ -120,7 +127,7 @@ void UpgradeTab::ApplyUpgrade() {
     const int xp = kind.Experience(id);
     const int price = kind.Price(id);
     kind.SetLevel(id, kind.Level(id) + 1);
-    MainMenuController::IncreaseExp(upgradeBtn->GetNode().WorldPosition(), xp);
+    MainMenuController::IncreaseExp(rewardExp->WorldPosition(), xp);
     data.SetExperience(data.Experience() + xp);
     MessageManager::SendMessage({kind.message, {kind.Level(id), price}});
     data.SaveData(true);

@@ -27,6 +27,7 @@ protected:
     UpgradeTab(const UpgradeKind& kind, float settleSeconds) : kind(kind), settleSeconds(settleSeconds) {}
 
     void OnCreated() override;
+    void BringIntoView(const UpgradeBtn& button);
     /// Adds a line that shows a value and, below the top level, what it will become.
     void AddStat(std::string_view icon, const std::string& nameKey, const std::string& now, const std::string& next);
 
@@ -44,6 +45,7 @@ private:
     Ref<Text> nameText;
     Ref<Image> picture;
     Ref<Node> stats;
+    Ref<Node> rewardExp;
     Ref<Node> topLevelNote;
     bool isUpgrading = false;
 };

@@ -20,16 +20,49 @@ bool ORVAdManager::IsInterstitialReady() {
 }
 
 void ORVAdManager::ShowVideoAds(Action onUserEarnedReward, Action onAdClosed) {
-    const auto play = [=](Provider& provider) { provider.ShowVideoAds(onUserEarnedReward, onAdClosed); };
-    Route({ORVAdsStore::VideoType(), &Provider::IsVideoRewardAdsReady, play, false});
+    Route({.type = ORVAdsStore::VideoType(),
+           .inHouse = [=, this] { return ShowVideoAdsInHouse(onUserEarnedReward, onAdClosed); },
+           .outHouse = [=, this] { return ShowVideoAdsOutHouse(onUserEarnedReward, onAdClosed); },
+           .warns = false});
 }
 
 void ORVAdManager::ShowInterstitial(Action OnShowCompleted, Action onAdClosed) {
-    const auto play = [=](Provider& provider) {
-        provider.ShowInterstitial(onAdClosed);
-        Notify(OnShowCompleted);
-    };
-    Route({ORVAdsStore::InterstitialType(), &Provider::IsInterstitialAdsReady, play, true});
+    Route({.type = ORVAdsStore::InterstitialType(),
+           .inHouse = [=, this] { return ShowInterstitialInHouse(OnShowCompleted, onAdClosed); },
+           .outHouse = [=, this] { return ShowInterstitialOutHouse(OnShowCompleted, onAdClosed); },
+           .warns = true});
+}
+
+bool ORVAdManager::ShowVideoAdsInHouse(Action onUserEarnedReward, Action onAdClosed) {
+    return PlayVideo(ReadyInHouse(&Provider::IsVideoRewardAdsReady), std::move(onUserEarnedReward),
+                     std::move(onAdClosed));
+}
+
+bool ORVAdManager::ShowVideoAdsOutHouse(Action onUserEarnedReward, Action onAdClosed) {
+    return PlayVideo(ReadyOutHouse(&Provider::IsVideoRewardAdsReady), std::move(onUserEarnedReward),
+                     std::move(onAdClosed));
+}
+
+bool ORVAdManager::ShowInterstitialInHouse(Action OnShowCompleted, Action onAdClosed) {
+    return PlayInterstitial(ReadyInHouse(&Provider::IsInterstitialAdsReady), std::move(OnShowCompleted),
+                            std::move(onAdClosed));
+}
+
+bool ORVAdManager::ShowInterstitialOutHouse(Action OnShowCompleted, Action onAdClosed) {
+    return PlayInterstitial(ReadyOutHouse(&Provider::IsInterstitialAdsReady), std::move(OnShowCompleted),
+                            std::move(onAdClosed));
+}
+
+bool ORVAdManager::PlayVideo(Provider* provider, Action onUserEarnedReward, Action onAdClosed) {
+    if (provider) provider->ShowVideoAds(std::move(onUserEarnedReward), std::move(onAdClosed));
+    return provider != nullptr;
+}
+
+bool ORVAdManager::PlayInterstitial(Provider* provider, Action OnShowCompleted, Action onAdClosed) {
+    if (!provider) return false;
+    provider->ShowInterstitial(std::move(onAdClosed));
+    Notify(OnShowCompleted);
+    return true;
 }
 
 void ORVAdManager::CollectNetworks(const engine::Node& node) {
@@ -57,7 +90,7 @@ ORVAdManager::Provider* ORVAdManager::ReadyInHouse(ReadyTest isReady) const {
 
 void ORVAdManager::Route(const Show& show) {
     if (!adInhouseController) {
-        if (Provider* network = ReadyOutHouse(show.isReady)) show.play(*network);
+        show.outHouse();
         return;
     }
     ORVAds::GetAdSource(show.type, [self = engine::Ref<ORVAdManager>(this), show](AdSourceType source) {
@@ -69,15 +102,15 @@ void ORVAdManager::Route(const Show& show) {
 }
 
 void ORVAdManager::ShowInHouseFirst(const Show& show) {
-    if (Provider* house = ReadyInHouse(show.isReady)) return show.play(*house);
+    if (show.inHouse()) return;
     if (adInhouseController) adInhouseController->LoadAds(show.type);
-    if (Provider* network = ReadyOutHouse(show.isReady)) show.play(*network);
+    show.outHouse();
 }
 
 void ORVAdManager::ShowOutHouseFirst(const Show& show) {
-    if (Provider* network = ReadyOutHouse(show.isReady)) return show.play(*network);
+    if (show.outHouse()) return;
     if (show.warns) Log::Warning("No Ads OutHouse");
-    if (Provider* house = ReadyInHouse(show.isReady)) return show.play(*house);
+    if (show.inHouse()) return;
     if (show.warns) Log::Warning("No Ads Inhouse");
     if (adInhouseController) adInhouseController->LoadAds(show.type);
 }

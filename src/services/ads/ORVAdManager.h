@@ -23,6 +23,12 @@ public:
     /// `OnShowCompleted` runs as soon as a show has begun.
     virtual void ShowInterstitial(Action OnShowCompleted, Action onAdClosed);
 
+    // These pass the server's choice by, and say whether an ad was shown.
+    bool ShowVideoAdsInHouse(Action onUserEarnedReward, Action onAdClosed);
+    bool ShowVideoAdsOutHouse(Action onUserEarnedReward, Action onAdClosed);
+    bool ShowInterstitialInHouse(Action OnShowCompleted, Action onAdClosed);
+    bool ShowInterstitialOutHouse(Action OnShowCompleted, Action onAdClosed);
+
 protected:
     /// Without a house-ad controller, only the networks are used.
     explicit ORVAdManager(engine::Ref<AdInhouseController> adInhouseController)
@@ -42,14 +48,16 @@ private:
     /// One show, with what differs between the two formats.
     struct Show {
         ORVAdsType type;
-        ReadyTest isReady;
-        std::function<void(Provider&)> play;
+        std::function<bool()> inHouse;
+        std::function<bool()> outHouse;
         bool warns;
     };
 
     void CollectNetworks(const engine::Node& node);
     Provider* ReadyOutHouse(ReadyTest isReady) const;
     Provider* ReadyInHouse(ReadyTest isReady) const;
+    static bool PlayVideo(Provider* provider, Action onUserEarnedReward, Action onAdClosed);
+    static bool PlayInterstitial(Provider* provider, Action OnShowCompleted, Action onAdClosed);
     void Route(const Show& show);
     void ShowInHouseFirst(const Show& show);
     void ShowOutHouseFirst(const Show& show);

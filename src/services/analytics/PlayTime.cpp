@@ -35,11 +35,16 @@ void PlayTimer::Reconcile() {
     if (isApplicationPaused && isMarkApplicationPause) {
         timeStartPause = Utils::UtcNow();
         isMarkApplicationPause = false;
-    } else if (!isApplicationPaused && timeStartPause) {
-        const auto paused = std::chrono::duration_cast<std::chrono::seconds>(Utils::UtcNow() - *timeStartPause);
-        totalPauseTime += std::max(0, static_cast<int>(paused.count()));  // The clock may have been set back.
-        timeStartPause.reset();
+    } else if (!isApplicationPaused) {
+        CaculaTimePause();
     }
+}
+
+void PlayTimer::CaculaTimePause() {
+    if (!timeStartPause) return;
+    const auto paused = std::chrono::duration_cast<std::chrono::seconds>(Utils::UtcNow() - *timeStartPause);
+    totalPauseTime += std::max(0, static_cast<int>(paused.count()));  // The clock may have been set back.
+    timeStartPause.reset();
 }
 
 void ORVSessionTime::Restart() {

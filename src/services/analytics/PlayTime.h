@@ -24,6 +24,8 @@ protected:
 
 private:
     void Reconcile();
+    /// Ends the ad pause that is being measured, if there is one.
+    void CaculaTimePause();
 
     bool isApplicationPaused = false;
     /// An ad was announced, and the application has not paused since.
@@ -37,6 +39,7 @@ class ORVSessionTime : public PlayTimer, public SharedTimer<ORVSessionTime> {
 public:
     ORVSessionTime() : PlayTimer("ORVSessionTime", false) {}
 
+    /// From zero, whether or not one is running.
     static void Restart();
     /// The session's seconds. Reading them ends the session.
     static int GetDuration();

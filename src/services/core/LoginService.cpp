@@ -7,7 +7,6 @@
 #include "services/core/ORVApp.h"
 #include "services/core/ORVBehaviour.h"
 #include "services/core/ORVRequestResolver.h"
-#include "services/core/ORVTester.h"
 #include "services/delivery/LoginCache.h"
 #include "services/records/ORVSerializer.h"
 
@@ -113,6 +112,7 @@ void LoginService::ProcessLoginInfo(const std::optional<LoginResponse>& reply) {
     _shouldRelogin = false;
     serverAhead = platform::FromTicks(reply->utcTime) - Utils::UtcNow();
     user.UserId = reply->userId;
+    user.isTest = reply->isTest;
     user.IsNewUser = reply->isNew;
     user.IsAllowTracking = reply->allowTracking;
     if (reply->createdAt > 0) user.installDate = platform::FromTicks(reply->createdAt);
@@ -121,7 +121,7 @@ void LoginService::ProcessLoginInfo(const std::optional<LoginResponse>& reply) {
     Constants::SetDelaySendTimePlay(reply->delaySendTimePlay);
 
     ORVBehaviour::OnLoginSuccess().Emit();
-    if (reply->isTest) ORVTester::SendAppInfo(sdk.GetAppInfo());
+    sdk.SendAppInfo();
     ORVApp::SetSDKVersion(sdk.GetSDKVersion());
     if (sdk.AllowLogRuntime()) Log::Info("Logged in to the back end as {}", user.UserId);
 }

@@ -22,6 +22,7 @@ public:
         std::string UserId;
         bool IsNewUser = false;
         bool IsAllowTracking = false;
+        bool isTest = false;
         std::optional<platform::Instant> installDate;
     };
 

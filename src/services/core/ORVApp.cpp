@@ -6,6 +6,10 @@
 
 namespace ORV {
 
+std::string ORVApp::GetUpdateUrl() {
+    return DomainHelper::Active().domainORV + "/api/app/getUpdate";
+}
+
 void ORVApp::GetUpdate(const std::string& lang, std::function<void(const UpdateInfo&)> onSuccess,
                        Action nothingUpdateCallBack, ErrorCallback errorCallback) {
     ORVBehaviour* sdk = ORVBehaviour::GetInstance();
@@ -15,15 +19,18 @@ void ORVApp::GetUpdate(const std::string& lang, std::function<void(const UpdateI
     const auto handle = [=](const std::string& reply) {
         reply.empty() ? Notify(nothingUpdateCallBack) : Notify(onSuccess, platform::FromJsonText<UpdateInfo>(reply));
     };
-    ORVBehaviour::Send(ORVRequestResolver::Resolve(DomainHelper::Active().domainORV + "/api/app/getUpdate", body),
-                       RefuseOnFailure(errorCallback, handle), errorCallback, Authentication::Optional);
+    ORVBehaviour::Send(ORVRequestResolver::Resolve(GetUpdateUrl(), body), RefuseOnFailure(errorCallback, handle),
+                       errorCallback, Authentication::Optional);
+}
+
+std::string ORVApp::SetSDKVersionUrl() {
+    return DomainHelper::Active().domainORV + "/api/app/setSDKVersion";
 }
 
 void ORVApp::SetSDKVersion(const SDKVersion& sdkVersion, Action onSuccess, ErrorCallback errorCallback) {
-    ORVBehaviour::Send(
-        ORVRequestResolver::Resolve(DomainHelper::Active().domainORV + "/api/app/setSDKVersion", sdkVersion),
-        RefuseOnFailure(errorCallback, ExpectAcceptance(onSuccess, errorCallback)), errorCallback,
-        Authentication::Optional);
+    ORVBehaviour::Send(ORVRequestResolver::Resolve(SetSDKVersionUrl(), sdkVersion),
+                       RefuseOnFailure(errorCallback, ExpectAcceptance(onSuccess, errorCallback)), errorCallback,
+                       Authentication::Optional);
 }
 
 }  // namespace ORV

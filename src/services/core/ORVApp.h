@@ -9,6 +9,8 @@ namespace ORV {
 /// The calls about the game's own version. Neither needs a login.
 class ORVApp {
 public:
+    static std::string GetUpdateUrl();
+    static std::string SetSDKVersionUrl();
     /// Asks whether a newer version exists; `lang` is the language of its message.
     static void GetUpdate(const std::string& lang, std::function<void(const UpdateInfo&)> onSuccess,
                           Action nothingUpdateCallBack, ErrorCallback errorCallback);

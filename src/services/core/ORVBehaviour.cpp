@@ -9,6 +9,7 @@
 #include "services/analytics/Timers.h"
 #include "services/core/DomainHelper.h"
 #include "services/core/LogUtil.h"
+#include "services/core/ORVTester.h"
 #include "services/users/ORVUser.h"
 
 namespace ORV {
@@ -167,7 +168,7 @@ void ORVBehaviour::Init(const std::string& deviceId) {
 }
 
 void ORVBehaviour::ResetLoginInfo(const std::string& deviceId) {
-    _loginInfo = MakeLoginInfo(_appId);
+    _loginInfo = GetLoginInfo(_appId);
     if (!deviceId.empty()) _loginInfo->deviceId = deviceId;
 }
 
@@ -175,6 +176,10 @@ LoginInfo& ORVBehaviour::GetLoginInfo() {
     if (!_loginInfo) ResetLoginInfo({});
     _loginInfo->userClassify = _userClassify;
     return *_loginInfo;
+}
+
+void ORVBehaviour::SendAppInfo() const {
+    if (login.User().isTest) ORVTester::SendAppInfo(GetAppInfo());
 }
 
 void ORVBehaviour::SetUserClassify(const std::string& label) {

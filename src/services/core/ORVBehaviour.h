@@ -69,6 +69,8 @@ public:
     std::optional<platform::Instant> GetInstallDate() const { return login.User().installDate; }
     platform::Instant GetServerUtcTime() const { return login.GetServerUtcTime(); }
     LoginInfo& GetLoginInfo();
+    /// Reports how the integrations are set up, if the last login marked this device as a tester's.
+    void SendAppInfo() const;
     /// Can be set only once.
     void SetUserClassify(const std::string& label);
     const std::string& GetInstallChannel();
@@ -94,7 +96,7 @@ public:
     void ResetTimeSendScore() { _timeSendScore = 0; }
 
 protected:
-    virtual LoginInfo MakeLoginInfo(const std::string& appId) const = 0;
+    virtual LoginInfo GetLoginInfo(const std::string& appId) const = 0;
 
     void OnCreated() override;
 

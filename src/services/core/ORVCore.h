@@ -11,9 +11,11 @@ public:
     /// proper one.
     static ORVCore& Instance();
 
+    using ORVBehaviour::GetLoginInfo;
+
 private:
     void OnCreated() override;
-    LoginInfo MakeLoginInfo(const std::string& appId) const override { return LoginInfo(appId); }
+    LoginInfo GetLoginInfo(const std::string& appId) const override { return LoginInfo(appId); }
 
     static inline engine::Ref<ORVCore> instance;
     bool isDecoy = false;

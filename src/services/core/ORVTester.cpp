@@ -6,12 +6,15 @@
 
 namespace ORV {
 
+std::string ORVTester::CheckAppInfoUrl() {
+    return DomainHelper::Active().domainORV + "/api/tester/check/appinfo";
+}
+
 void ORVTester::SendAppInfo(AppInfo appInfo) {
     ORVBehaviour* sdk = ORVBehaviour::GetInstance();
     if (!sdk) return;
     appInfo.packageName = sdk->GetLoginInfo().pkName;
-    ORVBehaviour::Send(
-        ORVRequestResolver::Resolve(DomainHelper::Active().domainORV + "/api/tester/check/appinfo", appInfo));
+    ORVBehaviour::Send(ORVRequestResolver::Resolve(CheckAppInfoUrl(), appInfo));
 }
 
 }  // namespace ORV

@@ -7,6 +7,7 @@ namespace ORV {
 /// Lets the back end check a tester's build.
 class ORVTester {
 public:
+    static std::string CheckAppInfoUrl();
     static void SendAppInfo(AppInfo appInfo);
 };
 

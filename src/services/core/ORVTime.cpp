@@ -7,6 +7,10 @@
 
 namespace ORV {
 
+std::string ORVTime::TimeUrl() {
+    return DomainHelper::Active().domainORV + "/api/time/utctime";
+}
+
 void ORVTime::GetUTCTime(std::function<void(platform::Instant)> onSuccess, TextCallback onFail) {
     const auto onError = [onFail](std::int64_t, const std::string& text) { Notify(onFail, text); };
     const auto handle = [onSuccess](const std::string& reply) {
@@ -17,8 +21,8 @@ void ORVTime::GetUTCTime(std::function<void(platform::Instant)> onSuccess, TextC
         }
         Notify(onSuccess, platform::FromTicks(*ticks));
     };
-    ORVBehaviour::Send(RequestInfo::Get(DomainHelper::Active().domainORV + "/api/time/utctime"),
-                       RefuseOnFailure(onError, handle), onError, Authentication::Optional);
+    ORVBehaviour::Send(RequestInfo::Get(TimeUrl()), RefuseOnFailure(onError, handle), onError,
+                       Authentication::Optional);
 }
 
 }  // namespace ORV

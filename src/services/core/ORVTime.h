@@ -8,6 +8,7 @@ namespace ORV {
 /// The server's clock.
 class ORVTime {
 public:
+    static std::string TimeUrl();
     /// A reply that is not a number calls neither callback.
     static void GetUTCTime(std::function<void(platform::Instant)> onSuccess, TextCallback onFail = {});
 };

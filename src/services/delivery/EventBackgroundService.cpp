@@ -84,11 +84,15 @@ engine::Routine EventBackgroundService::ReplayFiles() {
 EventBackgroundService::Pages EventBackgroundService::DrainQueue() {
     Pages pages;
     for (EventItem& event : std::exchange(Queue(), {})) {
-        event.AddParameter({"installChannel", sdk.GetInstallChannel()});
         if (pages.empty() || std::ssize(pages.back()) >= Constants::LogBatchSize()) pages.emplace_back();
-        pages.back().push_back(std::move(event));
+        AddToBatch(pages.back(), std::move(event));
     }
     return pages;
+}
+
+void EventBackgroundService::AddToBatch(EventPage& page, EventItem event) {
+    event.AddParameter({"installChannel", sdk.GetInstallChannel()});
+    page.push_back(std::move(event));
 }
 
 void EventBackgroundService::Save(Pages pages) {

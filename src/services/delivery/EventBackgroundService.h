@@ -44,6 +44,8 @@ private:
     engine::Routine SendOrSaveEventQueueToFile(bool& ok);
     engine::Routine ReplayFiles();
     Pages DrainQueue();
+    /// Stamps the event with the install channel.
+    void AddToBatch(EventPage& page, EventItem event);
     void Save(Pages pages);
 
     bool CanSendEvents() const;

@@ -15,18 +15,24 @@ struct LeaderboardUpdateScoreRequest {
 
 }  // namespace
 
+std::string ORVLeaderboard::GetLeaderboardGlobalUrl() {
+    return DomainHelper::Active().domainGame + "/api/leaderboard/global";
+}
+
 void ORVLeaderboard::GetLeaderBoardGlobal(std::function<void(const LeaderboardInfo&)> onComplete,
                                           ErrorCallback errorCallback) {
     const auto handle = [onComplete](const std::string& reply) {
         Notify(onComplete, LeaderboardInfo::From(platform::FromJsonText<LeaderboardInfoRaw>(reply)));
     };
-    ORVBehaviour::Send(RequestInfo::Get(DomainHelper::Active().domainGame + "/api/leaderboard/global"), handle,
-                       errorCallback);
+    ORVBehaviour::Send(RequestInfo::Get(GetLeaderboardGlobalUrl()), handle, errorCallback);
+}
+
+std::string ORVLeaderboard::UpdateScoreUrl() {
+    return DomainHelper::Active().domainGame + "/api/leaderboard/update";
 }
 
 void ORVLeaderboard::UpdateScore(std::int64_t score, Action onComplete, ErrorCallback errorCallback) {
-    const std::string url = DomainHelper::Active().domainGame + "/api/leaderboard/update";
-    ORVBehaviour::Send(ORVRequestResolver::Resolve(url, LeaderboardUpdateScoreRequest{score}),
+    ORVBehaviour::Send(ORVRequestResolver::Resolve(UpdateScoreUrl(), LeaderboardUpdateScoreRequest{score}),
                        ExpectAcceptance(onComplete, errorCallback), errorCallback);
 }
 

@@ -8,6 +8,8 @@ namespace ORV {
 /// The one global leaderboard. Both calls need a login.
 class ORVLeaderboard {
 public:
+    static std::string GetLeaderboardGlobalUrl();
+    static std::string UpdateScoreUrl();
     static void GetLeaderBoardGlobal(std::function<void(const LeaderboardInfo&)> onComplete,
                                      ErrorCallback errorCallback = {});
     static void UpdateScore(std::int64_t score, Action onComplete, ErrorCallback errorCallback = {});

@@ -102,5 +102,14 @@ TEST(NotificationSchedule, NoticesKeepToTheirLimits) {
     EXPECT_THAT(Plan(inputs), Not(Contains(StartsWith("package"))));
 }
 
+TEST(NotificationSchedule, OnlyTheMorningReminderHasWeekendTexts) {
+    using enum PushNotificationType;
+    const platform::Instant saturday = sys_days(2025y / 3 / 1);
+    EXPECT_EQ(TextNameOf(mores, saturday - 1s), "mores");
+    EXPECT_EQ(TextNameOf(mores, saturday), "SaturdayMorning");
+    EXPECT_EQ(TextNameOf(mores, saturday + 47h), "SundayMorning");
+    EXPECT_EQ(TextNameOf(evres, saturday), "evres");
+}
+
 }  // namespace
 }  // namespace game

@@ -24,6 +24,7 @@ void AddMaps(Gallery& gallery) {
         const std::string start = OnMenu(kProgress[zone], fmt::format("pref zone_index {}", zone));
         gallery.AddScript(fmt::format("menu/map{}_west", zone), start + "drag 300 400 1000 400\nwait 1");
         gallery.AddScript(fmt::format("menu/map{}_east", zone), start + "drag 1000 400 300 400\nwait 1");
+        gallery.AddScript(fmt::format("menu/map{}_winter", zone), "time 2026-12-20T10:00:00Z\n" + start);
     }
     gallery.AddScript("menu/map_new_player", OnMenu("1-4"));
     gallery.AddScript("menu/first_tutorial", "progress 1-2\nuntil shown RestaurantTutorial\nwait 1");
@@ -39,6 +40,7 @@ void AddRestaurantPanels(Gallery& gallery) {
     add("key_box", "drag 400 600 400 300\nwait 1\ntap KeyBox");
     add("locked_booster", "tap Booster130000");
     add("advice", "tap Tip");
+    add("advice_followed", "tap Tip\nwait 1\ntap Follow");
     add("machines", "tap MachinesTab");
     add("ingredients", "tap IngredientsTab");
     add("shortfall", "tap MachinesTab\nwait 1\ntap Upgrade", "save gold 20");

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/frame/SceneNames.h"
 #include "game/kitchen/KitchenContext.h"
+#include "game/tutorials/EventManager.h"
 
 namespace support {
 
@@ -11,6 +12,7 @@ using namespace game;
 
 LevelFixture::LevelFixture() {
     Scenes().Register(kMainMenuScene, [](Node&) {});
+    EventManager::Instance().registerEvents.clear();
     level.id = 6;
     level.objective.assign(3, 100);
     level.limitType.assign(3, LimitCode::Customers);

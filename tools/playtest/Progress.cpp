@@ -10,23 +10,33 @@
 namespace playtest {
 namespace {
 
-/// The menu's one-time tutorials, each with the first level by which the player has seen it.
-constexpr std::pair<int, LevelName> kMenuTutorials[] = {
-    {202, {1, 3}},     // the first restaurant's building
-    {62, {1, 7}},      // replaying a level for its key
-    {7, {2, 1}},       // the quest button
-    {209, {2, 1}},     // the piggy bank
-    {6000, {2, 1}},    // the key box
-    {102002, {2, 4}},  // upgrading the ice-cream truck
-    {204, {7, 2}},     // the second zone
-    {205, {7, 1}},     // leaving the first zone
-    {207, {11, 1}},    // and the second
+/// The one-time tutorials, each with the first level by which the player has seen it.
+constexpr std::pair<int, LevelName> kTutorials[] = {
+    {10, {1, 3}},                                  // Play
+    {11, {1, 4}},                                  // cooking ahead
+    {12, {1, 3}},                                  // the time limit
+    {13, {1, 3}},                                  // hearts
+    {14, {1, 3}},                                  // throwing burned food away
+    {21, {1, 3}},                                  // the three conditions
+    {22, {1, 3}},     {23, {1, 3}}, {40, {1, 2}},  // coffee
+    {41, {2, 2}},                                  // cola
+    {42, {3, 2}},                                  // lemonade
+    {43, {1, 5}},                                  // a new dish
+    {202, {1, 3}},                                 // the first restaurant's building
+    {62, {1, 7}},                                  // replaying a level for its key
+    {7, {2, 1}},                                   // the quest button
+    {209, {2, 1}},                                 // the piggy bank
+    {6000, {2, 1}},                                // the key box
+    {102002, {2, 4}},                              // upgrading the ice-cream truck
+    {204, {7, 2}},                                 // the second zone
+    {205, {7, 1}},                                 // leaving the first zone
+    {207, {11, 1}},                                // and the second
 };
 
 void CompleteTutorialsBefore(LevelName next) {
     auto& data = game::DataController::Instance();
     const std::pair reached(next.chapter, next.id);
-    for (const auto& [id, level] : kMenuTutorials) {
+    for (const auto& [id, level] : kTutorials) {
         if (reached >= std::pair(level.chapter, level.id)) data.CompleteTutorial(id);
     }
     for (const game::ItemData& item : data.itemsData.items) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/data/SaveEntries.h"
@@ -36,19 +37,53 @@ enum class AchivementID {
     Achivement_0,
 };
 
-// TODO(unbuilt): the achievements. These are the operations that the rest of the game calls.
+/// What an achievement asks and pays at each of its three tiers.
+struct AchivementDataDefault {
+    static constexpr int kTiers = 3;
+
+    std::string id;
+    std::string AchivementName;
+    std::string AchivementDes;
+    std::vector<int> Target;
+    std::vector<int> Reward;
+
+    void Fields(auto& field) {
+        field("id", id);
+        field("AchivementName", AchivementName);
+        field("AchivementDes", AchivementDes);
+        field("Target", Target);
+        field("Reward", Reward);
+    }
+};
+
+/// Keeps the definitions of the achievements and advances their counters, which are part of the save.
 class AchivementController {
 public:
-    static void LoadDefaultAchievement() {}
-    static AchivementDatas GetDefaultAchievement() { return {}; }
-    static void AddAchivementProgress(AchivementID /*id*/, int /*count*/) {}
-    static void OnServeFood(int /*foodId*/) {}
-    static void OnCustomerServed() {}
-    static void OnCollectLike() {}
-    static void OnDoCombo(int /*combo*/) {}
-    static void OnWinUseItems(const std::vector<int>& /*itemIds*/) {}
-    static void CheckAchivementWinAllChapter(int /*resId*/) {}
-    static bool CheckAchivementNotification() { return false; }
+    static void LoadDefaultAchievement();
+    /// A new player's progress.
+    static AchivementDatas GetDefaultAchievement();
+    static int GetAchivementCount();
+    /// A missing entry is added.
+    static AchivementData& GetAchivementData(AchivementID id);
+    /// Null for an achievement that is not defined.
+    static const AchivementDataDefault* GetAchivementDataDefault(AchivementID id);
+    static bool IsClaimable(AchivementID id);
+    /// Whether any is.
+    static bool CheckAchivementNotification();
+    /// Pays the next tier, if it is reached, and saves.
+    static void Claim(AchivementID id);
+    /// Reports every tier as begun, once for an installation.
+    static void LogStartedOnce();
+
+    /// A count of 0 ends the winning streak. Nothing below saves.
+    static void AddAchivementProgress(AchivementID id, int count);
+    static void OnServeFood(int foodId);
+    static void OnCustomerServed() { AddAchivementProgress(AchivementID::Achivement_15, 1); }
+    static void OnCollectLike() { AddAchivementProgress(AchivementID::Achivement_22, 1); }
+    static void OnDoCombo(int combo);
+    static void OnWinUseItems(const std::vector<int>& itemIds);
+    /// Counts how many times over all the levels of one of the first four restaurants were won.
+    static void CheckAchivementWinAllChapter(int resId);
 };
 
 }  // namespace game

@@ -16,7 +16,9 @@
 #include "game/menu/MainMenuController.h"
 #include "game/menu/zones/IslandPanelController.h"
 #include "game/notifications/PushNotification.h"
+#include "game/quests/QuestController.h"
 #include "game/tutorials/EventManager.h"
+#include "game/tutorials/TutorialEvents.h"
 #include "services/core/ORVInitialization.h"
 
 namespace game {
@@ -32,7 +34,8 @@ void AddControllers() {
     node.Add<PlayerClassifyController>();
     node.Add<SceneController>();
     node.Add<DatabaseController>();
-    node.Add<EventManager>();
+    node.Add<EventManager>(MakeTutorialEvents());
+    node.Add<QuestController>();
     node.Add<ORVController>();
     node.Add<FirebaseTrackings>();
     node.Add<PushNotification>();

@@ -1,6 +1,7 @@
 #include "game/settings/SandwichPanelController.h"
 
 #include "game/achievements/AchivementController.h"
+#include "game/achievements/AchivementPanel.h"
 #include "game/data/DataController.h"
 #include "game/events/daily/DailyRewardController.h"
 #include "game/settings/SettingPanelController.h"
@@ -85,7 +86,8 @@ void SandwichPanelController::OnClickDailyRewardBtn() {
 
 void SandwichPanelController::OnClickAchivementBtn() {
     if (!AcceptPress(kPressGap)) return;
-    // TODO(unbuilt): open AchivementPanel.
+    OpenPanel<AchivementPanel>("AchivementPanel").claimed.Connect(this, [this] { DisplaySanwichNotify(); });
+    OnHideAchivementNotification(false);
 }
 
 void SandwichPanelController::OnClickSettingBtn() {

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Vec2 kHoleMargin{36, 36};
 constexpr float kMouthHeight = 310;
+constexpr double kDoubleTapSeconds = 0.5;
 constexpr float kBubbleWidth = 720;
 
 }  // namespace
@@ -16,6 +17,8 @@ constexpr float kBubbleWidth = 720;
 TutorialOverlay& TutorialOverlay::Show(Node& parent, const std::string& name, const Hint& hint) {
     Node& canvas = parent.AddCanvas(name, ui::layer::kTutorials).SetAlpha(0);
     auto& overlay = canvas.Add<TutorialOverlay>();
+    overlay.wantsDoubleTap = hint.wantsDoubleTap;
+    overlay.armedAt = Time::RealNow() + hint.armSeconds;
     ui::TutorialMask& mask = ui::AddTutorialMask(canvas).SetPassesTaps(false);
     const Rect focus = hint.focus.value_or(Rect{});
     const Vec2 holeSize = WorldToCanvas(focus.Size()) + kHoleMargin;
@@ -49,7 +52,10 @@ void TutorialOverlay::AddSpeaker(const Hint& hint) {
 }
 
 void TutorialOverlay::OnClick() {
-    if (GetNode().IsBeingDestroyed()) return;
+    const double now = Time::RealNow();
+    if (GetNode().IsBeingDestroyed() || now < armedAt) return;
+    const std::optional<double> previous = std::exchange(lastTap, now);
+    if (wantsDoubleTap && (!previous || now - *previous > kDoubleTapSeconds)) return;
     GetNode().Destroy();
     AudioController::PlaySfx("sfx/click");
     tapped.Emit();

@@ -17,6 +17,10 @@ public:
         std::optional<Rect> focus;
         /// The tap must land on the focus, where a hand shows it. Otherwise anywhere will do.
         bool wantsTapOnFocus = false;
+        /// Only the second of two quick taps counts.
+        bool wantsDoubleTap = false;
+        /// Real seconds in which taps are ignored, so that a busy finger does not dismiss it unread.
+        float armSeconds = 0;
     };
 
     static TutorialOverlay& Show(Node& parent, const std::string& name, const Hint& hint);
@@ -26,6 +30,10 @@ public:
 private:
     void AddSpeaker(const Hint& hint);
     void OnClick();
+
+    bool wantsDoubleTap = false;
+    double armedAt = 0;
+    std::optional<double> lastTap;
 };
 
 }  // namespace game

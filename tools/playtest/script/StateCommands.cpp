@@ -2,6 +2,7 @@
 #include "platform/files/Files.h"
 #include "platform/json/Json.h"
 #include "playtest/LevelEntry.h"
+#include "playtest/bot/FirstPlay.h"
 #include "playtest/script/Command.h"
 
 namespace playtest {
@@ -123,6 +124,8 @@ std::vector<Command> StateCommands() {
     return {
         {"progress", SetProgress},
         {"level", GoToLevel},
+        {"lesson",
+         [](Session& session, Arguments& arguments) { FollowFirstPlay(session, ParseLevelName(arguments.Word())); }},
         {"save", SetSave},
         {"item", SetItem},
         {"pref", SetPreference},

@@ -1,23 +1,28 @@
 #include "game/menu/hooks/QuestHooks.h"
 
-#include "game/menu/MainMenuController.h"
+#include "game/achievements/AchivementController.h"
+#include "game/menu/MenuHud.h"
+#include "game/quests/QuestController.h"
+#include "game/quests/QuestMenuController.h"
 
 namespace game {
 
-void QuestHooks::Install(MenuHud& /*hud*/) {
-    // TODO(unbuilt): QuestMenuController.
+void QuestHooks::Install(MenuHud& hud) {
+    hud.GetNode().Add<QuestMenuController>(*hud.placesDock);
 }
 
 void QuestHooks::LogAchievementsStarted() {
-    // TODO(unbuilt): the start logs that "Achivement_ORV" guards.
+    AchivementController::LogStartedOnce();
 }
 
 bool QuestHooks::ShowQuestTutorialIfDue() {
-    return false;  // TODO(unbuilt)
+    return QuestMenuController::Instance().DisplayQuestTutorial();
 }
 
 void QuestHooks::RevealQuests() {
-    // TODO(unbuilt): InitiateQuest, DisplayQuestIcon and DisplayQuestTutorial.
+    QuestController::InitiateQuest();
+    QuestMenuController::Instance().DisplayQuestIcon();
+    ShowQuestTutorialIfDue();
 }
 
 }  // namespace game

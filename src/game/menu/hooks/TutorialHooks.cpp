@@ -1,25 +1,27 @@
 #include "game/menu/hooks/TutorialHooks.h"
 
+#include "game/tutorials/MenuTutorials.h"
+
 namespace game {
 
 void TutorialHooks::ShowLevel6Replay() {
-    // TODO(unbuilt): clear CanBack and create Level6_2TutorialPanel.
+    Level6_2TutorialPanel::Spawn();
 }
 
-void TutorialHooks::ShowMysteryBox(Node& /*keyBox*/) {
-    // TODO(unbuilt): MysteryBoxTutorialPanel.
+void TutorialHooks::ShowMysteryBox(Node& keyBox) {
+    MysteryBoxTutorialPanel::Spawn(keyBox);
 }
 
-void TutorialHooks::ShowBooster(Node& /*button*/, bool /*isEquip*/, Action /*onClick*/) {
-    // TODO(unbuilt): ItemSelectTutorialPanel.
+void TutorialHooks::ShowBooster(Node& button, bool isEquip, Action onClick) {
+    ItemSelectTutorialPanel::Spawn(button, isEquip, std::move(onClick));
 }
 
-void TutorialHooks::ShowBreadMachineUpgrade(Node& /*upgradeBtn*/, bool /*canSpawnPlateTut*/) {
-    // TODO(unbuilt): BreadMachineUpgradeTutorial.
+void TutorialHooks::ShowBreadMachineUpgrade(Node& upgradeBtn, bool canSpawnPlateTut) {
+    BreadMachineUpgradeTutorial::Spawn(upgradeBtn, canSpawnPlateTut);
 }
 
-void TutorialHooks::ShowPlateUpgrade(Node& /*upgradeBtn*/) {
-    // TODO(unbuilt): PlateUpgradeTutorial.
+void TutorialHooks::ShowPlateUpgrade(Node& upgradeBtn) {
+    PlateUpgradeTutorial::Spawn(upgradeBtn);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/menu/levels/ItemMessagePanel.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/tiles/Tile.h"
+#include "game/tutorials/MenuTutorials.h"
 
 namespace game {
 namespace {
@@ -65,7 +66,7 @@ void ShopItemBtnController::ShowTutorialIfDue() {
     const auto& level = LevelDataController::Instance().currentLevel;
     const ItemData::UnlockCondition unlock = DataController::Instance().GetItemDataById(itemId)->GetUnlockCondition();
     if (!level || level->chapter != unlock.chapter || level->id != unlock.level) return;
-    // TODO(unbuilt): FreeItemTutorialPanel::Spawn(itemId, buyBtn->GetNode(), [this] { OnClickBuy(); }).
+    FreeItemTutorialPanel::Spawn(itemId, buyBtn->GetNode(), [this] { OnClickBuy(); });
 }
 
 void ShopItemBtnController::OnClickInfo() const {

@@ -1,0 +1,36 @@
+#include "game/tutorials/LevelHint.h"
+
+#include "game/frame/UIController.h"
+#include "game/tutorials/StepTutorial.h"
+#include "game/widgets/Basics.h"
+
+namespace game {
+
+void LevelHint::Show(const std::string& name, Options options) {
+    UIController::SetCanBack(false);
+    ui::FrontScene().AddChild(name).Add<LevelHint>(std::move(options));
+}
+
+Routine LevelHint::Present() {
+    while (Find<TutorialOverlay>()) co_await NextFrame();
+    UIController::SetCanBack(false);
+    for (const TutorialOverlay::Hint& page : options.pages) {
+        Time::SetScale(0);
+        const Ref<TutorialOverlay> overlay = TutorialOverlay::Show(GetNode(), "Hint", page);
+        const double end = Time::RealNow() + options.timeout;
+        while (overlay && (options.timeout == 0 || Time::RealNow() < end)) co_await NextFrame();
+        if (overlay) overlay->GetNode().Destroy();
+    }
+    // Whatever else holds the level keeps holding it.
+    const bool isAnotherShown = std::ranges::any_of(FindAll<TutorialOverlay>(), [this](const auto& overlay) {
+        return overlay->GetNode().template GetInParents<LevelHint>() != this;
+    });
+    if (!isAnotherShown) {
+        if (UIController::GetCurrentUi() != UIType::PauseGamePanel) Time::SetScale(1);
+        UIController::SetCanBack(!Find<StepTutorial>());
+    }
+    if (options.onClose) options.onClose();
+    GetNode().Destroy();
+}
+
+}  // namespace game

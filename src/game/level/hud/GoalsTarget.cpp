@@ -4,6 +4,7 @@
 #include "game/frame/MessageManager.h"
 #include "game/frame/UIController.h"
 #include "game/level/GameController.h"
+#include "game/tutorials/StepTutorial.h"
 #include "game/level/LevelIcons.h"
 #include "game/level/hud/LevelHud.h"
 #include "game/widgets/Widgets.h"
@@ -24,7 +25,8 @@ Routine GoalsTarget::CanBackBasePanel() {
     game.isShowAds = true;
     UIController::SetCanBack(false);
     co_await Seconds(kBannerSeconds);
-    UIController::SetCanBack(true);
+    // A first-play lesson keeps the back key off until it ends.
+    UIController::SetCanBack(!Find<StepTutorial>());
     game.isShowAds = false;
     const LevelData& level = game.levelData;
     MessageManager::SendMessage(

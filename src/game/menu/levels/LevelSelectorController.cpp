@@ -116,6 +116,8 @@ void LevelSelectorController::OnClickOpenLevelBox() {
         MainMenuController::instance->canOpenFreeCoinPanel = false;
         return MainMenuController::instance->UnlockResAndCollectReward();
     }
+    // The player left the tab while the box opened; it shows the next block when they come back.
+    if (!GetNode().IsActiveInHierarchy()) return;
     ShowBlocks(blocks.nextEnd, true);
     focusLevelIndex = DataController::Instance().GetNextLevel(chapter);
     FocusLevel(focusLevelIndex);

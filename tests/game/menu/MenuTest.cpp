@@ -87,6 +87,9 @@ TEST_F(MenuTest, TheChainOpensTheFirstPopupThatApplies) {
 
 TEST_F(MenuTest, TheFirstTutorialAlsoShowsAfterARestartAndGivesTheBackKeyBack) {
     Win(1, 1);
+    Data().CompleteTutorial(10);  // The pointer at Play would take the back key again.
+    Data().SaveData(false);
+    Restart();
     EnterMenu(1.5f);
     EXPECT_FALSE(UIController::CanBack());
     TapNode("TutorialTarget");

@@ -4,9 +4,9 @@
 #include "game/frame/MessageManager.h"
 #include "game/frame/UIController.h"
 #include "game/level/GameController.h"
-#include "game/tutorials/StepTutorial.h"
 #include "game/level/LevelIcons.h"
 #include "game/level/hud/LevelHud.h"
+#include "game/tutorials/StepTutorial.h"
 #include "game/widgets/Widgets.h"
 
 namespace game {

@@ -19,13 +19,13 @@ bool HasStock() {
     return DataController::instance->GetItemQuantity(kItem) > 0;
 }
 
-/// Once the level that introduces the pudding has done so.
+/// From the lesson that introduces the pudding on.
 bool IsOffered(const LevelData& level) {
     DataController& data = *DataController::instance;
     if (!data.IsItemUnlocked(kItem)) return false;
     const auto unlock = data.GetItemDataById(kItem)->GetUnlockCondition();
-    return data.GetLevelState(unlock.chapter, unlock.level) > 0 || level.chapter > unlock.chapter ||
-           level.id > unlock.level || data.HasClaimFree(kItem);
+    return CurrentGame().isTut || data.GetLevelState(unlock.chapter, unlock.level) > 0 ||
+           level.chapter > unlock.chapter || level.id > unlock.level || data.HasClaimFree(kItem);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include <random>
 
@@ -19,6 +20,12 @@ struct Options {
     std::pair<int, int> size;
     bool verbose = false;
 };
+
+/// Left to itself, the allocator learns to keep the large blocks in which pictures are decoded: some 30 MB.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
 
 /// The one place where platform, engine and program meet. Each part outlives those made after it.
 void Play(const Program& program, const Options& options) {
@@ -52,6 +59,7 @@ int Run(const Program& program, int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     if (options.verbose) platform::Log::SetLevel(platform::Log::Level::Debug);
+    ReturnLargeBlocksToTheSystem();
     try {
         Play(program, options);
         return EXIT_SUCCESS;

@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 constexpr Wisps::Style kSteam{"kitchens/common/steam", 3, 0.9f, 0.6f, 1.5f, 0.75f};
-constexpr Wisps::Style kSmoke{"kitchens/common/smoke", 4, 0.9f, 1.1f, 1.3f, 0.85f};
+constexpr Wisps::Style kSmoke{"kitchens/common/smoke", 4, 0.9f, 0.55f, 1.3f, 0.7f};
 constexpr Wisps::Style kFlames{"kitchens/common/flame", 5, 1.5f, 0, 0.3f, 1};
 constexpr Wisps::Style kBubbles{"kitchens/common/bubble", 5, 1.0f, 0.3f, 0.7f, 0.9f};
 /// Brings wisps in front of every station, where they are drawn in one batch.

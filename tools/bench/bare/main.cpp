@@ -1,0 +1,23 @@
+#include <SDL_image.h>
+
+#include <chrono>
+#include <thread>
+
+// The least that a game could do: one picture over the whole window, 60 times a second. The game's own start-up
+// time, processor use and memory are judged against this program's.
+int main(int argc, char** argv) {
+    if (argc != 2 || SDL_Init(SDL_INIT_VIDEO) != 0) return EXIT_FAILURE;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Window* window = SDL_CreateWindow("Bare loop", 0, 0, 1280, 720, 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    SDL_Texture* picture = IMG_LoadTexture(renderer, argv[1]);
+    if (!picture) return EXIT_FAILURE;
+
+    for (auto next = std::chrono::steady_clock::now(); !SDL_QuitRequested();) {
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+        std::this_thread::sleep_until(next += std::chrono::microseconds(1'000'000 / 60));
+    }
+    SDL_Quit();
+}

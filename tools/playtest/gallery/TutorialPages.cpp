@@ -33,6 +33,13 @@ void ShowQuests(Session& session, int claimedRows) {
 void AddQuestPages(Gallery& gallery) {
     gallery.Add("quests/panel", [](Session& session) { ShowQuests(session, 1); });
     gallery.Add("quests/chest", [](Session& session) { ShowQuests(session, QuestController::kTiers); });
+    gallery.Add("quests/chest_reward", [](Session& session) {
+        ShowQuests(session, QuestController::kTiers - 1);
+        for (const char* button : {"Quest3/Claim", "Chest/Claim"}) {
+            session.Tap(button);
+            session.Wait(2);
+        }
+    });
     gallery.Add("quests/float_up", [](Session& session) {
         ReachMenuWithQuests(session);
         Quest& quest = *QuestController::Instance().activeQuests.back();
@@ -66,6 +73,9 @@ void AddHintPage(Gallery& gallery, const std::string& name, std::function<Messag
 const Gallery::Pages pages([](Gallery& gallery) {
     using enum TavrenMessageType;
     AddQuestPages(gallery);
+    gallery.AddScript("tutorials/after_combo", "progress 1-2\nlesson 1-2");
+    AddHintPage(gallery, "drink", [] { return Message{OnFoodOrder, {1000, Vec3{2, 2, 0}}}; });
+    AddHintPage(gallery, "new_dish", [] { return Message{OnFoodOrder, {1115, Vec3{2, 2, 0}}}; });
     AddHintPage(gallery, "condition", [] { return Message{OnGameStart, {1, 2, 3, 1, 9}}; });
     AddHintPage(gallery, "time_limit", [] { return Message{OnGameStart, {1, 1, 0, 1, 9}}; });
     AddHintPage(gallery, "ready_cooking", [] { return Message{OnGameStart, {1, 2, 0, 1, 3}}; });

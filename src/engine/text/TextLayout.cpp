@@ -12,6 +12,8 @@ constexpr float kTolerance = 0.05f;
 constexpr int kBalanceRounds = 6;
 /// Added to each space, in ems. The font's own is so narrow that outlined words would run together.
 constexpr float kWordSpacing = 0.04f;
+/// Added on both sides of the point in 2.5 or the colon in 4:30, for the same reason.
+constexpr float kSeparatorSpacing = 0.04f;
 
 constexpr std::u32string_view kNeverStartsLine =
     U",.!?:;%)]}…»、。，．！？：；％）」』】》〉”’・ー～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
@@ -34,6 +36,13 @@ bool MayBreakBetween(char32_t before, char32_t code) {
     return IsSpace(before) || afterHyphen || IsIdeographic(before) || IsIdeographic(code);
 }
 
+bool SeparatesDigits(const std::vector<RichText::Character>& characters, std::size_t i) {
+    const auto isDigit = [&](std::size_t at) { return characters[at].code >= U'0' && characters[at].code <= U'9'; };
+    const char32_t code = characters[i].code;
+    return (code == U'.' || code == U',' || code == U':') && i > 0 && i + 1 < characters.size() && isDigit(i - 1) &&
+           isDigit(i + 1);
+}
+
 /// Measures a text once, in ems, and then breaks it at any size.
 class LineBreaker {
 public:
@@ -50,6 +59,10 @@ public:
             if (character.code == U' ') measure.advance += kWordSpacing * character.scale;
             const bool kerns = glyph && !IsSpace(character.code);
             if (kerns && lastGlyph) measure.kerning = typeface.Kerning(lastGlyph, character.code) * character.scale;
+            if (SeparatesDigits(characters, i)) {
+                measure.kerning = kSeparatorSpacing * character.scale;
+                measure.advance += measure.kerning;
+            }
             measure.mayStartLine = i > 0 && !afterOpening && MayBreakBetween(characters[i - 1].code, character.code);
             if (!IsSpace(character.code)) afterOpening = character.code == U'«';
             lastGlyph = kerns ? character.code : 0;

@@ -16,23 +16,38 @@ namespace {
 constexpr float kMargin = 24;
 constexpr float kDockWidth = 216;
 /// What the top bar and the bottom rows take of the screen's height.
-constexpr float kTopBarHeight = 140;
-constexpr float kBottomRowHeight = 172;
+constexpr float kTopBarHeight = 128;
+constexpr float kBottomRowHeight = 136;
+/// The bottom rows are drawn smaller, so that they stay below the name plates on the piers.
+constexpr float kBottomRowScale = 0.82f;
+/// A full side dock shrinks down to this before it has to be scrolled.
+constexpr float kLeastDockScale = 0.8f;
+/// More than a dock's padding, and less than any button.
+constexpr float kEmptyDockLength = 64;
 
 HudCounter& Follow(ui::Counter& chip, std::function<int()> stored) {
     return chip.Icon().GetNode().Add<HudCounter>(std::move(stored), [&chip](int amount) { chip.SetValue(amount); });
 }
 
 ScrollView& AddSideDock(Node& hud, std::string name, Vec2 corner) {
-    ScrollView& dock = ui::AddScrollList(hud, std::move(name), {kDockWidth, 0}, ScrollView::Direction::Vertical, 10);
+    ScrollView& dock = ui::AddScrollList(hud, std::move(name), {kDockWidth, 0}, ScrollView::Direction::Vertical, 22);
     dock.GetNode().Dock(corner, {0, -kTopBarHeight});
+    // A shaded rail sets the buttons off from the buildings that pass behind them.
+    ui::AddBackground(dock.Content(), "ui/plate_dark").GetNode().Stretch({10, 0, 10, 0}).SetAlpha(0.45f);
     return dock;
 }
 
 /// A dock is no longer than its buttons, so that the map below them can be tapped.
 void FitDock(ScrollView& dock, float room) {
-    const Vec2 size{kDockWidth, std::min(dock.Content().Size().y, room)};
-    if (dock.GetNode().Size() != size) dock.GetNode().SetSize(size);
+    const float length = dock.Content().Size().y;
+    const Vec2 size{kDockWidth, std::min(length, room / kLeastDockScale)};
+    const float scale = size.y > room ? room / size.y : 1;
+    Node& node = dock.GetNode().SetAlpha(length > kEmptyDockLength ? 1 : 0);
+    if (node.Size() != size || node.Scale().y != scale) node.SetSize(size).SetScale(scale);
+}
+
+Node& AddBottomRow(Node& hud, Vec2 corner, float inset) {
+    return ui::AddRow(hud, 40).Dock(corner, {inset, 16}).SetScale(kBottomRowScale);
 }
 
 }  // namespace
@@ -83,10 +98,10 @@ void MenuHud::AddDocks() {
     eventDock = AddSideDock(GetNode(), "EventDock", anchor::kTopLeft);
     offerDock = AddSideDock(GetNode(), "OfferDock", anchor::kTopRight);
     constexpr float kInset = 38;
-    placesDock = ui::AddRow(GetNode(), 40).SetName("PlacesDock").Dock(anchor::kBottomLeft, {kInset, kMargin});
+    placesDock = AddBottomRow(GetNode(), anchor::kBottomLeft, kInset).SetName("PlacesDock");
     ui::AddIconButton(*placesDock, "Zones", "icons/map", Loc("menu.zones"),
                       [] { MainMenuController::instance->OnClickZoneBtn(); });
-    Node& corner = ui::AddRow(GetNode(), 40).Dock(anchor::kBottomRight, {-kInset, kMargin});
+    Node& corner = AddBottomRow(GetNode(), anchor::kBottomRight, -kInset);
     shopDock = ui::AddRow(corner, 40).SetName("ShopDock");
     shopIcon = ui::AddIconButton(corner, "Shop", "icons/shop", Loc("menu.shop"), ShopHooks::OpenShop).GetNode();
 }

@@ -17,14 +17,12 @@ std::string InSeason(std::string_view setUp, std::string_view taps) {
     return fmt::format("{}{}\nmenu\n{}\nwait 1.5", script, setUp, taps);
 }
 
-constexpr const char* kScrollDock = "drag 60 480 60 120\nwait 1\n";
-
 const Gallery::Pages pages([](Gallery& gallery) {
     const auto add = [&gallery](const std::string& name, std::string_view setUp, const std::string& taps) {
         gallery.AddScript("events/" + name, InSeason(setUp, taps));
     };
-    const std::string openPass = std::string(kScrollDock) + "tap EventPass\nwait 1\n";
-    const std::string openNight = std::string(kScrollDock) + "tap ChristmasNight\n";
+    const std::string openPass = "tap EventPass\nwait 1\n";
+    const std::string openNight = "tap ChristmasNight\n";
 
     add("buttons", "pref oh_CountLevelPlay 2\npref ch_CountLevelPlay 3", "");
     add("pass", "pref ep_CountLevelPlay 10\npref level_reward 3\npref free_item_status_0 2", openPass);

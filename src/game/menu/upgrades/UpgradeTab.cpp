@@ -96,9 +96,10 @@ void UpgradeTab::AddStat(std::string_view icon, const std::string& nameKey, cons
                          const std::string& next) {
     const bool changes = !kind.IsAtTop(current->id) && next != now;
     const std::string value =
-        changes ? fmt::format("{} <sprite=icons/arrow_right> <color=#a6e34d>{}</color>", now, next) : now;
+        changes ? fmt::format("{} <sprite=icons/arrow_right> <color=#2f7d12>{}</color>", now, next) : now;
     Text& text = ui::AddStatRow(*stats, icon, Loc(nameKey), value, kStatWidth).text;
-    TextStyle style = text.Style();
+    // Plain ink, as an outline would swallow the point of a cooking time.
+    TextStyle style = ui::Aligned(ui::Plain(44), anchor::kRight);
     style.wrap = false;
     text.SetStyle(style);
 }

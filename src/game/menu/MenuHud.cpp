@@ -32,8 +32,8 @@ HudCounter& Follow(ui::Counter& chip, std::function<int()> stored) {
 ScrollView& AddSideDock(Node& hud, std::string name, Vec2 corner) {
     ScrollView& dock = ui::AddScrollList(hud, std::move(name), {kDockWidth, 0}, ScrollView::Direction::Vertical, 22);
     dock.GetNode().Dock(corner, {0, -kTopBarHeight});
-    // A shaded rail sets the buttons off from the buildings that pass behind them.
-    ui::AddBackground(dock.Content(), "ui/plate_dark").GetNode().Stretch({10, 0, 10, 0}).SetAlpha(0.45f);
+    // A pale rail sets the buttons off from the buildings that pass behind them.
+    ui::AddBackground(dock.Content(), "ui/well").GetNode().Stretch({6, 0, 6, 0}).SetAlpha(0.8f);
     return dock;
 }
 

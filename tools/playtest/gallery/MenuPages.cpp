@@ -37,7 +37,7 @@ void AddRestaurantPanels(Gallery& gallery) {
                           fmt::format("{}tap Restaurant1\nwait 1\n{}\nwait 1.2", OnMenu("1-12", setUp), steps));
     };
     add("levels", "tap Booster110000\ntap Objective", "item 110000 2");
-    add("key_box", "drag 400 480 400 180\nwait 1\ntap KeyBox");
+    add("key_box", "drag 400 420 400 120\nwait 1\ntap KeyBox");
     add("locked_booster", "tap Booster130000");
     add("advice", "tap Tip");
     add("advice_followed", "tap Tip\nwait 1\ntap Follow");

@@ -28,6 +28,12 @@ RewardOffer OfferOf(std::span<const Items> rewards) {
     return offer;
 }
 
+int SetGemForLastReward() {
+    const int draw = Random::Range(0, 10);
+    if (draw < 8) return Random::Range(50, 201);
+    return draw == 8 ? Random::Range(201, 301) : Random::Range(301, 401);
+}
+
 Action EarningsLog(const RewardOffer& offer, std::string source) {
     return [offer, source = std::move(source)] {
         if (offer.ruby > 0) LogEarned("ruby", source, offer.ruby);

@@ -18,6 +18,9 @@ inline RewardOffer OfferOf(const Items& reward) {
     return OfferOf({&reward, 1});
 }
 
+/// Draws the rubies in a track's final chest: mostly 50 to 200, and now and then up to 400.
+int SetGemForLastReward();
+
 /// The step that logs an offer's currencies as earned from `source`.
 Action EarningsLog(const RewardOffer& offer, std::string source);
 

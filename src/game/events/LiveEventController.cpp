@@ -18,10 +18,7 @@ enum EnergyRevert { kNeverRan = 0, kPending = 1, kReverted = 2 };
 }  // namespace
 
 LiveEventController::LiveEventController(const LiveEvent& event, Node& dock) : event(event) {
-    button = DockButton::AddTo(dock, event.name, event.icon, {}, [this] {
-        OnButtonTap();
-        OnClickOpenPanel();
-    });
+    button = DockButton::AddTo(dock, event.name, event.icon, {}, [this] { OnClickOpenPanel(); });
     button.AddClock([this] { return CountdownText(); });
 }
 
@@ -60,13 +57,14 @@ ChainResult LiveEventController::Introduce() {
 }
 
 void LiveEventController::CheckDoneEvent() {
+    isClockRunning = true;
     if (event.IsShown() && event.SecondsLeft() <= 0) {
         if (event.endMarkedKey) Prefs().SetInt(event.endMarkedKey, 1);
         Prefs().SetInt(event.doneKey, 1);
         Prefs().SetInt(event.pointsKey, 0);
     }
-    const bool runs =
-        event.IsShown() && GetActiveEvent() && LocalNow() > ToolHelper::ToDateTime(Data().dayStart) && !IsOver();
+    const bool runs = event.IsShown() && GetActiveEvent() &&
+                      LocalNow() > ToolHelper::ToDateTime(Data().GetDayStartEvent()) && !IsOver();
     button.node->SetActive(runs);
     if (!runs) return;
     if (event.energyRevertKey) Prefs().SetInt(event.energyRevertKey, kPending);
@@ -84,7 +82,9 @@ void LiveEventController::CheckTimeEndEvent() const {
 }
 
 void LiveEventController::OnClickOpenPanel() {
-    if (gate.Accept()) OpenPackPanel();
+    if (!gate.Accept()) return;
+    OpenPackPanel();
+    OnButtonTap();
 }
 
 void LiveEventController::OpenPackPanel() {

@@ -38,9 +38,10 @@ protected:
     virtual void RefreshButton() = 0;
     virtual void OnIntroduced() {}
     virtual void OnFirstTap() {}
+    /// A tap on the button was accepted.
     virtual void OnButtonTap() {}
 
-    /// An override must call this first.
+    /// Starts the clock of an event that is switched on.
     void OnStarted() override;
     /// Lets a piggy bank that has just become full go before a claim, once.
     static bool YieldsToFullPiggy();
@@ -52,11 +53,13 @@ protected:
 
 private:
     void Update() override;
-    bool IsOver() const { return event.SecondsLeft() <= 0 || event.IsDone(); }
+    bool IsOver() const { return !isClockRunning || event.SecondsLeft() <= 0 || event.IsDone(); }
     void CheckTimeEndEvent() const;
 
     Ref<Panel> panel;
     TapGate gate;
+    /// False for an event that was switched off when the menu started, which counts as over.
+    bool isClockRunning = false;
 };
 
 }  // namespace game

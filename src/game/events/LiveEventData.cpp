@@ -5,6 +5,7 @@
 #include "game/config/ItemType.h"
 #include "game/config/RecordTools.h"
 #include "game/events/Calendar.h"
+#include "game/events/EventRewards.h"
 
 namespace game {
 
@@ -25,9 +26,9 @@ constexpr std::pair<std::string_view, int> kRewardIds[] = {
     {"Instant", ItemType::Instant_Cook},
     {"Avatar", 9},
     {"Avatar 2", 50},
-    {"Avatar CN", 8},
-    {"Avatar CN 2", 60},
 };
+
+constexpr size_t kOpeningTierRewards = 3;
 
 }  // namespace
 
@@ -36,7 +37,7 @@ std::pair<int, int> LiveEventData::GetLevelOpenEvent() const {
 }
 
 bool LiveEventData::IsInWindow() const {
-    return IsNowBetween(dayStart, dayEnd);
+    return IsNowBetween(GetDayStartEvent(), GetDayEndEvent());
 }
 
 Items NamedReward::Resolve(int skinId) const {
@@ -45,6 +46,14 @@ Items NamedReward::Resolve(int skinId) const {
         if (name == typeReward) return {id, number};
     }
     return {};
+}
+
+std::vector<Items> NamedRewards::Granted(bool isOpeningTier, int skinId) const {
+    std::vector<Items> rewards{items.front().Resolve(skinId)};
+    if (!isOpeningTier || IsCurrency(rewards.front().itemId)) return rewards;
+    for (size_t i = 1; i < std::min(items.size(), kOpeningTierRewards); ++i)
+        rewards.push_back(items[i].Resolve(skinId));
+    return rewards;
 }
 
 TrackProgress::TrackProgress(std::vector<int> tierThresholds, int points) : thresholds(std::move(tierThresholds)) {

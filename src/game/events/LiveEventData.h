@@ -29,6 +29,8 @@ struct LiveEventData {
 
     /// The chapter and the level.
     std::pair<int, int> GetLevelOpenEvent() const;
+    const std::string& GetDayStartEvent() const { return dayStart; }
+    const std::string& GetDayEndEvent() const { return dayEnd; }
     bool IsInWindow() const;
 };
 
@@ -50,6 +52,9 @@ struct NamedRewards {
     std::vector<NamedReward> items;
 
     void Fields(auto& field) { field("items", items); }
+
+    /// The first reward. On a track's opening tier an item comes with the two rewards after it.
+    std::vector<Items> Granted(bool isOpeningTier, int skinId) const;
 };
 
 /// Where a count of points stands on a track of rising thresholds.

@@ -8,8 +8,6 @@ namespace game {
 
 namespace {
 
-/// 1 once the partial fill of the current tier was shown. All tracks share it.
-constexpr const char* kFillShownKey = "RewardFirstly";
 constexpr float kSettleSeconds = 0.4f;
 constexpr float kBetweenTiers = 0.14f;
 constexpr float kFrameMargin = 128;
@@ -42,31 +40,36 @@ Routine LiveEventPanel::ShowFirstTutorial(Ref<Node> rewards) {
     if (Prefs().GetInt(event.tutorialKey) != 1) co_return;
     while (infoLayer->IsActive()) co_await NextFrame();
     co_await Settle();
-    ShowHint(event.TextKey("rule1"), prgImg->GetNode(), [this, rewards] {
-        ShowHint(event.TextKey("rule2"), *rewards, [key = event.tutorialKey] { Prefs().SetInt(key, 2); });
-    });
+    ShowHint(event.TextKey("rule1"), prgImg->GetNode(), [this, rewards] { BTN_Click_FirstTut0_DONE(*rewards); });
 }
 
-Routine LiveEventPanel::SetFill(TrackProgress progress, int savedTier, int tier) {
+void LiveEventPanel::BTN_Click_FirstTut0_DONE(Node& rewards) const {
+    ShowHint(event.TextKey("rule2"), rewards, [key = event.tutorialKey] { Prefs().SetInt(key, 2); });
+}
+
+Routine LiveEventPanel::SetFill(TrackProgress progress, int savedTier, int tier, int firstSpan) {
     for (int lvlOld = std::max(savedTier, 0); lvlOld < tier; ++lvlOld) {
         Prefs().SetInt(kFillShownKey, 0);
         ShowTier(lvlOld);
-        co_await FillBar(progress.Span(lvlOld), progress.Span(lvlOld));
+        const int span = lvlOld == 0 ? firstSpan : progress.Span(lvlOld);
+        co_await FillPrgImg(span, span, kFillPerSecond);
         AudioController::PlaySfx("sfx/unlock");
         co_await Seconds(kBetweenTiers);
     }
     ShowTier(tier);
     if (Prefs().GetInt(kFillShownKey) == 0) {
         Prefs().SetInt(kFillShownKey, 1);
-        co_await FillBar(progress.fillNow, progress.fillMax);
+        co_await FillPrgImg(progress.fillNow, progress.fillMax, 1);
     }
     prgImg->SetProgress(progress.fillNow, progress.fillMax);
 }
 
-Routine LiveEventPanel::FillBar(int points, int span) {
-    const auto whole = static_cast<float>(span);
-    for (float share = 0; share * whole < static_cast<float>(points); share += kFillPerSecond * Time::Delta()) {
-        prgImg->SetProgress(static_cast<int>(share * whole), span).SetValue(share);
+Routine LiveEventPanel::FillPrgImg(int points, int span, float countPerSecond) {
+    if (points <= 0 || span <= 0) co_return;
+    const float target = static_cast<float>(points) / static_cast<float>(span);
+    for (float time = 0; time * kFillPerSecond < target || time * countPerSecond < 1; time += Time::Delta()) {
+        const float counted = std::min(time * countPerSecond, 1.f) * static_cast<float>(points);
+        prgImg->SetProgress(static_cast<int>(counted), span).SetValue(std::min(time * kFillPerSecond, target));
         co_await NextFrame();
     }
     prgImg->SetProgress(points, span);
@@ -79,8 +82,8 @@ Node& LiveEventPanel::AddEventFrame(std::string_view bannerSprite, Vec2 bannerSi
                                              .ribbon = ribbon,
                                              .spacing = 10});
     banner = ui::AddPicture(frame.Content(), bannerSprite, bannerSize).GetNode();
-    ui::AddRoundButton(
-        frame.Footer(), "Info", "icons/info", [this] { infoLayer->SetActive(true); }, ui::Hue::Blue, 104);
+    const auto showRules = [this] { BTN_Click_OpenInfoLayer(); };
+    btnInfo = ui::AddRoundButton(frame.Footer(), "Info", "icons/info", showRules, ui::Hue::Blue, 104).GetNode();
     btnGO = ui::AddButton(frame.Footer(), "Go", Loc("common.play"), [this] { BTN_Click_GO(); }).GetNode();
     AddLiveClock(frame.Footer(), [this] { return CountdownText(); });
     return frame.Content();
@@ -100,7 +103,7 @@ void LiveEventPanel::AddInfoLayer(const std::array<std::string, 3>& pictures) {
         ui::AddShowcase(card, pictures[i], 190);
         ui::AddLabel(card, Loc(event.TextKey("rule" + std::to_string(i + 1))), ui::Plain(34), {300, 230});
     }
-    ui::AddButton(frame.Footer(), "OK", Loc("common.ok"), [this] { infoLayer->SetActive(false); });
+    ui::AddButton(frame.Footer(), "OK", Loc("common.ok"), [this] { BTN_Click_CloseInfoLayer(); });
 }
 
 }  // namespace game

@@ -10,9 +10,13 @@ class LiveEventPanel : public Panel {
 public:
     void OnHide() override;
     void BTN_Click_GO();
+    void BTN_Click_OpenInfoLayer() const { infoLayer->SetActive(true); }
+    void BTN_Click_CloseInfoLayer() const { infoLayer->SetActive(false); }
 
 protected:
     static constexpr float kFillPerSecond = 0.35f;
+    /// 1 once the partial fill of the current tier was shown. All tracks share it.
+    static constexpr const char* kFillShownKey = "RewardFirstly";
 
     explicit LiveEventPanel(LiveEventController& menuButton)
         : Panel(menuButton.event.panelType), event(menuButton.event), menuButton(menuButton) {}
@@ -26,8 +30,9 @@ protected:
     /// Waits for the panel to have popped in, taking no taps meanwhile.
     Routine Settle();
 
-    /// Runs the bar through the tiers from `savedTier` up to `tier`, and then to where the points stand.
-    Routine SetFill(TrackProgress progress, int savedTier, int tier);
+    /// Runs the bar through the tiers from `savedTier` up to `tier`, and then to where the points stand. Its text
+    /// counts to `firstSpan` on the first tier.
+    Routine SetFill(TrackProgress progress, int savedTier, int tier, int firstSpan);
     /// The bar has come to this tier.
     virtual void ShowTier(int /*tier*/) {}
     virtual std::string CountdownText() const;
@@ -39,12 +44,15 @@ protected:
     LiveEventController& menuButton;
     Ref<Node> banner;
     Ref<Node> btnGO;
+    Ref<Node> btnInfo;
     Ref<Node> infoLayer;
     Ref<ui::ProgressBar> prgImg;
 
 private:
     void Update() override;
-    Routine FillBar(int points, int span);
+    void BTN_Click_FirstTut0_DONE(Node& rewards) const;
+    /// Raises the bar to `points` of `span`, while its text counts up to them by `countPerSecond` of the way.
+    Routine FillPrgImg(int points, int span, float countPerSecond);
 };
 
 }  // namespace game

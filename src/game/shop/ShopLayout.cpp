@@ -1,7 +1,7 @@
 #include "game/config/ItemType.h"
 #include "game/config/PlayerClassifyController.h"
 #include "game/data/DataController.h"
-#include "game/events/spin/LuckySpinController.h"
+#include "game/events/spin/LuckySpinShop.h"
 #include "game/shop/IAPPackHelper.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/tiles/GoldPassTile.h"
@@ -82,7 +82,7 @@ Node& ShopController::AddRubyPanel(bool isFull) {
     ScrollView& list = ui::AddScrollList(*shelf, "RubyList", kShelfSize);
     Node& grid = AddTilePage(list);
     if (!IsInGame()) ShopVideoController::AddTo(grid);
-    if (!IsInGame()) LuckySpinController::AddShopTile(grid);
+    if (!IsInGame()) LuckySpinShop::AddTo(grid);
     const int first = isFull ? 1 : kFirstBundles.at(PlayerClassifyController::Instance().GetPlayerClassifyLevel());
     const int placesLeft = kShortListPlaces - static_cast<int>(grid.Children().size());
     const int count = isFull ? ShopRubyBtnController::kBundles : placesLeft;

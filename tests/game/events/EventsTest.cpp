@@ -6,11 +6,15 @@
 #include "game/config/ItemType.h"
 #include "game/config/ReadTuning.h"
 #include "game/events/Calendar.h"
+#include "game/events/EventRewards.h"
 #include "game/events/christmas/ChristmasCalendarDataController.h"
 #include "game/events/christmas/ChristmasEventController.h"
 #include "game/events/daily/DailyRewardController.h"
+#include "game/events/hearts/CollectHeartDataController.h"
+#include "game/events/hearts/ItemCollectHeartController.h"
 #include "game/events/pass/Pass.h"
 #include "game/events/spin/LuckySpinItem.h"
+#include "game/events/videos/AdsRewardController.h"
 #include "game/events/videos/FreeCoinPanelController.h"
 #include "game/menu/rewards/RewardPanelController.h"
 #include "platform/desktop/CardAdMediation.h"
@@ -109,16 +113,75 @@ TEST_F(EventsTest, ABadTableMakesItsEventInactive) {
     }
 }
 
-TEST_F(EventsTest, FreeGoldIsPaidForAWatchedVideo) {
+TEST_F(EventsTest, AnUnknownRewardNameGrantsNothingAndCountsAsClaimed) {
+    Prefs().SetInt(kEventPass.pointsKey, 1000);
+    kEventPass.UnlockReachedTiers();
+    const auto before = Holdings();
+    int tier = 0;
+    for (const char* name : {"Moon Dust", "Avatar CN"}) {  // The second is Collect Heart's alone.
+        App().Shared<EventPassData>().tiers[++tier].itemFree.items = {{name, 5}};
+        const RewardOffer offer = OfferOf(kEventPass.Rewards(Pass::Side::Free, tier));
+        EXPECT_TRUE(offer.items.empty()) << name;
+        kEventPass.Claim(Pass::Side::Free, tier, [] {});
+        TakeReward();
+        EXPECT_EQ(Holdings(), before) << name;
+        EXPECT_EQ(kEventPass.StatusOf(Pass::Side::Free, tier), Pass::kClaimed) << name;
+    }
+}
+
+TEST_F(EventsTest, AHeartCellPaysItsNumberOnlyWhenReachedAndUnclaimed) {
+    auto& tiers = App().Shared<CollectHeartData>().ItemCollectHeart;
+    tiers[1].item.items = {{"Instant", 4}};
+    const auto& cell = ItemCollectHeartController::AddTo(ui::FrontScene().AddCanvas("Track"), 1);
+    cell.Highlight();  // As is the tier being filled, which is not reached.
+    const int before = Data().GetItemQuantity(ItemType::Instant_Cook);
+    const int needed = tiers[1].ticketRequire;
+    for (const auto& [hearts, paid] : {std::pair{needed - 1, 0}, {needed, 4}, {needed, 4}}) {
+        Prefs().SetInt("ch_CountLevelPlay", hearts);
+        cell.BTN_Claim_Vip_Reward();
+        if (auto* popUp = Find<RewardPanelController>()) popUp->OnClickClaim();
+        Run(0.5f);
+        EXPECT_EQ(Data().GetItemQuantity(ItemType::Instant_Cook), before + paid) << hearts;
+    }
+}
+
+TEST_F(EventsTest, AShortLadderOrARowOutOfRangeGrantsNothing) {
     Win(1, 3);
     services->AdCards().ForceOutcome(platform::CardAdMediation::Outcome::Reward);
-    const int gold = Data().Gold();
-    OpenPanel<FreeCoinPanelController>("FreeCoinPanel", 350);
-    Run(1);
-    TapNode("Watch");
-    Run(1);
-    TapNode("Claim");
-    EXPECT_EQ(Data().Gold(), gold + 350);
+    Data().adsRewardData.AdsReward.assign(7, {RewardId::kGold, 10});
+    Prefs().SetInt("ads_reward_day", DayOfYear(LocalNow()));
+    const std::array<int, 3> cases[] = {{1, 1, 10}, {1, 2, 0}, {3, 0, 0}, {9, 0, 0}, {-1, 0, 0}};
+    for (const auto& [row, received, paid] : cases) {
+        Prefs().SetInt("ads_reward_progress", row);
+        Prefs().SetInt("received_ads_progress", received);
+        Data().SetVideoRewardDurationRelax(0);
+        const int gold = Data().Gold();
+        auto& panel = OpenPanel<AdsRewardController>("AdsRewardPanel");
+        Run(1);
+        panel.OnClickClaim();
+        Run(1);
+        if (auto* popUp = Find<RewardPanelController>()) popUp->OnClickClaim();
+        Run(1);
+        EXPECT_GT(AdsRewardController::CooldownLeft(), 0) << "no video was watched in row " << row;
+        EXPECT_EQ(Data().Gold(), gold + paid) << row;
+        EXPECT_EQ(Prefs().GetInt("received_ads_progress"), received + (paid > 0)) << row;
+    }
+}
+
+TEST_F(EventsTest, TheFreeCoinPanelPaysItsCurrencyForAWatchedVideo) {
+    using Currency = FreeCoinPanelController::Currency;
+    Win(1, 3);
+    services->AdCards().ForceOutcome(platform::CardAdMediation::Outcome::Reward);
+    auto expected = Holdings();
+    for (const Currency currency : {Currency::Gold, Currency::Ruby}) {
+        OpenPanel<FreeCoinPanelController>("FreeCoinPanel", 250, currency);
+        Run(1);
+        TapNode("Watch");
+        Run(1);
+        TapNode("Claim");
+        expected[currency == Currency::Gold ? RewardId::kGold : RewardId::kRuby] += 250;
+        EXPECT_EQ(Holdings(), expected);
+    }
 }
 
 TEST_F(EventsTest, ChristmasKeepsToItsDates) {

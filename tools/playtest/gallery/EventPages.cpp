@@ -35,6 +35,8 @@ const Gallery::Pages pages([](Gallery& gallery) {
         "pref HasOpenCollectHeartFirst 1\npref ch_CountLevelPlay 15\npref ch_level_reward 2\n"
         "pref ch_vip_item_status_0 2\npref ch_vip_item_status_1 2",
         "tap CollectHeart");
+    add("hearts_chest", "pref HasOpenCollectHeartFirst 1\npref ch_CountLevelPlay 900\npref ch_level_reward 19",
+        "tap CollectHeart\nuntil tappable RewardPanel/Claim\nwait 0.5\ntap RewardPanel/Claim\nwait 1");
     add("harvest", "pref oh_CountLevelPlay 6\npref of_claimReward 1", "tap OrangeHarvest\nwait 1\ntap Box1");
     add("harvest_watering", "pref oh_CountLevelPlay 16\npref of_claimReward 2", "tap OrangeHarvest\nwait 2");
     add("spin", "", "tap LuckySpin");
@@ -53,11 +55,14 @@ const Gallery::Pages pages([](Gallery& gallery) {
         R"(level 2-8 {"limitType": [1, 1, 1], "limit": [10, 10, 10], "conditionType": [0, 0, 0]})"
         "\nuntil tappable Claim\ntap Claim\nuntil tappable Close\ntap Close\nuntil tappable Replay\nwait 1");
     gallery.AddScript("events/daily", "progress 2-3\npref received_progress 2\nuntil shown DailyRewardPanel\nwait 1.5");
-    gallery.Add("events/free_coin", [](Session& session) {
-        game::ui::AddPicture(session.StartEmpty().AddCanvas("Scenery"), "backdrops/login/scene");
-        game::OpenPanel<game::FreeCoinPanelController>("FreeCoinPanel", 350);
-        session.Wait(1);
-    });
+    using Currency = game::FreeCoinPanelController::Currency;
+    for (const Currency currency : {Currency::Gold, Currency::Ruby}) {
+        gallery.Add(currency == Currency::Gold ? "events/free_coin" : "events/free_ruby", [currency](Session& session) {
+            game::ui::AddPicture(session.StartEmpty().AddCanvas("Scenery"), "backdrops/login/scene");
+            game::OpenPanel<game::FreeCoinPanelController>("FreeCoinPanel", 350, currency);
+            session.Wait(1);
+        });
+    }
 });
 
 }  // namespace

@@ -4,17 +4,38 @@
 #include "game/config/FirebaseServiceController.h"
 #include "game/config/ReadTuning.h"
 #include "game/events/Calendar.h"
+#include "game/frame/ToolHelper.h"
 
 namespace game {
+
+namespace {
+
+const ChristmasDataUI& Look() {
+    return App().Shared<ChristmasCalendarData>().christmas_ui;
+}
+
+}  // namespace
 
 void ChristmasCalendarDataController::LoadDefaultChristmasCalendarData() {
     App().Shared<ChristmasCalendarData>() =
         ReadTuning<ChristmasCalendarData>(FirebaseServiceController::GetChristmasCalendarData());
 }
 
+bool ChristmasCalendarDataController::GetActiveUI() {
+    return Look().open;
+}
+
+platform::Instant ChristmasCalendarDataController::GetDayStartUI() {
+    return ToolHelper::ToDateTime(Look().day_start);
+}
+
+platform::Instant ChristmasCalendarDataController::GetDayEndUI() {
+    return ToolHelper::ToDateTime(Look().day_end);
+}
+
 bool ChristmasCalendarDataController::IsSkinWorn() {
-    const ChristmasDataUI& look = App().Shared<ChristmasCalendarData>().christmas_ui;
-    return look.open && IsNowBetween(look.day_start, look.day_end);
+    const platform::Instant now = LocalNow();
+    return GetActiveUI() && GetDayStartUI() <= now && now < GetDayEndUI();
 }
 
 }  // namespace game

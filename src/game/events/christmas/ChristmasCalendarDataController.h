@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/WallClock.h"
+
 namespace game {
 
 struct ChristmasDataUI {
@@ -26,6 +28,10 @@ struct ChristmasCalendarData {
 class ChristmasCalendarDataController {
 public:
     static void LoadDefaultChristmasCalendarData();
+    static bool GetActiveUI();
+    static platform::Instant GetDayStartUI();
+    /// The first day after the look.
+    static platform::Instant GetDayEndUI();
     /// Whether the switch is on and today lies within the dates. Each wearer asks when it is made.
     static bool IsSkinWorn();
 };

@@ -22,7 +22,7 @@ constexpr int kFirstDay = 331;
 constexpr int kLastDay = 5;
 constexpr float kStartDelay = 1;
 
-struct ChristmasPack {
+struct ChristmasPackController {
     /// Also the preference that marks it as taken.
     const char* packSku;
     int rubyAmount;
@@ -31,7 +31,7 @@ struct ChristmasPack {
     bool HasPurchased() const { return Prefs().GetInt(packSku) == 1; }
 };
 
-constexpr ChristmasPack kPacks[] = {
+constexpr ChristmasPackController kPacks[] = {
     {"christmas_pack_1", 60, "events/icons/stocking"},
     {"christmas_pack_2", 180, "events/icons/sack"},
     {"christmas_pack_3", 450, "events/icons/sleigh"},
@@ -42,7 +42,7 @@ struct RunState {
 };
 
 bool IsAnyPackLeft() {
-    return !std::all_of(std::begin(kPacks), std::end(kPacks), std::mem_fn(&ChristmasPack::HasPurchased));
+    return !std::all_of(std::begin(kPacks), std::end(kPacks), std::mem_fn(&ChristmasPackController::HasPurchased));
 }
 
 double SecondsLeft() {
@@ -54,13 +54,13 @@ std::string CountdownText() {
     return fmt::format("{}d{}h {}m", left.days, left.hours, left.minutes);
 }
 
-void OnCompleteBuyPack(const ChristmasPack& pack, const Node& card) {
+void OnCompleteBuyPack(const ChristmasPackController& pack, const Node& card) {
     MainMenuController::IncreaseGem(card.WorldPosition(), pack.rubyAmount);
     GrantRubies(pack.rubyAmount, "chrismas_pack_panel");
     Prefs().SetInt(pack.packSku, 1);
 }
 
-void AddCard(Node& row, const ChristmasPack& pack) {
+void AddCard(Node& row, const ChristmasPackController& pack) {
     Node& card = ui::AddCardColumn(row, {350, 0}, "ui/card_gold").SetName(pack.packSku);
     ui::AddShowcase(card, pack.picture, 220);
     ui::AddAmount(card, "icons/ruby", pack.rubyAmount);
@@ -110,7 +110,7 @@ void ChristmasEventController::Build() {
     Node& banner = ui::AddPicture(frame.Content(), "events/banners/night", {1110, 164}).GetNode();
     if (SecondsLeft() > 0) AddLiveClock(banner, CountdownText).SetPosition(Vec2{0, -36});
     Node& row = ui::AddRow(frame.Content(), 26);
-    for (const ChristmasPack& pack : kPacks) AddCard(row, pack);
+    for (const ChristmasPackController& pack : kPacks) AddCard(row, pack);
 }
 
 }  // namespace game

@@ -2,13 +2,13 @@
 
 #include "game/ads/AdsController.h"
 #include "game/config/FirebaseServiceController.h"
-#include "game/config/ItemType.h"
 #include "game/config/ReadTuning.h"
 #include "game/config/RecordTools.h"
 #include "game/data/DataController.h"
 #include "game/events/Calendar.h"
 #include "game/events/EventRewards.h"
 #include "game/events/christmas/NpcCalendarController.h"
+#include "game/events/daily/DailyBtnController.h"
 
 namespace game {
 
@@ -18,10 +18,8 @@ constexpr const char* kWeekKey = "weekly_reward_progress";
 constexpr const char* kReceivedKey = "received_progress";
 constexpr const char* kLastDayKey = "last_received_date";
 constexpr const char* kAdsName = "x2Daily";
-constexpr int kDays = 7;
+constexpr int kDays = DailyBtnController::kDays;
 constexpr int kWeeks = 4;
-constexpr Vec2 kDaySize{236, 250};
-constexpr Vec2 kLastDaySize{340, 520};
 
 }  // namespace
 
@@ -82,38 +80,12 @@ void DailyRewardController::Build() {
 
     Node& week = ui::AddRow(frame.Content());
     Node& grid = ui::AddGrid(week, 3);
+    const Action claim = [this] { BTN_OnClickClaimReward(); };
     for (int day = 1; day <= std::ssize(dailyRewards); ++day) {
-        day < kDays ? AddDay(grid, day, kDaySize) : AddDay(week, day, kLastDaySize);
+        DailyBtnController::Init(day < kDays ? grid : week, dailyRewards[day - 1], day, currentDay, canClaim, claim);
     }
     ui::PopInChildren(grid);
-    if (canClaim) ui::AddButton(frame.Footer(), "Claim", Loc("common.claim"), [this] { BTN_OnClickClaimReward(); });
-}
-
-void DailyRewardController::AddDay(Node& parent, int day, Vec2 size) {
-    const bool isCurrent = day == currentDay;
-    const bool isClaimed = day < currentDay || (isCurrent && !canClaim);
-    const char* card = isCurrent      ? "ui/cell_gold"
-                       : isClaimed    ? "ui/cell_green"
-                       : day == kDays ? "ui/cell_teal"
-                                      : "ui/cell";
-    Node& cell = ui::AddPicture(parent, card, size).GetNode().SetName("Day" + std::to_string(day));
-    if (!isClaimed && (isCurrent || day == kDays)) {
-        ui::AddRays(cell, size.x, ui::kCream);
-        ui::AddSparkles(cell, size * 0.8f);
-    }
-    ui::Pin(ui::AddLabel(cell, Loc("daily_reward_day", day), ui::Outlined(38), {size.x - 30, 52}).GetNode(),
-            anchor::kTop, {0, -40});
-
-    const auto [id, amount] = dailyRewards[day - 1];
-    ui::RewardCell& prize =
-        ui::AddRewardCell(cell, IsPrize(id) ? id : RewardId::kGold, amount, size.x - 40).HideFrame();
-    prize.GetNode().SetPosition(Vec2{0, -22});
-    if (isClaimed) {
-        prize.SetState(ui::RewardCell::State::Claimed);
-    } else if (isCurrent) {
-        ui::Pulse(prize.Picture().GetNode());
-        ui::MakeTappable(cell, [this] { BTN_OnClickClaimReward(); });
-    }
+    if (canClaim) ui::AddButton(frame.Footer(), "Claim", Loc("common.claim"), claim);
 }
 
 }  // namespace game

@@ -31,7 +31,6 @@ public:
 private:
     void Build() override;
     void ReadWeek();
-    void AddDay(Node& parent, int day, Vec2 size);
 
     std::vector<Items> dailyRewards;
     /// From 1: the day to claim now, or the one claimed today.

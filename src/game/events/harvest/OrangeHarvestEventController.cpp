@@ -36,6 +36,8 @@ OrangeHarvestEventController::OrangeHarvestEventController(Node& dock)
     Node& drop = ui::Pin(ui::AddIcon(*button.face, "events/icons/drop", 66).GetNode(), anchor::kTopLeft, {12, -26});
     dropsLeft = ui::AddLabel(drop, {}, ui::Outlined(28));
     dropsLeft->GetNode().SetPosition(Vec2{0, -7});
+    imgBoxReward = ui::AddIcon(prgImg->GetNode(), kBoxes[0], 60);
+    ui::Pin(imgBoxReward->GetNode(), anchor::kRight, {-4, 2});
 }
 
 void OrangeHarvestEventController::OnStarted() {
@@ -76,7 +78,7 @@ void OrangeHarvestEventController::Harvest() {
 }
 
 bool OrangeHarvestEventController::ClaimRewardPreCountLevel() {
-    if (!IsRunning() || YieldsToFullPiggy() || !IsRipe()) return false;
+    if (!IsRunning() || !CheckCanClaimReward()) return false;
     ui::Wiggle(*button.face);
     OpenPackPanel();
     return true;
@@ -94,9 +96,18 @@ Panel& OrangeHarvestEventController::CreatePanel() {
     return OpenPanel<OrangeHarvestPanelController>("OrangeHarvestPanel", *this);
 }
 
-void OrangeHarvestEventController::RefreshButton() {
+void OrangeHarvestEventController::FillButtonPreLevelPlay() const {
     const LiveEventTally::HarvestTier tier = LiveEventTally::CurrentHarvestTier();
     if (tier.fillMax > 0) prgImg->SetProgress(tier.fillNow, tier.fillMax);
+}
+
+void OrangeHarvestEventController::CheckBoxRewardEnable() const {
+    imgBoxReward->SetSprite(Harvested() < kTiers ? kBoxes[Harvested()] : "");
+}
+
+void OrangeHarvestEventController::RefreshButton() {
+    FillButtonPreLevelPlay();
+    CheckBoxRewardEnable();
     dropsLeft->SetText(isIntroducing ? LiveEventTally::kHarvestLives : LiveEventTally::HarvestLives());
     button.noti->SetShown(IsRipe() && !IsPanelOpen());
 }

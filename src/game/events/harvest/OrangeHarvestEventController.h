@@ -12,6 +12,8 @@ public:
     static constexpr int kTiers = OrangeHarvestEventData::kTiers;
     /// 1 after the first counted loss, 2 once the drops were explained.
     static constexpr const char* kFirstLossKey = "FirstLoseOrangeHarvest";
+    /// The closed box of each tier.
+    static constexpr const char* kBoxes[kTiers] = {"icons/chest_wood", "icons/chest_teal", "icons/chest_royal"};
 
     explicit OrangeHarvestEventController(Node& dock);
 
@@ -33,9 +35,14 @@ private:
     void RefreshButton() override;
     void OnFirstTap() override;
     void OnStarted() override;
+    bool CheckCanClaimReward() const { return !YieldsToFullPiggy() && IsRipe(); }
+    void FillButtonPreLevelPlay() const;
+    /// Shows the box of the next tier, if one is left.
+    void CheckBoxRewardEnable() const;
     bool IsRunning() const { return event.IsShown() && GetActiveEvent() && !event.IsDone(); }
 
     Ref<ui::ProgressBar> prgImg;
+    Ref<Image> imgBoxReward;
     Ref<Text> dropsLeft;
 };
 

@@ -17,7 +17,7 @@ constexpr float kBarLength = 1040;
 constexpr Vec2 kOrchardSize{1300, 500};
 constexpr Vec2 kTreePlaces[] = {{-190, -170}, {130, -200}, {450, -170}};
 constexpr Vec2 kCanPlace{-500, -110};
-constexpr const char* kBoxes[] = {"icons/chest_wood", "icons/chest_teal", "icons/chest_royal"};
+constexpr auto& kBoxes = OrangeHarvestEventController::kBoxes;
 
 float ShareOf(int wins) {
     return static_cast<float>(std::clamp(wins, 0, kSteps)) / kSteps;
@@ -28,7 +28,7 @@ float ShareOf(int wins) {
 void OrangeHarvestPanelController::OnOpened() {
     GrowTrees(harvest.Harvested() + 1);
     if (harvest.IsRipe()) {
-        StartRoutine(HarvestTier());
+        StartRoutine(FillClaimRewardPreCountLevel());
     } else if (Prefs().GetInt(harvest.kFirstLossKey) == 1) {
         StartRoutine(ExplainDrops());
     } else {
@@ -41,17 +41,23 @@ Routine OrangeHarvestPanelController::ExplainDrops() {
     ShowHint("harvest.rule3", *drops, [] { Prefs().SetInt(OrangeHarvestEventController::kFirstLossKey, 2); });
 }
 
-Routine OrangeHarvestPanelController::HarvestTier() {
+Routine OrangeHarvestPanelController::FillClaimRewardPreCountLevel() {
     if (!Commit()) co_return;
     const int tier = harvest.Harvested();
-    const int wins = std::min(event.Points(), kSteps);
+    const bool isPastLastTier = event.Points() > Tables::GetItemOrangeHarvestData(harvest.kTiers - 1).levelCount;
+    const int wins = isPastLastTier ? kSteps : std::min(event.Points(), kSteps);
     btnGO->SetActive(false);
     ui::Pulse(boxRewards[tier]->GetNode(), 0.1f, 1);
     prgImg->SetValue(ShareOf(wins - 1));
     co_await RealSeconds(1);
-    prgImg->FillTo(ShareOf(wins), ShareOf(1) / kFillPerSecond);
-    co_await Seconds(1);
+    const float stepSeconds = ShareOf(1) / kFillPerSecond;
+    prgImg->FillTo(ShareOf(wins), stepSeconds);
+    co_await Seconds(stepSeconds + 1);
+    co_await BTN_Claim_Reward();
+}
 
+Routine OrangeHarvestPanelController::BTN_Claim_Reward() {
+    const int tier = harvest.Harvested();
     co_await WaterTrees();
     GrowTrees(tier + 2);
     AudioController::PlaySfx("sfx/harvest");

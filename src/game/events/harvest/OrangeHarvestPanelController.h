@@ -20,7 +20,9 @@ private:
     std::string CountdownText() const override { return harvest.CountdownText(); }
 
     Routine ExplainDrops();
-    Routine HarvestTier();
+    Routine FillClaimRewardPreCountLevel();
+    /// Waters the trees, opens the box, pays and closes.
+    Routine BTN_Claim_Reward();
     Routine WaterTrees();
     /// The stage is from 1 to 4.
     void GrowTrees(int stage) const;

@@ -49,15 +49,22 @@ CollectHeartController::CollectHeartController(Node& dock)
     : LiveEventController(kCollectHeart, dock), prgImg(AddButtonBar(ui::Hue::Red)) {}
 
 void CollectHeartController::OnStarted() {
-    LiveEventController::OnStarted();
-    if (!TakeFlag("CanCollect_Heart_2") || !IsRunning()) return;
-    After(this, kGainDelay, [this] {
-        ui::FloatText(button.face->WorldPosition().XY(), "+" + std::to_string(Prefs().GetInt("Total_Heart_Cache")));
-    });
+    // Even outside the window, so that a player's time that has run out is marked as such.
+    CheckDoneEvent();
+    if (TakeFlag("CanCollect_Heart_2") && IsRunning()) StartRoutine(PlayanimCH());
 }
 
-TrackProgress CollectHeartController::Progress() const {
-    return TrackProgress::On(CollectHeartDataController::Data().ItemCollectHeart, event.Points());
+Routine CollectHeartController::PlayanimCH() {
+    co_await Seconds(kGainDelay);
+    ui::FloatText(button.face->WorldPosition().XY(), "+" + std::to_string(Prefs().GetInt("Total_Heart_Cache")));
+}
+
+TrackProgress CollectHeartController::Progress() {
+    return TrackProgress::On(CollectHeartDataController::Data().ItemCollectHeart, kCollectHeart.Points());
+}
+
+void CollectHeartController::SetDone() {
+    Prefs().SetInt(kCollectHeart.doneKey, 1);
 }
 
 bool CollectHeartController::TakeEarnedTokens() const {

@@ -14,7 +14,9 @@ public:
     explicit CollectHeartController(Node& dock);
 
     bool GetActiveEvent() const override { return CollectHeartDataController::GetActiveEvent(); }
-    TrackProgress Progress() const;
+    static TrackProgress Progress();
+    /// Ends the event for the player.
+    static void SetDone();
     /// Opens the panel, which pays, if tiers were reached since it was last shown. Says whether it did.
     bool OpenIfRewardIsDue();
     /// Whether a win's hearts are yet to be flown to the button. True once for each win.
@@ -26,6 +28,7 @@ private:
     void RefreshButton() override;
     void OnStarted() override;
     bool IsRunning() const { return event.IsShown() && GetActiveEvent() && !event.IsDone(); }
+    Routine PlayanimCH();
     bool CheckNoti() const;
     bool CheckOpenAndReceiveReward() const;
 

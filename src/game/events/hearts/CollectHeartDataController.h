@@ -4,7 +4,7 @@
 
 namespace game {
 
-struct CollectHeartTier {
+struct ItemCollectHeartDataDefault {
     /// The hearts at which it is reached, counted from the start.
     int ticketRequire = 0;
     NamedRewards item;
@@ -20,13 +20,14 @@ struct CollectHeartTier {
 struct CollectHeartData : LiveEventData {
     static constexpr int kTiers = 20;
 
-    std::vector<CollectHeartTier> ItemCollectHeart;
+    std::vector<ItemCollectHeartDataDefault> ItemCollectHeart;
 
     void Fields(auto& field) {
         LiveEventData::Fields(field);
         field("ItemCollectHeart", ItemCollectHeart);
     }
     void Check() const;
+    const ItemCollectHeartDataDefault& GetItemCollectHeartData(int index) const { return ItemCollectHeart.at(index); }
 };
 
 /// Holds the record of Collect Heart, which unlike the other events also stops when its window closes.

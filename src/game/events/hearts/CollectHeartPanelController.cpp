@@ -7,28 +7,26 @@ namespace game {
 namespace {
 
 constexpr const char* kRulesSeenKey = "HasOpenCollectHeartFirst";
+/// 1 from when reached tiers are found until they are offered.
+constexpr const char* kCanCollectKey = "CanCollect_CH";
 constexpr Vec2 kBannerSize{1400, 320};
 
-enum TierState { kLocked = 0, kHighlighted = 1, kClaimed = 2 };
-
-std::string StateKey(int tier) {
-    return "ch_vip_item_status_" + std::to_string(tier);
-}
-
-int StateOf(int tier) {
-    return Prefs().GetInt(StateKey(tier));
-}
-
-const CollectHeartTier& TierAt(int tier) {
-    return CollectHeartDataController::Data().ItemCollectHeart.at(tier);
+Items RewardOf(int tier) {
+    return CollectHeartDataController::Data().GetItemCollectHeartData(tier).Reward();
 }
 
 }  // namespace
 
 CollectHeartPanelController::CollectHeartPanelController(CollectHeartController& menuButton)
     : LiveEventPanel(menuButton),
-      progress(menuButton.Progress()),
+      progress(CollectHeartController::Progress()),
       demLevelReward(progress.reached - progress.IsComplete()) {}
+
+void CollectHeartPanelController::OnHide() {
+    // The event is over by now, so a chest left behind would be lost.
+    if (!IsBusy() && chest->IsDue()) return chest->BTN_Claim_Fruit_Chess_Reward();
+    LiveEventPanel::OnHide();
+}
 
 void CollectHeartPanelController::OnClosing() {
     Prefs().SetInt(CollectHeartController::kSavedTierKey, demLevelReward);
@@ -36,58 +34,45 @@ void CollectHeartPanelController::OnClosing() {
 }
 
 Routine CollectHeartPanelController::CheckFillProcess() {
-    for (int tier = 0; tier <= demLevelReward; ++tier) {
-        if (StateOf(tier) != kClaimed) Prefs().SetInt(StateKey(tier), kHighlighted);
-    }
-    DrawCells();
+    for (int tier = 0; tier <= demLevelReward; ++tier) CollectHeartItems.at(tier)->Highlight();
+    if (progress.reached > 0) Prefs().SetInt(kCanCollectKey, 1);
     if (!Commit()) co_return;
     co_await NextFrame();  // The track has no length before it is laid out.
-    co_await SetFill(progress, Prefs().GetInt(CollectHeartController::kSavedTierKey), demLevelReward);
+    co_await SetFill(progress, Prefs().GetInt(CollectHeartController::kSavedTierKey), demLevelReward, progress.Span(0));
     Uncommit();
-    CollectItems(0, demLevelReward);
+    ShowMaxIfFinished();
+    if (Prefs().GetInt(kCanCollectKey) == 1) {
+        Prefs().SetInt(kCanCollectKey, 0);
+        SaveItemCanCollect();
+    }
     co_await ShowFirstTutorial(track->GetNode());
 }
 
-void CollectHeartPanelController::CollectItems(int first, int last) {
+void CollectHeartPanelController::SaveItemCanCollect() const {
     std::vector<int> tiers;
     std::vector<Items> rewards;
-    for (int tier = first; tier <= last && tier < progress.reached; ++tier) {
-        if (StateOf(tier) == kClaimed) continue;
+    for (int tier = 0; tier < progress.reached; ++tier) {
+        if (!CollectHeartItems.at(tier)->IsDue()) continue;
         tiers.push_back(tier);
-        rewards.insert(rewards.begin(), TierAt(tier).Reward());
+        rewards.insert(rewards.begin(), RewardOf(tier));
     }
-    if (tiers.empty()) return;
-
-    RewardOffer offer = OfferOf(rewards);
-    const bool endsEvent = progress.IsComplete() && tiers.back() == demLevelReward;
-    offer.onClose = [self = Ref<CollectHeartPanelController>(this), tiers, endsEvent, doneKey = event.doneKey] {
-        for (const int tier : tiers) Prefs().SetInt(StateKey(tier), kClaimed);
-        if (endsEvent) Prefs().SetInt(doneKey, 1);
-        if (self) self->DrawCells();
-    };
-    RewardPanelController::Init(std::move(offer));
+    if (!tiers.empty()) ItemCollectHeartController::Pay(OfferOf(rewards), std::move(tiers));
 }
 
 void CollectHeartPanelController::ShowTier(int tier) {
-    const Items reward = TierAt(tier).Reward();
+    const Items reward = RewardOf(tier);
     ui::Punch(imgReward->SetReward(reward.itemId, reward.itemQuantity).GetNode());
-    track->GlideTo(track->OffsetOf(*CollectHeartItems.at(tier)->GetNode().Parent()));
+    track->GlideTo(track->OffsetOf(CollectHeartItems.at(tier)->GetNode()));
 }
 
-void CollectHeartPanelController::DrawCells() const {
-    using State = ui::RewardCell::State;
-    for (int tier = 0; tier < std::ssize(CollectHeartItems); ++tier) {
-        const int state = StateOf(tier);
-        ui::RewardCell& cell = *CollectHeartItems[tier];
-        cell.SetState(state == kClaimed ? State::Claimed : state == kHighlighted ? State::Highlighted : State::Locked);
-        cell.Picture().GetNode().Get<ui::Motion>()->SetEnabled(state == kHighlighted);
-    }
-    if (progress.IsComplete() && StateOf(demLevelReward) == kClaimed) prgImg->Label().SetText(Loc("common.max"));
+void CollectHeartPanelController::ShowMaxIfFinished() const {
+    if (CollectHeartItems.back()->IsClaimed()) prgImg->Label().SetText(Loc("common.max"));
 }
 
 void CollectHeartPanelController::Build() {
     Node& content = AddEventFrame("events/banners/hearts", kBannerSize, ui::Hue::Red);
     btnGO->SetActive(!progress.IsComplete());
+    btnInfo->SetActive(!progress.IsComplete());
     ui::AddLabel(*banner, Loc("hearts.intro"), ui::Outlined(42), {760, 130}).GetNode().SetPosition(Vec2{0, 56});
     prgImg = ui::AddProgressBar(*banner, {.size = {680, 72}, .hue = ui::Hue::Red, .icon = "icons/heart"});
     Node& bar = prgImg->GetNode().SetPosition(Vec2{-20, -76});
@@ -95,22 +80,19 @@ void CollectHeartPanelController::Build() {
     ui::Pin(imgReward->GetNode(), anchor::kRight, {30, 0});
 
     track = ui::AddScrollList(content, "Track", {kBannerSize.x, 320}, ScrollView::Direction::Horizontal, 22);
-    for (int tier = 0; tier < std::ssize(progress.thresholds); ++tier) AddCell(tier);
+    Inititems();
 
     AddInfoLayer({"icons/objective_hearts", event.icon, "icons/gift_gold"});
     infoLayer->SetActive(Prefs().GetInt(kRulesSeenKey) == 0);
     Prefs().SetInt(kRulesSeenKey, 1);
 }
 
-void CollectHeartPanelController::AddCell(int tier) {
-    Node& column = ui::AddColumn(track->Content(), 4).SetName("Tier" + std::to_string(tier));
-    Node& heart = ui::AddIcon(column, "icons/heart", 84).GetNode().SetAlpha(tier <= demLevelReward ? 1 : 0.6f);
-    ui::AddLabel(heart, tier + 1, ui::kCaption).GetNode().SetPosition(Vec2{0, 4});
-    const Items reward = TierAt(tier).Reward();
-    ui::RewardCell& cell = ui::AddRewardCell(column, reward.itemId, reward.itemQuantity, 196);
-    ui::Sway(cell.Picture().GetNode(), 5, 1);
-    ui::MakeTappable(cell.GetNode(), [this, tier] { CollectItems(tier, tier); });
-    CollectHeartItems.emplace_back(cell);
+void CollectHeartPanelController::Inititems() {
+    for (int tier = 0; tier < std::ssize(progress.thresholds); ++tier) {
+        CollectHeartItems.emplace_back(ItemCollectHeartController::AddTo(track->Content(), tier));
+    }
+    chest = ItemCollectHeartController::AddTo(track->Content(), ItemCollectHeartController::kChest);
+    CollectHeartItems.back()->changed.Connect(this, [this] { ShowMaxIfFinished(); });
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/events/LiveEventPanel.h"
 #include "game/events/hearts/CollectHeartController.h"
+#include "game/events/hearts/ItemCollectHeartController.h"
 
 namespace game {
 
@@ -11,23 +12,26 @@ class CollectHeartPanelController final : public LiveEventPanel {
 public:
     explicit CollectHeartPanelController(CollectHeartController& menuButton);
 
+    void OnHide() override;
+
 private:
     void Build() override;
-    void AddCell(int tier);
+    void Inititems();
     void OnOpened() override { StartRoutine(CheckFillProcess()); }
     void OnClosing() override;
     Routine CheckFillProcess();
     void ShowTier(int tier) override;
-    void DrawCells() const;
-    /// Pays those of the tiers from `first` to `last` that are reached and unclaimed.
-    void CollectItems(int first, int last);
+    /// Pays the tiers that are reached and unclaimed.
+    void SaveItemCanCollect() const;
+    void ShowMaxIfFinished() const;
 
     TrackProgress progress;
     /// The first tier that is not reached, or the last when all are.
     int demLevelReward;
     Ref<ScrollView> track;
     Ref<ui::RewardCell> imgReward;
-    std::vector<Ref<ui::RewardCell>> CollectHeartItems;
+    std::vector<Ref<ItemCollectHeartController>> CollectHeartItems;
+    Ref<ItemCollectHeartController> chest;
 };
 
 }  // namespace game

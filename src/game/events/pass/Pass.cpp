@@ -4,6 +4,7 @@
 #include "game/config/ItemType.h"
 #include "game/config/LevelDataController.h"
 #include "game/events/EventRewards.h"
+#include "game/events/pass/PassController.h"
 
 namespace game {
 
@@ -11,13 +12,6 @@ namespace {
 
 /// Both sides of every tier, and the chest.
 constexpr int kAllClaims = 2 * PassData::kTiers + 1;
-constexpr size_t kFirstTierGoldRewards = 3;
-
-int DrawChestRubies() {
-    const int draw = Random::Range(0, 10);
-    if (draw < 8) return Random::Range(50, 201);
-    return draw == 8 ? Random::Range(201, 301) : Random::Range(301, 401);
-}
 
 }  // namespace
 
@@ -29,10 +23,10 @@ const Pass kEventPass{
      .lengthDays = 20,
      .extensionDays = 2,
      .shownKey = "HasShowEventPass",
-     .endTimeKey = "ep_hash",
-     .doneKey = "ep_done_event",
-     .pointsKey = "ep_CountLevelPlay",
-     .tutorialKey = "ep_FirstTutorial",
+     .endTimeKey = EventPassController::EP_HASH,
+     .doneKey = EventPassController::EP_DONE_EVENT,
+     .pointsKey = EventPassController::EP_COUNT_LEVEL_PLAY,
+     .tutorialKey = EventPassController::EP_FIRST_TUTORIAL,
      .endMarkedKey = "EP_Set_Active_False",
      .energyRevertKey = "EnergyRevert"},
     []() -> const PassData& { return EventPassDataController::Data(); },
@@ -42,13 +36,12 @@ const Pass kEventPass{
     "gold_pass",
     RewardId::kFirstSkin,
     /*isLogged=*/true,
-    /*continuesChain=*/true,
-    "free_item_status_",
-    "vip_item_status_",
-    "ep_BuyPack",
-    "ep_claimReward",
-    "ep_PassRw_29",
-    "level_reward",
+    EventPassController::FREE_ITEM_STATUS,
+    EventPassController::VIP_ITEM_STATUS,
+    EventPassController::EP_BUY_PACK,
+    EventPassController::EP_CLAIM_REWARD,
+    EventPassController::EP_PASS_RW,
+    EventPassController::LEVEL_REWARD,
     "DONE_254_EVENT_PASS",
 };
 
@@ -60,10 +53,10 @@ const Pass kChristmasNight{
      .lengthDays = 20,
      .extensionDays = 2,
      .shownKey = "HasShowChristmasNight",
-     .endTimeKey = "cn_hash",
-     .doneKey = "cn_done_event",
-     .pointsKey = "cn_CountLevelPlay",
-     .tutorialKey = "cn_FirstTutorial",
+     .endTimeKey = ChristmasNightController::CN_HASH,
+     .doneKey = ChristmasNightController::CN_DONE_EVENT,
+     .pointsKey = ChristmasNightController::CN_COUNT_LEVEL_PLAY,
+     .tutorialKey = ChristmasNightController::CN_FIRST_TUTORIAL,
      .endMarkedKey = "CN_Set_Active_False",
      .energyRevertKey = "EnergyRevertCN"},
     []() -> const PassData& { return ChristmasNightDataController::Data(); },
@@ -73,13 +66,12 @@ const Pass kChristmasNight{
     "christmas_gold_pass",
     RewardId::kSecondSkin,
     /*isLogged=*/false,
-    /*continuesChain=*/false,
-    "cn_free_item_status_",
-    "cn_vip_item_status_",
-    "cn_BuyPack",
-    "cn_claimReward",
-    "cn_PassRw_29",
-    "cn_level_reward",
+    ChristmasNightController::CN_FREE_ITEM_STATUS,
+    ChristmasNightController::CN_VIP_ITEM_STATUS,
+    ChristmasNightController::CN_BUY_PACK,
+    ChristmasNightController::CN_CLAIM_REWARD,
+    ChristmasNightController::CN_PASS_RW,
+    ChristmasNightController::CN_LEVEL_REWARD,
     "DONE_254_EVENT_CN",
 };
 
@@ -88,7 +80,7 @@ bool Pass::HasGoldPass() const {
 }
 
 TrackProgress Pass::Progress() const {
-    std::vector<PassTier> tiers = Data().tiers;
+    std::vector<ItemEventPassDataDefault> tiers = Data().tiers;
     tiers.resize(PassData::kTiers);
     return TrackProgress::On(tiers, Points());
 }
@@ -113,14 +105,8 @@ bool Pass::HasClaimableTier() const {
 }
 
 std::vector<Items> Pass::Rewards(Side side, int tier) const {
-    const PassTier& row = Data().tiers.at(tier);
-    const auto& named = (side == Side::Free ? row.itemFree : row.itemVip).items;
-    std::vector<Items> rewards{named.front().Resolve(skinId)};
-    if (side == Side::Gold && tier == 0 && !IsCurrency(rewards.front().itemId)) {
-        for (size_t i = 1; i < std::min(named.size(), kFirstTierGoldRewards); ++i)
-            rewards.push_back(named[i].Resolve(skinId));
-    }
-    return rewards;
+    const ItemEventPassDataDefault& row = Data().tiers.at(tier);
+    return side == Side::Free ? row.itemFree.Granted(false, skinId) : row.itemVip.Granted(tier == 0, skinId);
 }
 
 bool Pass::HasEarnedTokens() const {
@@ -146,7 +132,7 @@ void Pass::UnlockReachedTiers() const {
 void Pass::Claim(Side side, int tier, Action onClaimed) const {
     if (!CanClaim(side, tier)) return;
     const bool isChest = tier == kChest;
-    RewardOffer offer = isChest ? RewardOffer{.ruby = DrawChestRubies()} : OfferOf(Rewards(side, tier));
+    RewardOffer offer = isChest ? RewardOffer{.ruby = SetGemForLastReward()} : OfferOf(Rewards(side, tier));
     const char* source = isChest ? "item_event_pass_chess" : side == Side::Free ? "event_pass_free" : "event_pass_vip";
     offer.onClose = [this, side, tier, logEarnings = EarningsLog(offer, source), onClaimed = std::move(onClaimed)] {
         if (isLogged) logEarnings();

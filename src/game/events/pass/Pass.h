@@ -20,16 +20,14 @@ struct Pass : LiveEvent {
     const char* mascotSkin;
     const char* offerId;
     int skinId;
-    /// Whether its taps and claims are logged.
+    /// Whether its claims are logged.
     bool isLogged;
-    /// Whether closing its panel after a win goes on to the next pop-up.
-    bool continuesChain;
 
     const char* freeStatusPrefix;
     const char* goldStatusPrefix;
     const char* buyPackKey;
     const char* claimCountKey;
-    const char* topShownKey;
+    const char* topShownPrefix;
     const char* savedTierKey;
     const char* topReachedKey;
 

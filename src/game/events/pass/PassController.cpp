@@ -18,10 +18,6 @@ void PassController::CheckNoti() {
     for (const Ref<PassController>& controller : FindAll<PassController>()) controller->RefreshButton();
 }
 
-Panel& PassController::CreatePanel() {
-    return OpenPanel<PassPanelController>(std::string(pass.name) + "Panel", *this);
-}
-
 void PassController::RefreshButton() {
     const bool hasTier = pass.HasClaimableTier();
     // With only the chest left, the dot stays as it is.
@@ -32,8 +28,16 @@ void PassController::OnIntroduced() {
     Prefs().SetInt(pass.pointsKey, kStartingPoints);
 }
 
-void PassController::OnButtonTap() {
-    if (pass.isLogged) FirebaseTrackings::LogEventPassTapToButton();
+Panel& EventPassController::CreatePanel() {
+    return OpenPanel<EventPassPanelController>("EventPassPanel", *this);
+}
+
+void EventPassController::OnButtonTap() {
+    FirebaseTrackings::LogEventPassTapToButton();
+}
+
+Panel& ChristmasNightController::CreatePanel() {
+    return OpenPanel<ChristmasNightPanelController>("ChristmasNightPanel", *this);
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ void PassData::Check() const {
     LiveEventData::Check();
     if (!active) return;
     RequireEntries("tiers", tiers.size(), kTiers);
-    for (const PassTier& tier : tiers) {
+    for (const ItemEventPassDataDefault& tier : tiers) {
         RequireEntries("itemFree", tier.itemFree.items.size(), 1);
         RequireEntries("itemVip", tier.itemVip.items.size(), 1);
     }

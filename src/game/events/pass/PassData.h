@@ -4,7 +4,7 @@
 
 namespace game {
 
-struct PassTier {
+struct ItemEventPassDataDefault {
     /// The points at which it unlocks, counted from the start.
     int ticketRequire = 0;
     NamedRewards itemFree;
@@ -21,7 +21,7 @@ struct PassTier {
 struct PassData : LiveEventData {
     static constexpr int kTiers = 30;
 
-    std::vector<PassTier> tiers;
+    std::vector<ItemEventPassDataDefault> tiers;
 
     void Check() const;
 };

@@ -9,10 +9,11 @@ namespace game {
 namespace {
 
 constexpr Vec2 kBannerSize{1632, 240};
-constexpr float kMascotClipSeconds = 5;
+/// What the bar counts to on the first tier, whose points are a gift.
+constexpr int kFirstTierSpan = 2;
 
 void AddSideLabel(Node& parent, const char* icon, const char* textKey, const char* card) {
-    Node& label = ui::AddPicture(parent, card, {190, PassCell::kRewardSize}).GetNode();
+    Node& label = ui::AddPicture(parent, card, {190, ItemEventPassController::kRewardSize}).GetNode();
     ui::AddIcon(label, icon, 96).GetNode().SetPosition(Vec2{0, 28});
     ui::AddLabel(label, Loc(textKey), ui::kCaption, {170, 66}).GetNode().SetPosition(Vec2{0, -44});
 }
@@ -21,8 +22,7 @@ void AddSideLabel(Node& parent, const char* icon, const char* textKey, const cha
 
 void PassPanelController::OnHide() {
     if (offer && offer->IsOpen()) return offer->OnHide();
-    if (pass.continuesChain) return LiveEventPanel::OnHide();
-    Close();
+    Leave();
 }
 
 void PassPanelController::OnClosing() {
@@ -36,6 +36,7 @@ void PassPanelController::OpenPackPanel() {
         if (!pass.HasGoldPass()) return;
         AudioController::PlaySfx("sfx/unlock");
         ShowGoldPass();
+        for (const Ref<ItemEventPassController>& cell : EventPassItems) cell->PlayUnlock();
     });
 }
 
@@ -45,16 +46,29 @@ Routine PassPanelController::CheckFillProcess() {
     StartRoutine(SetAnimationPellam());
     StartRoutine(ShowFirstTutorial(track->GetNode()));
     co_await NextFrame();  // The track has no length before it is laid out.
-    if (!progress.IsComplete()) {
-        co_await SetFill(progress, Prefs().GetInt(pass.savedTierKey), demLevelReward);
-        co_return;
-    }
+    if (progress.IsComplete()) co_return ShowTopTier();
+
+    const int savedTier = std::max(Prefs().GetInt(pass.savedTierKey), 0);
+    const bool hasClimbed = savedTier < demLevelReward;
+    const bool isLockNew = hasClimbed || Prefs().GetInt(kFillShownKey) == 0;
+    track->SetOffset(
+        track->OffsetOf(EventPassItems.at(std::max(std::min(savedTier, demLevelReward) - 1, 0))->GetNode()));
+    if (hasClimbed) EventPassItems.at(savedTier)->PlayUnlockRw();
+    co_await SetFill(progress, savedTier, demLevelReward, kFirstTierSpan);
+    EventPassItems.at(demLevelReward)->ShowLock(isLockNew);
+}
+
+void PassPanelController::ShowTopTier() {
     prgImg->SetValue(1).Label().SetText(Loc("common.max"));
     txtLevelReward->GetNode().Parent()->SetActive(false);
     btnGO->SetActive(false);
     track->SetNormalizedPosition(1);
-    if (Prefs().GetInt(pass.topShownKey) == 0) ui::ThrowConfetti();
-    Prefs().SetInt(pass.topShownKey, 1);
+    constexpr int kTopTier = PassData::kTiers - 1;
+    const std::string shownKey = pass.topShownPrefix + std::to_string(kTopTier);
+    if (Prefs().GetInt(shownKey) != 0) return;
+    Prefs().SetInt(shownKey, 1);
+    EventPassItems.at(kTopTier)->PlayUnlockRw();
+    ui::ThrowConfetti();
 }
 
 void PassPanelController::ShowTier(int tier) {
@@ -62,28 +76,29 @@ void PassPanelController::ShowTier(int tier) {
     ui::Punch(*txtLevelReward->GetNode().Parent());
     // The row follows the bar only until the player takes hold of it.
     if (track->IsMoving()) return;
-    track->GlideTo(track->OffsetOf(cells.at(std::max(tier - 1, 0))->GetNode()));
+    track->GlideTo(track->OffsetOf(EventPassItems.at(std::max(tier - 1, 0))->GetNode()));
 }
 
 Routine PassPanelController::SetAnimationPellam() {
-    constexpr std::array kClips{"wave", "idle", "point", "idle"};
-    for (size_t i = 0;; ++i) {
-        mascot->Get<Rig>()->Loop(kClips[i % kClips.size()]);
-        co_await RealSeconds(kMascotClipSeconds);
+    for (;;) {
+        for (const Pose& pose : MascotCycle()) {
+            mascot->Get<Rig>()->Loop(pose.clip);
+            co_await RealSeconds(pose.seconds);
+        }
     }
 }
 
 void PassPanelController::ShowGoldPass() {
     btnOpenGoldPassPanel->SetActive(!pass.HasGoldPass());
     txtOpenedGoldPassPanel->SetActive(pass.HasGoldPass());
-    for (const Ref<PassCell>& cell : cells) cell->SetupData();
+    for (const Ref<ItemEventPassController>& cell : EventPassItems) cell->SetupData();
 }
 
 void PassPanelController::Build() {
     pass.UnlockReachedTiers();
     Node& content = AddEventFrame(pass.banner, kBannerSize, pass.ribbon);
     AddHeader();
-    AddTrack(content);
+    Inititems(content);
     AddInfoLayer({pass.icon, "icons/gift_teal", "icons/crown"});
     ShowGoldPass();
 }
@@ -108,15 +123,26 @@ void PassPanelController::AddHeader() {
                                  .SetPosition(corner);
 }
 
-void PassPanelController::AddTrack(Node& parent) {
+void PassPanelController::Inititems(Node& parent) {
     Node& row = ui::AddRow(parent, 12);
-    Node& labels = ui::AddColumn(row, PassCell::kRailHeight);
+    Node& labels = ui::AddColumn(row, ItemEventPassController::kRailHeight);
     AddSideLabel(labels, "icons/crown", "shop.gold_pass", "ui/button_gold");
     AddSideLabel(labels, pass.icon, "common.free", "ui/button_teal");
     track = ui::AddScrollList(row, "Track", {kBannerSize.x - 202, 480}, ScrollView::Direction::Horizontal, 24);
     for (int tier = 0; tier <= Pass::kChest; ++tier) {
-        cells.emplace_back(PassCell::AddTo(track->Content(), pass, tier, [this] { OpenPackPanel(); }));
+        EventPassItems.emplace_back(
+            ItemEventPassController::AddTo(track->Content(), pass, tier, [this] { OpenPackPanel(); }));
     }
+}
+
+std::span<const PassPanelController::Pose> EventPassPanelController::MascotCycle() const {
+    static constexpr Pose kCycle[] = {{"idle", 5}, {"talk", 5}, {"idle", 5}, {"point", 5}, {"wave", 2.67f}};
+    return kCycle;
+}
+
+std::span<const PassPanelController::Pose> ChristmasNightPanelController::MascotCycle() const {
+    static constexpr Pose kCycle[] = {{"wave", 5}, {"idle", 5}, {"talk", 5.67f}};
+    return kCycle;
 }
 
 }  // namespace game

@@ -12,10 +12,9 @@ class LuckySpinPanel;
 class LuckySpinController final : public Component {
 public:
     static constexpr const char* LP_FIRST_TUTORIAL = "lp_FirstTutorial";
+    static constexpr const char* kIcon = "events/spin/icon";
 
     static bool IsWindowOpen();
-    /// The shop's entry for the tenfold spin, if the window is open.
-    static void AddShopTile(Node& grid);
 
     explicit LuckySpinController(Node& dock);
 
@@ -25,6 +24,7 @@ public:
 
 private:
     LuckySpinPanel& OpenPanel();
+    void SetNoti() const;
 
     DockButton luckySpinBtn;
     TapGate gate;

@@ -29,10 +29,12 @@ constexpr int kOfferMultiple = 10;
 constexpr float kPrizeRadius = 205;
 constexpr Vec2 kButtonSize{400, 124};
 
-std::string Tomorrow() {
+/// Puts the next free spin off until local midnight.
+void ResetTimeFreeSpin() {
     using namespace std::chrono;
     const year_month_day date(floor<days>(LocalNow()) + days(1));
-    return fmt::format("{}/{}/{}", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+    Prefs().SetString(kFreeSpinKey,
+                      fmt::format("{}/{}/{}", int(date.year()), unsigned(date.month()), unsigned(date.day())));
 }
 
 }  // namespace
@@ -48,8 +50,8 @@ void LuckySpinPanel::OnHide() {
 
 void LuckySpinPanel::OnSpinFree() {
     if (IsBusy() || !HasFreeSpin()) return;
-    Prefs().SetString(kFreeSpinKey, Tomorrow());
-    SwitchAdsAndFreeButton();
+    ResetTimeFreeSpin();
+    CounterTimeToSpinFree();
     OnSpin(1);
 }
 
@@ -97,6 +99,10 @@ void LuckySpinPanel::SwitchAdsAndFreeButton() {
     freeButton->SetActive(isFree);
     adsButton->SetActive(!isFree);
     timeToFreeSpinText->GetNode().SetActive(!isFree);
+}
+
+void LuckySpinPanel::CounterTimeToSpinFree() {
+    SwitchAdsAndFreeButton();
     const TimeLeft left(TimeToFreeSpin());
     timeToFreeSpinText->SetText(fmt::format("{}: {}h:{}m:{}s", Localization::Get("lucky_spin_next_free_text"),
                                             left.days * 24 + left.hours, left.minutes, left.seconds));
@@ -123,8 +129,8 @@ void LuckySpinPanel::Build() {
     const auto takeOffer = [this] { TakeOffer(kOfferId, [this] { OnSpinIAP(); }); };
     ui::AddButton(offer, "SpinTenfold", Loc("spin.tenfold"), takeOffer, {.hue = ui::Hue::Violet, .size = kButtonSize});
 
-    SwitchAdsAndFreeButton();
-    EachSecond(side, [this] { SwitchAdsAndFreeButton(); });
+    CounterTimeToSpinFree();
+    EachSecond(side, [this] { CounterTimeToSpinFree(); });
 }
 
 void LuckySpinPanel::AddWheel(Node& parent) {

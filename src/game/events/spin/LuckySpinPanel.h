@@ -25,6 +25,7 @@ private:
     void Build() override;
     void AddWheel(Node& parent);
     void SwitchAdsAndFreeButton();
+    void CounterTimeToSpinFree();
     void OnSpin(int multiple);
     void TurnWheelTo(float degrees);
 

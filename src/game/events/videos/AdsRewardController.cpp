@@ -4,10 +4,8 @@
 
 #include "game/ads/AdsController.h"
 #include "game/analytics/ORVController.h"
-#include "game/config/ItemType.h"
 #include "game/data/DataController.h"
 #include "game/events/Calendar.h"
-#include "game/events/EventRewards.h"
 #include "game/events/EventWidgets.h"
 #include "game/shop/OfferTime.h"
 #include "game/shop/tiles/ShopVideoController.h"
@@ -23,12 +21,6 @@ constexpr const char* kReceivedKey = "received_ads_progress";
 constexpr const char* kLastVideoKey = "relaxRewardRubyTimeStamp";
 constexpr int kRows = 4;
 constexpr int kCells = 5;
-constexpr Items kUnknownPrize{RewardId::kGold, 100};
-
-double CooldownLeft() {
-    const DataController& data = DataController::Instance();
-    return data.VideoRewardDurationRelax() - std::trunc(DataController::UtcStamp() - data.VideoRewardTimeStampRelax());
-}
 
 void StartCooldown() {
     DataController& data = DataController::Instance();
@@ -42,11 +34,9 @@ void StartCooldown() {
 
 }  // namespace
 
-void AdsRewardController::AddMenuButton(Node& dock) {
-    if (DataController::Instance().GetLevelState(1, 3) <= 0) return;
-    const auto button = DockButton::AddTo(dock, "VideoLadder", "events/icons/cinema", Loc("ladder.button"),
-                                          [] { OpenPanel<AdsRewardController>("AdsRewardPanel"); });
-    EachSecond(button.node->SetActive(true), [noti = button.noti] { noti->SetShown(CooldownLeft() <= 0); });
+double AdsRewardController::CooldownLeft() {
+    const DataController& data = DataController::Instance();
+    return data.VideoRewardDurationRelax() - std::trunc(DataController::UtcStamp() - data.VideoRewardTimeStampRelax());
 }
 
 void AdsRewardController::ReadProgress() {
@@ -59,12 +49,12 @@ void AdsRewardController::ReadProgress() {
     receivedAdsProgress = std::clamp(Prefs().GetInt(kReceivedKey), 0, kCells - 1);
 }
 
-std::optional<Items> AdsRewardController::Entry(int cell) const {
+AdsRewardBtnController AdsRewardController::Cell(int cell) const {
     const auto& ladder = DataController::Instance().adsRewardData.AdsReward;
-    if (adsRewardProgress < 0 || adsRewardProgress >= kRows) return {};
+    if (adsRewardProgress < 0 || adsRewardProgress >= kRows) return AdsRewardBtnController();
     const size_t index = adsRewardProgress * kCells + cell;
-    if (index >= ladder.size()) return {};
-    return Items{ladder[index].ItemID, ladder[index].Quantity};
+    if (index >= ladder.size()) return AdsRewardBtnController();
+    return AdsRewardBtnController(Items{ladder[index].ItemID, ladder[index].Quantity});
 }
 
 void AdsRewardController::OnClickClaim() {
@@ -82,10 +72,13 @@ void AdsRewardController::OnCloseAds() {
     if (!std::exchange(isWatchedAds, false)) return;
     StartCooldown();
     AdsController::OnWatchAdsCompleted(kAdsName);
-    Close();
-    const std::optional<Items> entry = Entry(receivedAdsProgress);
-    if (!entry) return;
-    RewardPanelController::Init(OfferOf(IsPrize(entry->itemId) ? *entry : kUnknownPrize));
+    if (!Close([this] { PayNextCell(); })) PayNextCell();
+}
+
+void AdsRewardController::PayNextCell() const {
+    const AdsRewardBtnController cell = Cell(receivedAdsProgress);
+    if (!cell.HasReward()) return;
+    cell.GetReward();
     const int received = (receivedAdsProgress + 1) % kCells;
     Prefs().SetInt(kReceivedKey, received);
     if (received == 0) Prefs().SetInt(kRowKey, adsRewardProgress + 1);
@@ -94,7 +87,8 @@ void AdsRewardController::OnCloseAds() {
 void AdsRewardController::ShowCooldown() const {
     const bool isCooling = CooldownLeft() > 0;
     timeLeftGo->SetActive(isCooling);
-    watchBtn->SetInteractable(!isCooling && AdsController::IsRewardVideoAdsReady() && Entry(receivedAdsProgress));
+    watchBtn->SetInteractable(!isCooling && AdsController::IsRewardVideoAdsReady() &&
+                              Cell(receivedAdsProgress).HasReward());
 }
 
 void AdsRewardController::Build() {
@@ -104,7 +98,7 @@ void AdsRewardController::Build() {
         {.title = Loc("ladder.title"), .size = {1250, 0}, .onClose = [this] { Close(); }, .ribbon = ui::Hue::Teal});
     Node& banner = ui::AddPicture(frame.Content(), "events/banners/cinema", {1110, 240}).GetNode();
     ui::AddLabel(banner, Loc("ladder.info"), ui::Plain(42), {500, 150}).GetNode().SetPosition(Vec2{0, 14});
-    AddCells(ui::AddRow(frame.Content(), 26));
+    SetupData(ui::AddRow(frame.Content(), 26));
     ui::AddProgressBar(frame.Content(), {.size = {1060, 56}}).SetProgress(receivedAdsProgress, kCells);
     timeLeftGo = AddLiveClock(frame.Footer(), [] { return ClockText(CooldownLeft()); });
     watchBtn = ui::AddVideoButton(frame.Footer(), "Watch", Loc("common.watch"), [this] { OnClickClaim(); });
@@ -112,22 +106,9 @@ void AdsRewardController::Build() {
     EachSecond(Body(), [this] { ShowCooldown(); });
 }
 
-void AdsRewardController::AddCells(Node& parent) const {
-    using State = ui::RewardCell::State;
-    for (int i = 0; i < kCells; ++i) {
-        const std::optional<Items> entry = Entry(i);
-        const Items shown = entry.value_or(Items{});
-        ui::RewardCell& cell =
-            ui::AddRewardCell(parent, IsPrize(shown.itemId) ? shown.itemId : RewardId::kGold, shown.itemQuantity, 196);
-        if (!entry) {
-            cell.SetPicture({}, {});
-        } else if (i < receivedAdsProgress) {
-            cell.SetState(State::Claimed).Amount().GetNode().SetActive(false);
-        } else if (i == receivedAdsProgress) {
-            ui::Pulse(cell.SetState(State::Highlighted).Picture().GetNode());
-        }
-    }
-    ui::PopInChildren(parent);
+void AdsRewardController::SetupData(Node& row) const {
+    for (int i = 0; i < kCells; ++i) Cell(i).Init(row, i < receivedAdsProgress, i == receivedAdsProgress);
+    ui::PopInChildren(row);
 }
 
 }  // namespace game

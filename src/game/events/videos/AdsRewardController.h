@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "game/config/Items.h"
+#include "game/events/videos/AdsRewardBtnController.h"
 #include "game/widgets/Widgets.h"
 
 namespace game {
@@ -11,8 +9,8 @@ namespace game {
 /// again from its first row each local day.
 class AdsRewardController final : public Panel {
 public:
-    /// The menu's button, whose red dot shows when the cool-down is over.
-    static void AddMenuButton(Node& dock);
+    /// The seconds until the next video may be watched.
+    static double CooldownLeft();
 
     // It has no kind of its own, and the back key should close it as it does the other video offer.
     AdsRewardController() : Panel(UIType::FreeCoinPanel) {}
@@ -22,12 +20,14 @@ public:
 private:
     void Build() override;
     void ReadProgress();
-    void AddCells(Node& parent) const;
+    void SetupData(Node& row) const;
     void ShowCooldown() const;
     void OnEarnReward();
     void OnCloseAds();
-    /// The entry of a cell of the current row, if the ladder has one there.
-    std::optional<Items> Entry(int cell) const;
+    /// Pays the next cell and moves the ladder on.
+    void PayNextCell() const;
+    /// A cell of the current row.
+    AdsRewardBtnController Cell(int cell) const;
 
     Ref<ui::PushButton> watchBtn;
     Ref<Node> timeLeftGo;

@@ -6,8 +6,8 @@
 #include "game/events/hearts/CollectHeartController.h"
 #include "game/events/pass/PassController.h"
 #include "game/events/spin/LuckySpinController.h"
-#include "game/events/videos/AdsRewardController.h"
 #include "game/events/videos/FreeCoinPanelController.h"
+#include "game/events/videos/FreeRubyVideoReward.h"
 #include "game/events/videos/FreeRubyVideoRewards.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/MenuHud.h"
@@ -35,7 +35,7 @@ void EventHooks::Install(MenuHud& hud) {
     hud.christmasNightIcon = dock.FindChild("ChristmasNightSlot");
     hud.collectHeartIcon = dock.FindChild("CollectHeartSlot");
 
-    AdsRewardController::AddMenuButton(*hud.shopDock);
+    node.Add<FreeRubyVideoReward>(*hud.shopDock);
     node.Add<FreeRubyVideoRewards>(*hud.shopDock);
     ChristmasEventController::Install(hud.offerDock->Content());
 }

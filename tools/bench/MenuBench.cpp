@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
+#include "Allocations.h"
 #include "engine/scene/SceneManager.h"
 #include "game/frame/SceneNames.h"
 #include "game/menu/MainMenuController.h"
@@ -30,10 +33,26 @@ void LoadMenu(benchmark::State& state) {
 }
 BENCHMARK(LoadMenu)->Unit(benchmark::kMillisecond);
 
-/// The target is 0.2 ms.
+/// How often this process has asked the system to read.
+double ReadCalls() {
+    std::ifstream accounts("/proc/self/io");
+    std::string name;
+    double count = 0;
+    while (accounts >> name >> count && name != "syscr:") continue;
+    return count;
+}
+
+/// The target is 0.2 ms, reading no file and parsing no JSON. Parsing would show as allocations in every frame.
 void MenuFrame(benchmark::State& state) {
     LateMenu menu;
-    for (auto _ : state) menu.session.Step();
+    const double first = ReadCalls();
+    const double before = ReadCalls();
+    const size_t allocations = bench::AllocationCount();
+    for (auto _ : state) App().Step(Session::kFrameSeconds);
+    state.counters["allocations"] = {static_cast<double>(bench::AllocationCount() - allocations),
+                                     benchmark::Counter::kAvgIterations};
+    const double ownReads = before - first;
+    state.counters["reads"] = ReadCalls() - before - ownReads;
 }
 BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond);
 

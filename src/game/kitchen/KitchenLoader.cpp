@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/Assets.h"
 #include "engine/render/Image.h"
 #include "game/kitchen/StationKinds.h"
 #include "game/kitchen/layouts/StationLayouts.h"
@@ -18,8 +17,7 @@ constexpr float kCounterDepth = 10;
 constexpr float kForegroundDepth = 1;
 
 void AddScenery(Node& root, int restaurantId, const char* name, float depth) {
-    const Sprite* sprite = App().GetAssets().FindSprite(fmt::format("kitchens/{}/room/{}", restaurantId, name));
-    root.AddChild(name).SetZ(depth).Add<Image>().SetSprite(sprite);
+    root.AddChild(name).SetZ(depth).Add<Image>(fmt::format("kitchens/{}/room/{}", restaurantId, name));
 }
 
 void AddStation(Kitchen& kitchen, const StationData& station) {

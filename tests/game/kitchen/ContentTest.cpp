@@ -101,8 +101,6 @@ class ContentOfKitchen : public Content, public testing::WithParamInterface<int>
 
 TEST_P(ContentOfKitchen, IsDrawnAndNamed) {
     const KitchenData& kitchen = KitchenData::Load(GetParam());
-    // TODO(unbuilt): drop this skip once every kitchen is drawn.
-    if (!App().GetAssets().ReadText(fmt::format("art/kitchens/{}/items.json", GetParam()))) GTEST_SKIP();
     EXPECT_EQ(Lines(CheckKitchenArt(kitchen)), "");
     const auto expectText = [](std::string name) {
         std::erase(name, ' ');

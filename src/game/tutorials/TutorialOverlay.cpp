@@ -9,6 +9,10 @@ namespace {
 
 constexpr Vec2 kHoleMargin{36, 36};
 constexpr float kMouthHeight = 310;
+/// How far right the chef's paw reaches when he stands on the left.
+constexpr float kChefReach = -460;
+/// What the pointing hand needs above a focus.
+constexpr float kHandRoom = 120;
 constexpr double kDoubleTapSeconds = 0.5;
 constexpr float kBubbleWidth = 720;
 
@@ -38,11 +42,13 @@ TutorialOverlay& TutorialOverlay::Show(Node& parent, const std::string& name, co
 }
 
 void TutorialOverlay::AddSpeaker(const Hint& hint) {
-    // The chef stands on the side away from the focus, and speaks above or below it.
-    constexpr float kLeftmostFocus = -4.5f;
-    const Vec2 focus = hint.focus ? hint.focus->Centre() : Vec2{};
-    const float side = focus.x < kLeftmostFocus ? 1 : -1;
-    const float speechY = focus.y > 0 ? -130 : 150;
+    const Rect focus = hint.focus.value_or(Rect{});
+    // The chef speaks above or below the focus. On the right he would hide a lesson's guest, so he stands there only
+    // when he would be in the way on the left.
+    const float speechY = focus.Centre().y > 0 ? -130 : 150;
+    const Vec2 topLeft = WorldToCanvas(Vec2{focus.min.x, focus.max.y});
+    const bool isInTheWay = topLeft.x < kChefReach && topLeft.y + kHandRoom > speechY - kMouthHeight;
+    const float side = isInTheWay ? 1 : -1;
     Mascot::AddTo(GetNode(), {side * 680, speechY - kMouthHeight}).Talk(side > 0);
     const ui::Labelled bubble =
         ui::AddBubble(GetNode(), Loc(hint.textKey), kBubbleWidth, side < 0 ? ui::Tail::Left : ui::Tail::Right);

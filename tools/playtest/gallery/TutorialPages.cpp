@@ -2,8 +2,11 @@
 #include "game/achievements/AchivementPanel.h"
 #include "game/frame/MessageManager.h"
 #include "game/kitchen/machines/Machine.h"
+#include "game/menu/levels/LevelSelectorController.h"
+#include "game/menu/truck/IceCreamController.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestFloatUpNotification.h"
+#include "game/tutorials/MenuTutorials.h"
 #include "playtest/LevelEntry.h"
 #include "playtest/bot/Campaign.h"
 #include "playtest/gallery/Gallery.h"
@@ -70,6 +73,56 @@ void AddHintPage(Gallery& gallery, const std::string& name, std::function<Messag
     });
 }
 
+/// A first-play scene, followed as far as the step of that name.
+void AddLessonPage(Gallery& gallery, const std::string& name, LevelName level, const std::string& step) {
+    gallery.Add("tutorials/" + name, [level, step](Session& session) {
+        session.SetUp([level] { AdvanceSaveTo(level); });
+        EnterLevel(session, LevelSelectorController::SceneOf(ChooseLevel(session, level)));
+        for (;;) {
+            RunScript(session, "until shown TutorialTarget\nwait 1");
+            if (FindNode(step)) return;
+            session.Tap("TutorialTarget");
+        }
+    });
+}
+
+/// A pointer that the script leads up to.
+void AddPointerPage(Gallery& gallery, const std::string& name, const std::string& pointer, std::string_view script) {
+    gallery.AddScript("tutorials/" + name, fmt::format("{}\nuntil shown {}/Pointer\nwait 1", script, pointer));
+}
+
+/// A pointer that `spawn` puts on the first restaurant's panel.
+void AddPanelPointerPage(Gallery& gallery, const std::string& name, const std::string& steps, Action spawn) {
+    gallery.Add("tutorials/" + name, [steps, spawn](Session& session) {
+        RunScript(session, "progress 1-12\nmenu\ntap Restaurant1\nwait 1\n" + steps);
+        spawn();
+        RunScript(session, "until shown Pointer\nwait 1");
+    });
+}
+
+void AddPointerPages(Gallery& gallery) {
+    AddPointerPage(gallery, "upgrade", "BreadMachineUpgradeTutorial",
+                   "progress 1-6\nsave gold 2000\nmenu\ntap Restaurant1\nwait 1\ntap MachinesTab");
+    AddPointerPage(gallery, "play", "PlayBtnTutorial",
+                   "progress 1-2\nsave completedTutorials [202]\nmenu\ntap Restaurant1");
+    AddPointerPage(gallery, "quests", "QuestIconTutorial", "progress 2-2\nsave completedTutorials [202,209]");
+    AddPointerPage(gallery, "replay", "Level6_2Tutorial",
+                   "progress 1-6\nmenu\ntap Restaurant1\nwait 1\ntap Play\nautoplay\nuntil tappable WinPanel/Continue\n"
+                   "tap WinPanel/Continue");
+    const std::string atNewBooster = "progress 1-8\nmenu\ntap Restaurant1";
+    AddPointerPage(gallery, "booster", "ItemSelectTutorial", atNewBooster);
+    AddPointerPage(gallery, "free_item", "FreeItemTutorial",
+                   atNewBooster + "\nuntil tappable TutorialTarget\ntap TutorialTarget");
+    AddPanelPointerPage(gallery, "key_box", "drag 400 420 400 120\nwait 1",
+                        [] { MysteryBoxTutorialPanel::Spawn(*FindNode("KeyBox")); });
+    AddPanelPointerPage(gallery, "tools", {}, ToolPanelTutorial::Spawn);
+    gallery.Add("tutorials/truck", [](Session& session) {
+        RunScript(session, "progress 2-3\nmenu");
+        Find<IceCreamController>()->ShowFirstTimeGuide();
+        session.Wait(1);
+    });
+}
+
 const Gallery::Pages pages([](Gallery& gallery) {
     using enum TavrenMessageType;
     AddQuestPages(gallery);
@@ -82,12 +135,10 @@ const Gallery::Pages pages([](Gallery& gallery) {
     AddHintPage(gallery, "violation", [] { return Message{OnConditionViolate, {3, Vec3{2, 2, 0}}}; });
     AddHintPage(gallery, "heart", [] { return Message{HeartGoal, {Vec3{2, 2, 0}}}; });
     AddHintPage(gallery, "toss", [] { return Message{OnFoodBurned, {0, Vec3{}, Find<Machine>()}}; });
-    gallery.AddScript(
-        "tutorials/upgrade",
-        "progress 1-6\nsave gold 2000\nmenu\ntap Restaurant1\nwait 1\ntap MachinesTab\nuntil shown Pointer\nwait 1");
-    gallery.AddScript(
-        "tutorials/play",
-        "progress 1-2\nsave completedTutorials [202]\nmenu\ntap Restaurant1\nuntil shown Pointer\nwait 1");
+    AddPointerPages(gallery);
+    AddLessonPage(gallery, "lesson_burger", {2, 1}, "bunTut");
+    AddLessonPage(gallery, "lesson_pudding", {2, 25}, "puddingTutorial");
+    AddLessonPage(gallery, "lesson_lobster", {4, 1}, "toppingTut");
 });
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/frame/SceneNames.h"
 #include "game/kitchen/KitchenContext.h"
-#include "game/tutorials/EventManager.h"
+#include "playtest/LevelEntry.h"
 
 namespace support {
 
@@ -12,7 +12,7 @@ using namespace game;
 
 LevelFixture::LevelFixture() {
     Scenes().Register(kMainMenuScene, [](Node&) {});
-    EventManager::Instance().registerEvents.clear();
+    playtest::SilenceHints();
     level.id = 6;
     level.objective.assign(3, 100);
     level.limitType.assign(3, LimitCode::Customers);

@@ -15,6 +15,7 @@ using playtest::Session;
 void EnterBusyLevel(Session& session) {
     LevelData& level = playtest::ChooseLevel(session, {1, 15});
     playtest::AdvanceSaveTo({2, 1});
+    playtest::SilenceHints();
     level.limitType.assign(LevelData::kDifficulties, LimitCode::Seconds);
     level.limit.assign(LevelData::kDifficulties, 1'000'000);
     level.conditionType.assign(LevelData::kDifficulties, ConditionCode::None);

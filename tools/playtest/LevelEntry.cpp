@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/config/LevelDataController.h"
 #include "game/data/GameStore.h"
+#include "game/tutorials/EventManager.h"
 
 namespace playtest {
 
@@ -20,6 +21,10 @@ void EnterLevel(Session& session, const std::string& scene) {
     const int chapter = LevelDataController::Instance().currentLevel.value().chapter;
     engine::Scenes().Load(scene.empty() ? game::GameStore::For(chapter).GetGamePlayScene(chapter) : scene);
     session.Step();
+}
+
+void SilenceHints() {
+    game::EventManager::Instance().registerEvents.clear();
 }
 
 }  // namespace playtest

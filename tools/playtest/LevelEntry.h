@@ -15,4 +15,7 @@ game::LevelData& ChooseLevel(Session& session, LevelName name);
 /// restaurant's own.
 void EnterLevel(Session& session, const std::string& scene = {});
 
+/// Keeps the one-time hints from interrupting, until the game is started again.
+void SilenceHints();
+
 }  // namespace playtest

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/level/customers/CustomerFactory.h"
-#include "game/tutorials/EventManager.h"
+#include "playtest/LevelEntry.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void KitchenFixture::Open(int restaurant, const Setting& setting) {
     level.id = setting.level.value_or(store.GetTotalLevelsPerRestaurant(restaurant));
     level.conditionType.assign(LevelData::kDifficulties, setting.condition);
     Levels().currentLevel = level;
-    EventManager::Instance().registerEvents.clear();
+    playtest::SilenceHints();
     Levels().items = setting.boosters;
     Scenes().LoadNow(store.GetGamePlayScene(restaurant));
     kitchen = Find<Kitchen>();

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/config/LevelDataController.h"
 #include "game/data/DataController.h"
-#include "game/tutorials/EventManager.h"
+#include "playtest/LevelEntry.h"
 
 namespace playtest {
 
@@ -69,7 +69,7 @@ void Career::WriteToSave() const {
 void Career::Open(const LevelData& level) const {
     WriteToSave();
     DataController::Instance().gameData.playerTier = 0;
-    EventManager::Instance().registerEvents.clear();
+    SilenceHints();
     LevelDataController::Instance().currentLevel = level;
     Time::SetScale(1);
     Scenes().LoadNow(restaurant.sceneName);

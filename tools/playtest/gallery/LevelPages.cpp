@@ -29,6 +29,7 @@ struct Rules {
 /// The last level of the first restaurant, revisited by a player who has every item.
 LevelData& Choose(Session& session, const Rules& rules = {}) {
     LevelData& level = ChooseLevel(session, {1, 15});
+    SilenceHints();
     AdvanceSaveTo({3, 1});
     DataController& data = DataController::Instance();
     data.SetLevelState(1, 15, 0);
@@ -181,6 +182,7 @@ void AddResultPages(Gallery& gallery) {
     for (const bool isWon : {true, false}) {
         gallery.Add(isWon ? "level/event_win" : "level/event_lose", [isWon](Session& session) {
             LevelData& level = ChooseLevel(session, {kFirstEventChapter, 3});
+            SilenceHints();
             level.limitType[0] = LimitCode::Seconds;
             level.limit[0] = 1;
             for (const int id : {1, 2}) EventDataController::Instance().SetLevelState(kFirstEventChapter, id, 1);

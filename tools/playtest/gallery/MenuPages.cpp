@@ -37,7 +37,11 @@ void AddRestaurantPanels(Gallery& gallery) {
                           fmt::format("{}tap Restaurant1\nwait 1\n{}\nwait 1.2", OnMenu("1-12", setUp), steps));
     };
     add("levels", "tap Booster110000\ntap Objective", "item 110000 2");
-    add("key_box", "drag 400 420 400 120\nwait 1\ntap KeyBox");
+    gallery.Add("menu/key_box", [](Session& session) {
+        RunScript(session, OnMenu("1-12", "") + "tap Restaurant1\nwait 1");
+        session.Drag({-3.6, -0.9}, {-3.6, 3.6});  // In the world, so that it scrolls the list on any display.
+        RunScript(session, "wait 1\ntap KeyBox\nwait 1.2");
+    });
     add("locked_booster", "tap Booster130000");
     add("advice", "tap Tip");
     add("advice_followed", "tap Tip\nwait 1\ntap Follow");

@@ -69,6 +69,23 @@ TEST_F(Customer, SevenQuickDishesPayThreeBonusesAndAPauseDoesNotBreakTheRun) {
     EXPECT_EQ(Game().comboBar->Combo(), 0);
 }
 
+TEST_F(Customer, OnlyABonusComboCelebratesAndItsBurstStaysForTwoAndAHalfSeconds) {
+    Start();
+    Seat(0, {kCoffee, kCoffee, kCoffee});
+    for (int dish = 0; dish < 2; ++dish) {
+        Serve(kCoffee);
+        Run(0.3f);
+        EXPECT_EQ(FindNode("ComboEffect"), nullptr);
+    }
+    Serve(kCoffee);
+    Run(0.3f);
+    EXPECT_NE(FindNode("ComboEffect"), nullptr);
+    Run(2.2f);
+    EXPECT_NE(FindNode("ComboEffect"), nullptr);
+    Run(0.4f);
+    EXPECT_EQ(FindNode("ComboEffect"), nullptr);
+}
+
 TEST_F(Customer, PropsLandAndAreReusedEvenInLongFrames) {
     Start();
     Seat(3, {kCoffee, kCoffee});

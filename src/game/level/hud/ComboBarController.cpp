@@ -26,6 +26,9 @@ constexpr Bonus kCombosBonus[] = {
     {5, TavrenMessageType::OnCombo3}, {10, TavrenMessageType::OnCombo4}, {20, TavrenMessageType::OnCombo5}};
 
 constexpr float kPipStep = 48;
+constexpr float kEffectSeconds = 2.6f;
+constexpr float kEffectInSeconds = 0.2f;
+constexpr float kEffectOutSeconds = 0.3f;
 
 }  // namespace
 
@@ -49,12 +52,12 @@ void ComboBarController::SetCombo(int value) {
     comboCountDown->SetFillAmount(combo > 0 ? 1 : 0);
     if (combo == 0) return;
     ui::Punch(*comboLevels[combo - 1], 1.7f);
-    AudioController::PlaySfx(fmt::format("sfx/combo{}", combo));
     if (combo >= kFirstBonus) PayBonus();
 }
 
 void ComboBarController::PayBonus() {
     const Bonus& bonus = kCombosBonus[combo - kFirstBonus];
+    AudioController::PlaySfx(fmt::format("sfx/combo{}", combo));
     CurrentGame().IncreaseGold(bonus.gold, true);
     MessageManager::SendMessage({bonus.message});
     AchivementController::OnDoCombo(combo);
@@ -76,16 +79,15 @@ void ComboBarController::SpawnComboEffect(Vec3 spawnPos, int reached) const {
     ComboTextController::Spawn(spawnPos.XY() - Vec2{0, 0.28f}, *burst.Parent(),
                                fmt::format("+ {}", kCombosBonus[reached - kFirstBonus].gold));
     ui::BurstSparkles(spawnPos.XY());
-    // It lies over an order, so it does not linger.
     burst.SetScale(0).SetRotation(-14);
     Animate(burst)
-        .ScaleTo(burst, 1, 0.2f, Ease::BackOut)
+        .ScaleTo(burst, 1, kEffectInSeconds, Ease::BackOut)
         .With()
-        .RotateTo(burst, 6, 0.2f, Ease::BackOut)
-        .Wait(0.55f)
-        .MoveTo(burst, burst.Position() + Vec2{0, 70}, 0.3f, Ease::QuadIn)
+        .RotateTo(burst, 6, kEffectInSeconds, Ease::BackOut)
+        .Wait(kEffectSeconds - kEffectInSeconds - kEffectOutSeconds)
+        .MoveTo(burst, burst.Position() + Vec2{0, 70}, kEffectOutSeconds, Ease::QuadIn)
         .With()
-        .FadeTo(burst, 0, 0.3f)
+        .FadeTo(burst, 0, kEffectOutSeconds)
         .Call([&burst] { burst.Destroy(); });
 }
 

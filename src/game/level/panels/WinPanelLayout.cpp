@@ -6,8 +6,6 @@
 namespace game {
 namespace {
 
-/// The mascot has done presenting the rewards by then.
-
 bool CanGetKey(const LevelData& level) {
     return level.key == level.State() + 1;
 }

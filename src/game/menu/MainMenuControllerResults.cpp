@@ -112,7 +112,7 @@ void MainMenuController::FollowWonLevel() {
 }
 
 void MainMenuController::FollowVisitWithoutWin() {
-    if (LogOutController::ShowIfDue()) return;
+    if (LogOutController::ShowIfDue() || EventHooks::PayLeftHeartChest()) return;
     const DataController& data = DataController::Instance();
     if (data.currentChapter < 1) {
         if (eventRestaurants->IntroduceNewEvents() || QuestHooks::ShowQuestTutorialIfDue()) return;

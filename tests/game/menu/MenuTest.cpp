@@ -243,8 +243,11 @@ TEST_F(MenuTest, AnEventBoxPaysOnceAndShowsTheNextBlock) {
     EXPECT_FALSE(FindNode("Level6"));
     TapNode("KeyBox");
     Pass(1.5f);
+    // Until the claim, a game that is quit would find the box again.
+    EXPECT_FALSE(EventDataController::Instance().HasRestaurantRewarded(51, 0));
     TapNode("Claim");
     EXPECT_EQ(Data().GetItemQuantity(ItemType::Second_Chance), 3);
+    EXPECT_TRUE(FindNode("Level6"));
     EXPECT_EQ(CounterText("KeyBox"), "5/10");
 }
 

@@ -98,7 +98,12 @@ void MainMenuController::Begin() {
 void MainMenuController::ShowMap() {
     DataController& data = DataController::Instance();
     const int frontier = FrontierRestaurant();
-    if (Zones::Current() == Zones::kUnset) Zones::SetCurrent(Zones::Of(frontier));
+    if (Zones::Current() == Zones::kUnset) {
+        // The first locked restaurant can begin a zone that is still shut, whose map would show nothing open.
+        int zone = Zones::Of(frontier);
+        while (zone > 0 && !Zones::IsOpen(zone)) --zone;
+        Zones::SetCurrent(zone);
+    }
     const int zone = Zones::Current();
     maxUnlockedResInZone = std::min(frontier - 1, Zones::kLastRestaurant.at(zone));
     if (data.currentChapter > 0 && Zones::Of(data.currentChapter) != zone) data.currentChapter = maxUnlockedResInZone;

@@ -112,7 +112,7 @@ void MainMenuController::FollowWonLevel() {
 }
 
 void MainMenuController::FollowVisitWithoutWin() {
-    if (LogOutController::ShowIfDue()) return;
+    if (LogOutController::ShowIfDue() || EventHooks::PayLeftHeartChest()) return;
     const DataController& data = DataController::Instance();
     if (data.currentChapter < 1) {
         if (eventRestaurants->IntroduceNewEvents() || QuestHooks::ShowQuestTutorialIfDue()) return;
@@ -158,8 +158,12 @@ Routine MainMenuController::DelayUnlockAndCollectReward(int chapter) {
     detailPanel->OnHide();
     FirebaseTrackings::LogEvent("unlock_restaurant", {{data.RequireRestaurant(chapter).restaurantName, chapter}});
     co_await RealSeconds(kPanelCloseSeconds);
-    data.SetRestaurantRewarded(chapter);
-    if (chapter >= Zones::kLastRestaurant.back()) co_return;
+    // A completion that pays counts as rewarded once it is claimed, so that a game quit before then finds the box
+    // again.
+    if (chapter >= Zones::kLastRestaurant.back()) {
+        data.SetRestaurantRewarded(chapter);
+        co_return;
+    }
     if (Zones::Of(chapter + 1) != Zones::Of(chapter)) {
         PayZoneReward(chapter);
         co_return;
@@ -171,12 +175,17 @@ Routine MainMenuController::DelayUnlockAndCollectReward(int chapter) {
     map.CelebrateOpening(chapter + 1);
     co_await RealSeconds(kUnlockSeconds);
     canOpenFreeCoinPanel = true;
-    if (Prefs().GetInt(RateUsController::kRatingKey) == 0) PayRatingReward(chapter);
+    if (Prefs().GetInt(RateUsController::kRatingKey) == 0) {
+        PayRatingReward(chapter);
+    } else {
+        data.SetRestaurantRewarded(chapter);
+    }
 }
 
 void MainMenuController::PayZoneReward(int chapter) {
     activeRestaurantCollection->SetMapPosition(kFerryX);
     const auto onClose = [this, chapter] {
+        DataController::Instance().SetRestaurantRewarded(chapter);
         LogCompletionReward("unlock_zone", kZoneRubies);
         if (chapter == 6) ORVController::AdjustLog_Level(Milestone::CompleteRestaurant6);
         activeRestaurantCollection->ShowSwitchZoneTutorial();
@@ -190,6 +199,7 @@ void MainMenuController::PayZoneReward(int chapter) {
 
 void MainMenuController::PayRatingReward(int chapter) {
     const auto onClose = [chapter] {
+        DataController::Instance().SetRestaurantRewarded(chapter);
         LogCompletionReward("unlock_restaurant", kRestaurantRubies);
         if (chapter == 2) ORVController::AdjustLog_Level(Milestone::CompleteRestaurant2);
         SettingPanelController::OnClickRateUs();

@@ -22,13 +22,9 @@ struct Span {
 }  // namespace
 
 std::string SaleTimeText(double seconds) {
-    return StarterTimeText(seconds) + "s";
-}
-
-std::string StarterTimeText(double seconds) {
     const Span left(seconds);
     const std::string hours = left.hours > 0 ? fmt::format("{}h ", left.hours) : "";
-    return fmt::format("{}{}m {}", hours, left.minutes, left.seconds);
+    return fmt::format("{}{}m {}s", hours, left.minutes, left.seconds);
 }
 
 std::string HolidayTimeText(double seconds) {

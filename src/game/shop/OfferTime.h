@@ -8,8 +8,6 @@ namespace game {
 
 /// "2h 0m 59s", or "12m 5s" under an hour.
 std::string SaleTimeText(double seconds);
-/// The same without the last unit: "12m 5".
-std::string StarterTimeText(double seconds);
 /// " 48:00:00", or " 59:59" under an hour.
 std::string HolidayTimeText(double seconds);
 /// "00:29:59".

@@ -72,6 +72,15 @@ TEST_F(EventsTest, NextWeeksFirstPrizeIsOpenOnTheSeventhDay) {
     EXPECT_EQ(Prefs().GetInt("received_progress"), 1);
 }
 
+TEST_F(EventsTest, ADailyPrizeLeftInThePopUpAtQuitIsOfferedAgain) {
+    DailyRewardController::Spawn();
+    Run(0.6f);
+    TapNode("Claim");
+    Restart();
+    EXPECT_TRUE(DailyRewardController::CanClaimReward());
+    EXPECT_EQ(Prefs().GetInt("received_progress"), 0);
+}
+
 TEST_F(EventsTest, APassPaysEveryRewardOnceAndEndsWithTheChest) {
     for (const Pass* pass : {&kEventPass, &kChristmasNight}) {
         Prefs().SetInt(pass->pointsKey, 1000);

@@ -114,6 +114,19 @@ TEST_F(MenuTest, AWonLevelPaysOnceAndALevelUpGoesBeforeTheChain) {
     EXPECT_EQ(Data().Experience(), 400);
 }
 
+TEST_F(MenuTest, ACompletedRestaurantCountsAsRewardedOnceItsRewardIsClaimed) {
+    for (const int chapter : {3, 6}) {  // A rating reward, and the reward at the end of a zone.
+        EnterQuietMenu();
+        Data().currentChapter = chapter;
+        MainMenuController::instance->UnlockResAndCollectReward();
+        Pass(2);
+        // A game quit now would find the box, and the reward, again.
+        EXPECT_FALSE(Data().HasRestaurantRewarded(chapter)) << chapter;
+        TapNode("Claim");
+        EXPECT_TRUE(Data().HasRestaurantRewarded(chapter)) << chapter;
+    }
+}
+
 TEST_F(MenuTest, AVideoDoublesARewardExceptSkinsAndTheEnergyCap) {
     Win(1, 3);
     services->AdCards().ForceOutcome(AdOutcome::Reward);
@@ -243,8 +256,11 @@ TEST_F(MenuTest, AnEventBoxPaysOnceAndShowsTheNextBlock) {
     EXPECT_FALSE(FindNode("Level6"));
     TapNode("KeyBox");
     Pass(1.5f);
+    // Until the claim, a game that is quit would find the box again.
+    EXPECT_FALSE(EventDataController::Instance().HasRestaurantRewarded(51, 0));
     TapNode("Claim");
     EXPECT_EQ(Data().GetItemQuantity(ItemType::Second_Chance), 3);
+    EXPECT_TRUE(FindNode("Level6"));
     EXPECT_EQ(CounterText("KeyBox"), "5/10");
 }
 

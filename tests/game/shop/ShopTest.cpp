@@ -260,7 +260,6 @@ TEST_F(ShopTest, EachPiggyBankTakesItsWinsToFill) {
 TEST(OfferTime, CountDownsStopAtZero) {
     EXPECT_EQ(SaleTimeText(7259), "2h 0m 59s");
     EXPECT_EQ(SaleTimeText(-5), "0m 0s");
-    EXPECT_EQ(StarterTimeText(59), "0m 59");
     EXPECT_EQ(HolidayTimeText(172800), " 48:00:00");
     EXPECT_EQ(HolidayTimeText(3599), " 59:59");
     EXPECT_EQ(ClockText(-1), "00:00:00");

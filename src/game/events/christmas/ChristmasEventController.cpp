@@ -16,7 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kEndDay = "2027/1/5";
 // Days of the year, by UTC.
 constexpr int kFirstDay = 331;
 constexpr int kLastDay = 5;
@@ -45,8 +44,16 @@ bool IsAnyPackLeft() {
     return !std::all_of(std::begin(kPacks), std::end(kPacks), std::mem_fn(&ChristmasPackController::HasPurchased));
 }
 
+/// The 5 January that ends the season of today's local date, at its start.
+platform::Instant EndDay() {
+    using namespace std::chrono;
+    const year_month_day today{floor<days>(LocalNow())};
+    const year endYear = today.month() == January ? today.year() : today.year() + years{1};
+    return sys_days(endYear / January / 5);
+}
+
 double SecondsLeft() {
-    return DataController::ConvertToUnixTime(ToolHelper::ToDateTime(kEndDay)) - DataController::UtcStamp();
+    return DataController::ConvertToUnixTime(EndDay()) - DataController::UtcStamp();
 }
 
 std::string CountdownText() {

@@ -21,6 +21,13 @@ constexpr const char* kAdsName = "x2Daily";
 constexpr int kDays = DailyBtnController::kDays;
 constexpr int kWeeks = 4;
 
+/// Moves the calendar on past a day whose prize was paid on the given day of the year.
+void MarkReceived(int day, int dayOfYear) {
+    Prefs().SetInt(kReceivedKey, day % kDays);
+    if (day == kDays) Prefs().SetInt(kWeekKey, Prefs().GetInt(kWeekKey) + 1);
+    Prefs().SetInt(kLastDayKey, dayOfYear);
+}
+
 }  // namespace
 
 void DailyRewardObjects::Check() const {
@@ -58,13 +65,14 @@ void DailyRewardController::ReadWeek() {
 
 void DailyRewardController::BTN_OnClickClaimReward() {
     if (!canClaim || !Close()) return;
-    Prefs().SetInt(kReceivedKey, currentDay % kDays);
-    if (currentDay == kDays) Prefs().SetInt(kWeekKey, Prefs().GetInt(kWeekKey) + 1);
-    Prefs().SetInt(kLastDayKey, DayOfYear(LocalNow()));
-
     const Items& prize = dailyRewards[currentDay - 1];
     RewardOffer offer = IsPrize(prize.itemId) ? OfferOf(prize) : RewardOffer{};
-    offer.onClose = EarningsLog(offer, "daily_reward_panel");
+    // The day counts as received once its prize is paid, so that a game quit before the claim offers it again.
+    offer.onClose = [logEarnings = EarningsLog(offer, "daily_reward_panel"), day = currentDay,
+                     today = DayOfYear(LocalNow())] {
+        MarkReceived(day, today);
+        logEarnings();
+    };
     offer.canDouble = AdsController::CanShowAds(kAdsName);
     offer.adsName = kAdsName;
     RewardPanelController::Init(std::move(offer));

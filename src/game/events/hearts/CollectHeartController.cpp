@@ -3,6 +3,7 @@
 #include "game/config/LevelDataController.h"
 #include "game/data/DataController.h"
 #include "game/events/hearts/CollectHeartPanelController.h"
+#include "game/events/hearts/ItemCollectHeartController.h"
 
 namespace game {
 
@@ -83,7 +84,10 @@ bool CollectHeartController::CheckOpenAndReceiveReward() const {
 }
 
 bool CollectHeartController::OpenIfRewardIsDue() {
-    if (!IsRunning() || IsPanelOpen() || !CheckOpenAndReceiveReward()) return false;
+    if (IsPanelOpen()) return false;
+    // Claiming the last tier ends the event, so a chest that the game was left with is paid here.
+    if (ItemCollectHeartController::PayChestIfDue()) return true;
+    if (!IsRunning() || !CheckOpenAndReceiveReward()) return false;
     OpenPackPanel();
     return true;
 }

@@ -17,7 +17,8 @@ public:
     static TrackProgress Progress();
     /// Ends the event for the player.
     static void SetDone();
-    /// Opens the panel, which pays, if tiers were reached since it was last shown. Says whether it did.
+    /// Opens the panel, which pays, if tiers were reached since it was last shown, or pays a chest left unclaimed. Says
+    /// whether it did.
     bool OpenIfRewardIsDue();
     /// Whether a win's hearts are yet to be flown to the button. True once for each win.
     bool TakeEarnedTokens() const;

@@ -59,6 +59,12 @@ void ItemCollectHeartController::Pay(RewardOffer offer, std::vector<int> tiers) 
     RewardPanelController::Init(std::move(offer));
 }
 
+bool ItemCollectHeartController::PayChestIfDue() {
+    if (StateOf(kLastTier) != kClaimed || StateOf(kChest) == kClaimed) return false;
+    Pay({.ruby = SetGemForLastReward()}, {kChest});
+    return true;
+}
+
 bool ItemCollectHeartController::IsClaimed() const {
     return StateOf(countRw) == kClaimed;
 }
@@ -89,7 +95,7 @@ void ItemCollectHeartController::BTN_Claim_Vip_Reward() const {
 }
 
 void ItemCollectHeartController::BTN_Claim_Fruit_Chess_Reward() const {
-    if (IsDue()) Pay({.ruby = SetGemForLastReward()}, {kChest});
+    if (countRw == kChest) PayChestIfDue();
 }
 
 }  // namespace game

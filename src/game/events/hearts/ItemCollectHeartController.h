@@ -15,6 +15,9 @@ public:
     static ItemCollectHeartController& AddTo(Node& row, int tier);
     /// Opens the reward pop-up. The tiers count as claimed once that has paid.
     static void Pay(RewardOffer offer, std::vector<int> tiers);
+    /// Opens the reward pop-up for the chest if the last tier was claimed and the chest was not, even when the event is
+    /// over. Says whether it did.
+    static bool PayChestIfDue();
 
     explicit ItemCollectHeartController(int tier) : countRw(tier) {}
 

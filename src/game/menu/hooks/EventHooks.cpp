@@ -4,6 +4,7 @@
 #include "game/events/daily/DailyRewardController.h"
 #include "game/events/harvest/OrangeHarvestEventController.h"
 #include "game/events/hearts/CollectHeartController.h"
+#include "game/events/hearts/ItemCollectHeartController.h"
 #include "game/events/pass/PassController.h"
 #include "game/events/spin/LuckySpinController.h"
 #include "game/events/videos/FreeCoinPanelController.h"
@@ -54,6 +55,10 @@ void EventHooks::ContinueClaims() {
         if (harvest->IsPanelOpen()) return;
     }
     if (auto* hearts = Find<CollectHeartController>()) hearts->OpenIfRewardIsDue();
+}
+
+bool EventHooks::PayLeftHeartChest() {
+    return ItemCollectHeartController::PayChestIfDue();
 }
 
 bool EventHooks::OpenDailyRewardIfDue() {

@@ -14,6 +14,8 @@ struct EventHooks {
     static void FlyTokens(Vec3 from);
     /// After each claim in the reward pop-up, so that a track can offer its next tier.
     static void ContinueClaims();
+    /// Pays a Collect Heart chest that was left unclaimed when the game was quit, and says whether it did.
+    static bool PayLeftHeartChest();
     /// Opens the daily reward if it can be claimed and is open to the player, and says whether it did.
     static bool OpenDailyRewardIfDue();
     static void OpenFreeCoinPanel(int gold);

@@ -14,6 +14,8 @@
 #include "game/menu/upgrades/IngredientUpgradeController.h"
 #include "game/menu/upgrades/MachineUpgradeController.h"
 #include "game/menu/upgrades/UpgradeWithRubyPanel.h"
+#include "platform/Services.h"
+#include "platform/net/Reachability.h"
 
 namespace game {
 
@@ -148,7 +150,8 @@ void DetailPanelController::OfferFreeGold() {
     const DataController& data = DataController::Instance();
     const bool isShortOfGold = UpgradeWithRubyPanel::TakeDeclined() || (data.GetAllUpgradeableMachines().empty() &&
                                                                         data.GetAllUpgradeableIngredients().empty());
-    if (!isShortOfGold || !AdsController::IsRewardVideoAdsReady() || !AdsController::CanShowAds("menuRewardCoin"))
+    if (!isShortOfGold || !AdsController::IsRewardVideoAdsReady() || !AdsController::CanShowAds("menuRewardCoin") ||
+        !Platform().Network().IsReachable())
         return;
     hasShowFreeCoin = true;
     EventHooks::OpenFreeCoinPanel(DrawFreeGold());

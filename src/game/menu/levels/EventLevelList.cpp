@@ -68,15 +68,19 @@ void EventLevelList::Init(int newChapter) {
 
 void EventLevelList::OnClickOpenLevelBox() {
     const int block = BlockOf(LevelBlocks(chapter).highest);
-    if (auto reward = EventLevelSelectorController::BlockReward(block)) {
-        reward->onClose = [ruby = reward->ruby, minutes = reward->unlimitedMinutes] {
-            if (ruby > 0) LogEarned("ruby", "open_level_box", ruby);
-            LogEarned("unlimit energy", "open_level_box", minutes);
-        };
-        RewardPanelController::Init(*reward);
-    }
-    EventDataController::Instance().SetRestaurantRewarded(chapter, block);
-    Init(chapter);
+    // The block counts as opened only once it has paid, so that a game quit before the claim finds the box again.
+    const auto openBlock = [list = Ref<EventLevelList>(this), chapter = chapter, block] {
+        EventDataController::Instance().SetRestaurantRewarded(chapter, block);
+        if (list) list->Init(chapter);
+    };
+    auto reward = EventLevelSelectorController::BlockReward(block);
+    if (!reward) return openBlock();
+    reward->onClose = [ruby = reward->ruby, minutes = reward->unlimitedMinutes, openBlock] {
+        if (ruby > 0) LogEarned("ruby", "open_level_box", ruby);
+        LogEarned("unlimit energy", "open_level_box", minutes);
+        openBlock();
+    };
+    RewardPanelController::Init(*std::move(reward));
 }
 
 void EventLevelList::LoadLevel(int id) {

@@ -37,7 +37,7 @@ void StarterPackPanelController::Update() {
     const double remaining = deadline - DataController::UtcStamp();
     countDownText->GetNode().SetActive(remaining > 0);
     countDownText->SetText(
-        fmt::format("{}<color=#e42803>{}</color>", Localization::Get("sale_description"), StarterTimeText(remaining)));
+        fmt::format("{}<color=#e42803>{}</color>", Localization::Get("sale_description"), SaleTimeText(remaining)));
 }
 
 void StarterPackPanelController::OnClickClosePanel() {

@@ -1,6 +1,8 @@
 #include "game/menu/MainMenuController.h"
 
 #include "engine/input/Input.h"
+#include "game/ads/house/KIVAdsController.h"
+#include "game/ads/house/KIVAdsIcon.h"
 #include "game/config/LevelDataController.h"
 #include "game/config/PlayerClassifyController.h"
 #include "game/data/DataController.h"
@@ -66,6 +68,9 @@ void MainMenuController::BuildScene(Node& root) {
     menu.eventRestaurants = menu.GetNode().Add<EventRestaurants>(*menu.hud->placesDock);
     EventHooks::Install(*menu.hud);
     ShopHooks::Install(*menu.hud);
+    Node& houseAds = root.AddChild("HouseAds");
+    houseAds.Add<KIVAdsController>();
+    houseAds.Add<KIVAdsIcon>(menu.hud->offerDock->Content());
     if (DataController::Instance().IsTestUser()) AddTesterTools(*menu.hud);
     menu.goBlockEvent = root.AddCanvas("Blocker", ui::layer::kProps).AddChild("BlockEvent").FillScreen();
     menu.goBlockEvent->Add<TapArea>();

@@ -1,8 +1,13 @@
 #include <thread>
 
 #include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
 #include "game/ads/house/KIVAdsController.h"
 #include "game/ads/house/KIVAdsIcon.h"
+#include "game/frame/SceneNames.h"
+#include "game/menu/MainMenuController.h"
+#include "game/menu/PopupChain.h"
+#include "game/widgets/Panel.h"
 #include "platform/files/Files.h"
 #include "platform/json/Json.h"
 #include "platform/media/Bitmap.h"
@@ -161,7 +166,8 @@ TEST_F(HouseAdsTest, AVideoPaysOnlyAfterItsCountDownAndNeverOffline) {
 
 TEST_F(HouseAdsTest, TheIconNeedsAControllerAndAWonLevel) {
     const auto shows = [this] {
-        root->AddCanvas("Canvas").Add<KIVAdsIcon>();
+        Node& canvas = root->AddCanvas("Canvas");
+        canvas.Add<KIVAdsIcon>(canvas);
         Run(1.6f);
         return FindNode("AdIcon") != nullptr;
     };
@@ -173,6 +179,35 @@ TEST_F(HouseAdsTest, TheIconNeedsAControllerAndAWonLevel) {
     EXPECT_FALSE(shows());
     Win(1, 1);
     EXPECT_TRUE(shows());
+}
+
+TEST_F(HouseAdsTest, TheMenuShowsAReadyIconOnceTheFirstLevelIsWon) {
+    Offer({{"1", server.Url("/picture"), "icon.png"}});
+    Launch();
+    const auto enterMenu = [this](int wins) {
+        Restart();
+        services->Replace<platform::Device>(device);
+        Win(1, 1, wins);
+        Data().CompleteTutorial(kRestaurantTutorial);
+        Scenes().LoadNow(kMainMenuScene);
+        Run(1.4f);
+        for (const auto& panel : FindAll<Panel>()) panel->Close();
+    };
+    enterMenu(0);
+    Run(1);
+    EXPECT_FALSE(FindNode("AdIcon"));
+
+    enterMenu(1);
+    EXPECT_FALSE(FindNode("AdIcon"));
+    Run(0.2f);
+    ASSERT_TRUE(FindNode("AdIcon"));
+    EXPECT_TRUE(FindNode("AdIcon")->IsWithin(MainMenuController::instance->hud->offerDock->GetNode()));
+    TapNode("AdIcon");
+    Settle();
+    EXPECT_THAT(device.links, ElementsAre("market://details?id=other"));
+    const auto reports = server.Requests("/api/camp/update");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_THAT(reports[0].body, testing::HasSubstr(R"("act":1,"type":1)"));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
+#include "engine/scene/SceneManager.h"
 #include "game/ads/card/AdCard.h"
 #include "game/ads/consent/GDPRPopup.h"
 #include "game/ads/house/KIVAdsController.h"
-#include "game/ads/house/KIVAdsIcon.h"
-#include "game/data/DataController.h"
 #include "game/widgets/Widgets.h"
 #include "platform/files/RecordFile.h"
+#include "playtest/Progress.h"
+#include "playtest/bot/Campaign.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -40,9 +41,8 @@ platform::Bitmap Middle(const platform::Bitmap& picture, float aspect) {
     return part;
 }
 
-/// A controller with one cached campaign, whose only element is a photograph of the game's own art.
-KIVAdsController& StageCampaign(Session& session, const std::string& type, float aspect) {
-    Node& root = session.StartEmpty();
+/// One cached campaign, whose only element is a photograph of the game's own art, drawn over `root`.
+void CacheCampaign(Session& session, Node& root, const std::string& type, float aspect) {
     Node& scenery = root.AddCanvas("Scenery");
     ui::AddPicture(scenery, "backdrops/login/scene");
     Node& logo = ui::AddPicture(scenery, "brand/logo", {std::min(900 * aspect, 1200.f), 560}).GetNode();
@@ -60,6 +60,12 @@ KIVAdsController& StageCampaign(Session& session, const std::string& type, float
     const AdsCampaign campaign{.id = "sample", .arrImages = {element}};
     platform::SaveRecordFile(session.DataFolder() / "ads_inhouse_data.dat",
                              AdsCampaignCollection{.result = {{campaign}}});
+}
+
+/// A controller with that campaign, in front of the art.
+KIVAdsController& StageCampaign(Session& session, const std::string& type, float aspect) {
+    Node& root = session.StartEmpty();
+    CacheCampaign(session, root, type, aspect);
     auto& controller = root.AddChild("HouseAds").Add<KIVAdsController>();
     session.Wait(1.2f);
     return controller;
@@ -89,9 +95,11 @@ const Gallery::Pages pages([](Gallery& gallery) {
     AddHouseVideo(gallery, "ads/house-video", 2.5f);
     AddHouseVideo(gallery, "ads/house-video-ended", 8);
     gallery.Add("ads/house-icon", [](Session& session) {
-        Node& canvas = StageCampaign(session, AdsElement::kIcon, 1).GetNode().AddCanvas("Hud");
-        DataController::Instance().SetLevelState(1, 1, 1);
-        canvas.Add<KIVAdsIcon>();
+        session.SetUp([&session] {
+            AdvanceSaveTo({2, 6});
+            CacheCampaign(session, *Scenes().ActiveScene(), AdsElement::kIcon, 1);
+        });
+        ReachQuietMenu(session);
         session.Wait(2);
     });
 

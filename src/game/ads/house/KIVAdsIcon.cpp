@@ -1,9 +1,11 @@
 #include "game/ads/house/KIVAdsIcon.h"
 
+#include "engine/render/Texture.h"
 #include "game/ads/house/KIVAdsController.h"
 #include "game/data/DataController.h"
 #include "game/widgets/Widgets.h"
-#include "services/ads/VideoImage.h"
+#include "platform/files/Files.h"
+#include "platform/media/Bitmap.h"
 
 namespace game {
 namespace {
@@ -11,24 +13,49 @@ namespace {
 /// Gives the controller time to read its list.
 constexpr float kStartDelay = 1.5f;
 
+/// The largest disc from the middle of a picture, with a soft edge, so that a square icon fits a round frame.
+platform::Bitmap CutRound(const platform::Bitmap& picture) {
+    const int side = std::min(picture.width, picture.height);
+    const int left = (picture.width - side) / 2;
+    const int top = (picture.height - side) / 2;
+    const float radius = static_cast<float>(side) / 2;
+    platform::Bitmap disc(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float distance =
+                std::hypot(static_cast<float>(x) + 0.5f - radius, static_cast<float>(y) + 0.5f - radius);
+            const float cover = std::clamp(radius - distance + 0.5f, 0.f, 1.f);
+            platform::Rgba& pixel = disc.At(x, y) = picture.At(left + x, top + y);
+            pixel.a = static_cast<std::uint8_t>(std::lround(pixel.a * cover));
+        }
+    }
+    return disc;
+}
+
 }  // namespace
+
+KIVAdsIcon::KIVAdsIcon(Node& dock) {
+    frame = ui::AddIconButton(dock, "AdIcon", {}, Loc("ad.label"), [this] { OnClickAds(); }).GetNode();
+    adsImage = frame->FindChild("Face/Icon")->Get<Image>();
+    frame->SetActive(false);
+}
 
 void KIVAdsIcon::OnStarted() {
     After(this, kStartDelay, [this] { ShowAnIcon(); });
 }
 
 void KIVAdsIcon::ShowAnIcon() {
-    if (!KIVAdsController::instance || DataController::Instance().GetLevelState(1, 1) == 0) return;
+    if (!KIVAdsController::instance || !frame) return;
     const std::vector<AdsElement> icons = KIVAdsController::instance->GetAdsElementWithType(AdsElement::kIcon);
     if (icons.empty()) return;
     adsData = Random::Pick(icons);
+    if (DataController::Instance().GetLevelState(1, 1) == 0) return;
 
-    Node& frame = ui::AddBox(GetNode(), {176, 176}, "AdIcon");
-    ui::AddBackground(frame, "ui/card");
-    if (!ORV::ShowPictureFile(ui::AddPicture(frame, "", {136, 136}), File())) return frame.SetActive(false).Destroy();
-    ui::Pin(ui::AddTag(frame, Loc("ad.label")).node, anchor::kBottom);
-    ui::MakeTappable(frame, [this] { OnClickAds(); });
+    const std::optional<platform::Bitmap> picture = platform::DecodeImage(platform::ReadFile(File()).value_or(""));
+    if (!picture) return Log::Warning("Cannot show the campaign icon {}", adsData.name);
+    adsImage->SetTexture(std::make_shared<Texture>(CutRound(*picture)));
     Report(AdsCampaignStatus::Act::Shown);
+    frame->SetActive(true);
 }
 
 }  // namespace game

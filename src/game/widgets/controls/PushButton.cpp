@@ -87,7 +87,7 @@ Button& AddIconButton(Node& parent, std::string name, std::string_view icon, con
                       float size) {
     Node& node = AddBox(parent, {size, size}, std::move(name));
     Node& face = node.AddChild("Face").Stretch();
-    AddIcon(face, "ui/medallion", size);
+    AddIcon(face, "ui/medallion", size).GetNode().SetName("Medallion");
     AddIcon(face, icon, size * 0.76f).GetNode().SetPosition(Vec2{0, size * 0.04f});
     Pin(AddLabel(face, caption, Outlined(28), {size * 1.3f, 48}).GetNode(), anchor::kBottom, {0, 8});
     Button& button = node.Add<Button>();

@@ -2,6 +2,7 @@
 #include "game/achievements/AchivementPanel.h"
 #include "game/frame/MessageManager.h"
 #include "game/kitchen/machines/Machine.h"
+#include "game/level/customers/CustomerFactory.h"
 #include "game/menu/levels/LevelSelectorController.h"
 #include "game/menu/truck/IceCreamController.h"
 #include "game/quests/QuestController.h"
@@ -73,6 +74,20 @@ void AddHintPage(Gallery& gallery, const std::string& name, std::function<Messag
     });
 }
 
+/// A hint that a guest's first order of a dish brings up, with the guest at the counter once the goal has gone.
+void AddOrderHintPage(Gallery& gallery, const std::string& name, int foodId, const std::string& hint) {
+    gallery.Add("tutorials/" + name, [foodId, hint](Session& session) {
+        ChooseLevel(session, {1, 1});
+        EnterLevel(session);
+        session.Wait(4);
+        CustomerFactory& customers = *CustomerFactory::instance;
+        const auto seat = std::ranges::find(customers.seats, customers.freeSeats.at(0)) - customers.seats.begin();
+        customers.SpawnGuest({.seat = static_cast<int>(seat), .skin = 104, .foodOrders = {foodId}});
+        session.WaitUntil([&hint] { return FindNode(hint) != nullptr; }, hint);
+        session.Wait(1);
+    });
+}
+
 /// A first-play scene, followed as far as the step of that name.
 void AddLessonPage(Gallery& gallery, const std::string& name, LevelName level, const std::string& step) {
     gallery.Add("tutorials/" + name, [level, step](Session& session) {
@@ -127,8 +142,8 @@ const Gallery::Pages pages([](Gallery& gallery) {
     using enum TavrenMessageType;
     AddQuestPages(gallery);
     gallery.AddScript("tutorials/after_combo", "progress 1-2\nlesson 1-2");
-    AddHintPage(gallery, "drink", [] { return Message{OnFoodOrder, {1000, Vec3{2, 2, 0}}}; });
-    AddHintPage(gallery, "new_dish", [] { return Message{OnFoodOrder, {1115, Vec3{2, 2, 0}}}; });
+    AddOrderHintPage(gallery, "drink", 1000, "WaterFoodTutorialPanel");
+    AddOrderHintPage(gallery, "new_dish", 1115, "CommonFoodTutorialPanel");
     AddHintPage(gallery, "condition", [] { return Message{OnGameStart, {1, 2, 3, 1, 9}}; });
     AddHintPage(gallery, "time_limit", [] { return Message{OnGameStart, {1, 1, 0, 1, 9}}; });
     AddHintPage(gallery, "ready_cooking", [] { return Message{OnGameStart, {1, 2, 0, 1, 3}}; });

@@ -74,10 +74,10 @@ void AddHintPage(Gallery& gallery, const std::string& name, std::function<Messag
     });
 }
 
-/// A hint that a guest's first order of a dish brings up, with the guest at the counter once the goal has gone.
-void AddOrderHintPage(Gallery& gallery, const std::string& name, int foodId, const std::string& hint) {
-    gallery.Add("tutorials/" + name, [foodId, hint](Session& session) {
-        ChooseLevel(session, {1, 1});
+/// A hint that a guest brings up by taking a seat in a level of the first restaurant, once the goal has gone.
+void AddGuestHintPage(Gallery& gallery, const std::string& name, int level, int foodId, const std::string& hint) {
+    gallery.Add("tutorials/" + name, [level, foodId, hint](Session& session) {
+        ChooseLevel(session, {1, level});
         EnterLevel(session);
         session.Wait(4);
         CustomerFactory& customers = *CustomerFactory::instance;
@@ -142,13 +142,13 @@ const Gallery::Pages pages([](Gallery& gallery) {
     using enum TavrenMessageType;
     AddQuestPages(gallery);
     gallery.AddScript("tutorials/after_combo", "progress 1-2\nlesson 1-2");
-    AddOrderHintPage(gallery, "drink", 1000, "WaterFoodTutorialPanel");
-    AddOrderHintPage(gallery, "new_dish", 1115, "CommonFoodTutorialPanel");
+    AddGuestHintPage(gallery, "drink", 1, 1000, "WaterFoodTutorialPanel");
+    AddGuestHintPage(gallery, "new_dish", 1, 1115, "CommonFoodTutorialPanel");
+    AddGuestHintPage(gallery, "heart", 12, 1100, "HeartTutorialPanel");
     AddHintPage(gallery, "condition", [] { return Message{OnGameStart, {1, 2, 3, 1, 9}}; });
     AddHintPage(gallery, "time_limit", [] { return Message{OnGameStart, {1, 1, 0, 1, 9}}; });
     AddHintPage(gallery, "ready_cooking", [] { return Message{OnGameStart, {1, 2, 0, 1, 3}}; });
     AddHintPage(gallery, "violation", [] { return Message{OnConditionViolate, {3, Vec3{2, 2, 0}}}; });
-    AddHintPage(gallery, "heart", [] { return Message{HeartGoal, {Vec3{2, 2, 0}}}; });
     AddHintPage(gallery, "toss", [] { return Message{OnFoodBurned, {0, Vec3{}, Find<Machine>()}}; });
     AddPointerPages(gallery);
     AddLessonPage(gallery, "lesson_burger", {2, 1}, "bunTut");

@@ -1,5 +1,6 @@
 #include "game/tutorials/TutorialEvents.h"
 
+#include "engine/input/TapArea.h"
 #include "engine/scene/SceneManager.h"
 #include "game/analytics/FirebaseTrackings.h"
 #include "game/analytics/ORVController.h"
@@ -130,9 +131,18 @@ void ServeFirstDrink(int drink) {
     }
 }
 
+/// In the world: where the drinks pour, if the kitchen has either kind of dispenser.
+std::optional<Rect> DispenserArea() {
+    const Component* dispenser = Find<RuouMachine>();
+    if (!dispenser) dispenser = Find<MultiWaterMachine>();
+    const TapArea* area = dispenser ? dispenser->GetNode().GetInChildren<TapArea>() : nullptr;
+    return area ? std::optional(area->WorldBounds()) : std::nullopt;
+}
+
 void ShowWaterFood(Vec3 order, int drink) {
-    LevelHint::Show("WaterFoodTutorialPanel",
-                    {.pages = {{"tut.drink", Around(order, 0.6f)}}, .onClose = [drink] { ServeFirstDrink(drink); }});
+    const TutorialOverlay::Hint page{
+        .textKey = "tut.drink", .focus = Around(order, 0.6f), .keepClear = DispenserArea()};
+    LevelHint::Show("WaterFoodTutorialPanel", {.pages = {page}, .onClose = [drink] { ServeFirstDrink(drink); }});
 }
 
 /// Points out the first order of a dish or a drink.

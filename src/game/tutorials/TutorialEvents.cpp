@@ -1,10 +1,12 @@
 #include "game/tutorials/TutorialEvents.h"
 
+#include "engine/input/TapArea.h"
 #include "engine/scene/SceneManager.h"
 #include "game/analytics/FirebaseTrackings.h"
 #include "game/analytics/ORVController.h"
 #include "game/data/DataController.h"
 #include "game/kitchen/IngredientHolder.h"
+#include "game/kitchen/KitchenContext.h"
 #include "game/kitchen/layouts/MultiMachineController.h"
 #include "game/kitchen/machines/DispenserMachine.h"
 #include "game/tutorials/LevelHint.h"
@@ -96,31 +98,57 @@ public:
     }
 };
 
-void ShowCommonFood(Vec3 order) {
+void ShowCommonFood(Vec3 order, int) {
     ORVController::FunnelLog("Level 1&2", 8, "Tut_combo_begin");
     LevelHint::Show("CommonFoodTutorialPanel", {.pages = {{"tut.new_dish", Around(order, 0.6f)}}, .onClose = [] {
                                                     ORVController::FunnelLog("Level 1&2", 9, "Tut_combo_complete");
                                                 }});
 }
 
-void ServeFirstDrink() {
+/// The guest takes the drink once the order stands and the guest waits for it, which is a moment after the order
+/// brought up the hint.
+template <class Server>
+Routine ServeWhenWanted(Ref<Server> server, int drink) {
+    constexpr float kSettleSeconds = 0.1f;
+    constexpr double kMostSeconds = 1;
+    co_await Seconds(kSettleSeconds);
+    for (const double end = Time::Now() + kMostSeconds; !IsWanted(drink) && Time::Now() < end;) co_await NextFrame();
+    server->ServeFood();
+}
+
+template <class Server>
+void ServeFrom(int drink) {
+    if (Server* server = Find<Server>()) server->StartRoutine(ServeWhenWanted(Ref<Server>(server), drink));
+}
+
+void ServeFirstDrink(int drink) {
     const std::string scene = Scenes().ActiveSceneName();
+    Log::Debug("scene name: {}", scene);
     if (scene == "Restaurant1_1") {
-        if (auto* dispenser = Find<RuouMachine>()) dispenser->ServeFood();
+        ServeFrom<RuouMachine>(drink);
     } else if (scene == "Restaurant2_1" || scene == "Restaurant3_1") {
-        if (auto* taps = Find<MultiWaterMachine>()) taps->ServeFood();
+        ServeFrom<MultiWaterMachine>(drink);
     }
 }
 
-void ShowWaterFood(Vec3 order) {
-    LevelHint::Show("WaterFoodTutorialPanel",
-                    {.pages = {{"tut.drink", Around(order, 0.6f)}}, .onClose = ServeFirstDrink});
+/// In the world: where the drinks pour, if the kitchen has either kind of dispenser.
+std::optional<Rect> DispenserArea() {
+    const Component* dispenser = Find<RuouMachine>();
+    if (!dispenser) dispenser = Find<MultiWaterMachine>();
+    const TapArea* area = dispenser ? dispenser->GetNode().GetInChildren<TapArea>() : nullptr;
+    return area ? std::optional(area->WorldBounds()) : std::nullopt;
+}
+
+void ShowWaterFood(Vec3 order, int drink) {
+    const TutorialOverlay::Hint page{
+        .textKey = "tut.drink", .focus = Around(order, 0.6f), .keepClear = DispenserArea()};
+    LevelHint::Show("WaterFoodTutorialPanel", {.pages = {page}, .onClose = [drink] { ServeFirstDrink(drink); }});
 }
 
 /// Points out the first order of a dish or a drink.
 class FoodTutorial final : public GameEvent {
 public:
-    FoodTutorial(std::string name, int id, int foodId, void (*show)(Vec3))
+    FoodTutorial(std::string name, int id, int foodId, void (*show)(Vec3, int))
         : GameEvent(std::move(name), id, OnFoodOrder), foodId(foodId), show(show) {}
 
     void Handle(const Message& message) override {
@@ -128,14 +156,14 @@ public:
         constexpr int kDishWithMore = 4147;
         const int ordered = message.Int(0);
         if (ordered != foodId && !(foodId == kDish && ordered == kDishWithMore)) return;
-        show(message.Position(1));
+        show(message.Position(1), ordered);
         LogHint("tut_food_first_time", foodId);
         Complete();
     }
 
 private:
     const int foodId;
-    void (*const show)(Vec3);
+    void (*const show)(Vec3, int);
 };
 
 class HeartGoalTutorial final : public GameEvent {

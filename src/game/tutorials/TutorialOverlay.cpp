@@ -44,11 +44,15 @@ TutorialOverlay& TutorialOverlay::Show(Node& parent, const std::string& name, co
 void TutorialOverlay::AddSpeaker(const Hint& hint) {
     const Rect focus = hint.focus.value_or(Rect{});
     // The chef speaks above or below the focus. On the right he would hide a lesson's guest, so he stands there only
-    // when he would be in the way on the left.
+    // when he would be in the way on the left, or would hide what the advice speaks of and the focus allows it.
     const float speechY = focus.Centre().y > 0 ? -130 : 150;
-    const Vec2 topLeft = WorldToCanvas(Vec2{focus.min.x, focus.max.y});
-    const bool isInTheWay = topLeft.x < kChefReach && topLeft.y + kHandRoom > speechY - kMouthHeight;
-    const float side = isInTheWay ? 1 : -1;
+    // Whether he would cover part of `area` when he stands on `side`, -1 for the left.
+    const auto isInTheWay = [speechY](const Rect& area, float side) {
+        const Vec2 top = WorldToCanvas(Vec2{side < 0 ? area.min.x : area.max.x, area.max.y});
+        return side * top.x > -kChefReach && top.y + kHandRoom > speechY - kMouthHeight;
+    };
+    const bool hidesMention = hint.keepClear && isInTheWay(*hint.keepClear, -1);
+    const float side = isInTheWay(focus, -1) || (hidesMention && !isInTheWay(focus, 1)) ? 1 : -1;
     Mascot::AddTo(GetNode(), {side * 680, speechY - kMouthHeight}).Talk(side > 0);
     const ui::Labelled bubble =
         ui::AddBubble(GetNode(), Loc(hint.textKey), kBubbleWidth, side < 0 ? ui::Tail::Left : ui::Tail::Right);

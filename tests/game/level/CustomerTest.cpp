@@ -1,5 +1,8 @@
 #include "engine/text/Text.h"
 #include "game/config/ItemType.h"
+#include "game/frame/MessageManager.h"
+#include "game/level/customers/SeatController.h"
+#include "game/level/food/Product.h"
 #include "game/level/hud/ComboBarController.h"
 #include "game/level/props/PropController.h"
 #include "support/LevelFixture.h"
@@ -104,6 +107,32 @@ TEST_F(Customer, AnAddedWaveGivesBackTheSeatThatWasKept) {
     ASSERT_EQ(Customers().freeSeats.size(), 3u);
     Customers().SpawnAdditionWave(1);
     EXPECT_EQ(Customers().freeSeats.size(), 3u);
+}
+
+/// Freezes the game the moment a dish is ordered, as a hint does, and keeps where the order said the dish stands.
+struct OrderFreezer final : IMessageHandle {
+    std::optional<Vec3> place;
+
+    void Handle(const Message& message) override {
+        place = message.Position(1);
+        Time::SetScale(0);
+    }
+};
+
+TEST_F(Customer, AnOrderThatFreezesTheGameStandsWhereItSaidOnTheWholeBoard) {
+    Start();
+    OrderFreezer freezer;
+    MessageManager::AddSubcriber(TavrenMessageType::OnFoodOrder, freezer);
+    Customers().SpawnGuest({.seat = 0, .from = 0, .foodOrders = {kCoffee}});
+    RunUntil([&] { return freezer.place.has_value(); });
+    MessageManager::RemoveSubcriber(TavrenMessageType::OnFoodOrder, freezer);
+    Run(1);
+    const CustomerController& customer = *Customers().activeCustomers.back();
+    EXPECT_EQ(customer.Seat().GetNode().FindChild("OrderBoard")->Scale(), Vec2(1, 1));
+    const Vec3 dish = customer.activeProducts.at(0)->GetNode().WorldPosition();
+    EXPECT_NEAR(dish.x, freezer.place->x, 0.01f);
+    EXPECT_NEAR(dish.y, freezer.place->y, 0.01f);
+    Time::SetScale(1);
 }
 
 TEST_F(Customer, IceCreamRefillsPatienceWhileThereIsSome) {

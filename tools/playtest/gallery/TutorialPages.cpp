@@ -2,10 +2,12 @@
 #include "game/achievements/AchivementPanel.h"
 #include "game/frame/MessageManager.h"
 #include "game/kitchen/machines/Machine.h"
+#include "game/level/customers/CustomerFactory.h"
 #include "game/menu/levels/LevelSelectorController.h"
 #include "game/menu/truck/IceCreamController.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestFloatUpNotification.h"
+#include "game/tutorials/EventManager.h"
 #include "game/tutorials/MenuTutorials.h"
 #include "playtest/LevelEntry.h"
 #include "playtest/bot/Campaign.h"
@@ -73,6 +75,27 @@ void AddHintPage(Gallery& gallery, const std::string& name, std::function<Messag
     });
 }
 
+/// A hint that a guest brings up in a level of the first restaurant, where the guest takes a seat once the goal has
+/// gone. `earlierHint` names a hint of the level's start that is passed over.
+void AddGuestHintPage(Gallery& gallery, const std::string& name, int level, const CustomerFactory::Guest& guest,
+                      const std::string& hint, int earlierHint = 0) {
+    gallery.Add("tutorials/" + name, [level, guest, hint, earlierHint](Session& session) {
+        ChooseLevel(session, {1, level});
+        for (const auto& event : EventManager::Instance().registerEvents) {
+            if (event->id == earlierHint) event->UnRegister();
+        }
+        EnterLevel(session);
+        session.Wait(4);
+        CustomerFactory& customers = *CustomerFactory::instance;
+        CustomerFactory::Guest seated = guest;
+        seated.seat =
+            static_cast<int>(std::ranges::find(customers.seats, customers.freeSeats.at(0)) - customers.seats.begin());
+        customers.SpawnGuest(seated);
+        session.WaitUntil([&hint] { return FindNode(hint) != nullptr; }, hint);
+        session.Wait(1);
+    });
+}
+
 /// A first-play scene, followed as far as the step of that name.
 void AddLessonPage(Gallery& gallery, const std::string& name, LevelName level, const std::string& step) {
     gallery.Add("tutorials/" + name, [level, step](Session& session) {
@@ -127,13 +150,15 @@ const Gallery::Pages pages([](Gallery& gallery) {
     using enum TavrenMessageType;
     AddQuestPages(gallery);
     gallery.AddScript("tutorials/after_combo", "progress 1-2\nlesson 1-2");
-    AddHintPage(gallery, "drink", [] { return Message{OnFoodOrder, {1000, Vec3{2, 2, 0}}}; });
-    AddHintPage(gallery, "new_dish", [] { return Message{OnFoodOrder, {1115, Vec3{2, 2, 0}}}; });
+    AddGuestHintPage(gallery, "drink", 1, {.skin = 104, .foodOrders = {1000}}, "WaterFoodTutorialPanel");
+    AddGuestHintPage(gallery, "new_dish", 1, {.skin = 104, .foodOrders = {1115}}, "CommonFoodTutorialPanel");
+    AddGuestHintPage(gallery, "heart", 12, {.skin = 104, .foodOrders = {1100}}, "HeartTutorialPanel");
+    // The hint of a broken condition, at the first level that forbids losing a guest, with the rule's hint passed over.
+    AddGuestHintPage(gallery, "violation", 13, {.skin = 107, .foodOrders = {1100}, .waitTimePercent = 0.2f},
+                     "ConditionViolatePanel", 23);
     AddHintPage(gallery, "condition", [] { return Message{OnGameStart, {1, 2, 3, 1, 9}}; });
     AddHintPage(gallery, "time_limit", [] { return Message{OnGameStart, {1, 1, 0, 1, 9}}; });
     AddHintPage(gallery, "ready_cooking", [] { return Message{OnGameStart, {1, 2, 0, 1, 3}}; });
-    AddHintPage(gallery, "violation", [] { return Message{OnConditionViolate, {3, Vec3{2, 2, 0}}}; });
-    AddHintPage(gallery, "heart", [] { return Message{HeartGoal, {Vec3{2, 2, 0}}}; });
     AddHintPage(gallery, "toss", [] { return Message{OnFoodBurned, {0, Vec3{}, Find<Machine>()}}; });
     AddPointerPages(gallery);
     AddLessonPage(gallery, "lesson_burger", {2, 1}, "bunTut");

@@ -54,8 +54,11 @@ void SeatController::ShowBoard(int dishes) {
     SetBoardHeight(BoardHeight(dishes));
     tickIcon->SetActive(false);
     orderBoard->SetActive(true).SetScale(1);
-    // The tween first runs after the dishes have been placed, so they find the board at its full size.
-    Animate(this, "board").Run(0.22f, Ease::BackOut, [this](float t) { orderBoard->SetScale(Lerp(0.4f, 1.f, t)); });
+    // The tween first runs after the dishes have been placed, so they find the board at its full size. It runs on real
+    // time: a hint that freezes the game as the order comes in points at where the dishes are, on the whole board.
+    Animate(this, "board").RealTime().Run(0.22f, Ease::BackOut, [this](float t) {
+        orderBoard->SetScale(Lerp(0.4f, 1.f, t));
+    });
 }
 
 void SeatController::FitBoard(int dishes) {

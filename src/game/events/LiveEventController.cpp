@@ -5,6 +5,7 @@
 #include "game/frame/ToolHelper.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/energy/EnergyController.h"
+#include "game/shop/piggy/PiggyBank.h"
 
 namespace game {
 
@@ -99,10 +100,9 @@ void LiveEventController::FlyTokens(Vec3 from) const {
 }
 
 bool LiveEventController::YieldsToFullPiggy() {
-    constexpr const char* kChainWaitsKey = "isShowFullPiggy";
-    if (Prefs().GetInt("open_full_piggy") != 0 || Prefs().GetInt(kChainWaitsKey) != 0) return false;
+    if (Prefs().GetInt(PiggyBank::kCelebratedKey) != 0 || Prefs().GetInt(PiggyBank::kChainWaitsKey) != 0) return false;
     if (!DataController::Instance().IsFullPB()) return false;
-    Prefs().SetInt(kChainWaitsKey, 1);
+    Prefs().SetInt(PiggyBank::kChainWaitsKey, 1);
     return true;
 }
 

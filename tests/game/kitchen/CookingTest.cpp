@@ -86,6 +86,12 @@ TEST_F(Cooking, MachinesStopWhenTheLevelEnds) {
     MessageManager::SendMessage({TavrenMessageType::OnGameEnd});
     Run(6);
     EXPECT_EQ(MachineAt("Toaster1").state, Working);
+
+    Restart();
+    Open(2);
+    MessageManager::SendMessage({TavrenMessageType::OnGameEnd});
+    Tap("Fryer");
+    EXPECT_EQ(MachineAt("Fryer").state, Standby) << "nor does a tap start one";
 }
 
 TEST_F(Cooking, AHopEndsWhereThePlateWasLaidOut) {

@@ -1,5 +1,6 @@
 #include "KitchenFixture.h"
 #include "game/config/ItemType.h"
+#include "game/frame/MessageManager.h"
 #include "game/kitchen/StationKinds.h"
 #include "game/kitchen/machines/CookingMachine.h"
 #include "game/kitchen/machines/DispenserMachine.h"
@@ -58,6 +59,41 @@ INSTANTIATE_TEST_SUITE_P(
                     CookerCase{"GrillPorkMachine", 10, "Pork", "PorkGrill1", "PaperWrap1", 11175},
                     CookerCase{"SashimiMachineController", 11, "Sashimi", "CuttingBoard1", "Slate1", 11100}),
     [](const auto& each) { return each.param.kind; });
+
+using Burns = KitchenFixture;
+
+TEST_F(Burns, ABurnIsPointedOutAboveTheMachineExceptOnASausageGrillInANoBurnLevel) {
+    using enum TavrenMessageType;
+    struct Listener : IMessageHandle {
+        void Handle(const Message& message) override {
+            heard.emplace_back(message.type, message.Int(0), message.Position(1));
+        }
+        std::vector<std::tuple<TavrenMessageType, int, Vec3>> heard;
+    };
+    const struct {
+        int restaurant;
+        const char *holder, *machine;
+        ConditionCode condition;
+        TavrenMessageType type;
+        float lift;
+    } cases[] = {{1, "Bread", "Toaster1", ConditionCode::None, OnFoodBurned, 1},
+                 {1, "Bread", "Toaster1", ConditionCode::NoBurn, OnConditionViolate, 1},
+                 {2, "Sausage", "SausageGrill1", ConditionCode::NoToss, OnFoodBurned, 1},
+                 {2, "Sausage", "SausageGrill1", ConditionCode::NoBurn, OnConditionViolate, 0}};
+    for (const auto& row : cases) {
+        Restart();
+        Open(row.restaurant, {.condition = row.condition});
+        Listener listener;
+        for (const TavrenMessageType type : {OnFoodBurned, OnConditionViolate})
+            MessageManager::AddSubcriber(type, listener);
+        Tap(row.holder);
+        Finish(row.machine);
+        Run(15);
+        const Vec3 above = MachineAt(row.machine).GetNode().WorldPosition() + Vec3{0, row.lift, 0};
+        EXPECT_THAT(listener.heard, ElementsAre(std::tuple(row.type, static_cast<int>(row.condition), above)))
+            << row.machine << " " << row.lift;
+    }
+}
 
 struct BatchCase {
     const char* kind;

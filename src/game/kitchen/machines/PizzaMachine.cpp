@@ -22,7 +22,6 @@ void PizzaMachine::WhileCompleted() {
 bool PizzaMachine::Deliver() {
     if (!IsWanted(activeFoodId)) return false;
     ServeFresh(std::exchange(activeFoodId, 0), GetNode());
-    PlaySound("sfx/serve");
     return true;
 }
 

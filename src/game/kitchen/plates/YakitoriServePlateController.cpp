@@ -18,7 +18,8 @@ void YakitoriServePlateController::ServeFood() {
 }
 
 bool YakitoriServePlateController::AutoServe() {
-    if (Pieces() == 0 || !IsWanted(data.foodId)) return false;
+    const auto isWanted = [](const Ref<Food>& skewer) { return skewer && IsWanted(skewer->FoodId()); };
+    if (std::ranges::none_of(slots, isWanted)) return false;
     ServeFood();
     return true;
 }

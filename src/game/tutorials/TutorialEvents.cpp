@@ -16,6 +16,8 @@ namespace {
 using enum TavrenMessageType;
 
 constexpr float kArmSeconds = 0.5f;
+/// A little longer than an order board takes to pop in.
+constexpr float kBoardSettleSeconds = 0.3f;
 /// Why a level is lost, by its condition code less one.
 constexpr const char* kConditionTexts[] = {"tut_burned_condidtion", "tut_throw_condidtion", "tut_cus_leave_condition"};
 constexpr const char* kViolationTexts[] = {"tut.violate.burned", "tut.violate.thrown", "tut.violate.left"};
@@ -28,8 +30,11 @@ void LogHint(const std::string& event, int subject) {
     FirebaseTrackings::LogEvent(event, {{std::to_string(subject), 1}});
 }
 
-void ShowRule(const std::string& textKey) {
-    LevelHint::Show("ConditionTutorialPanel", {.pages = {{.textKey = textKey, .armSeconds = kArmSeconds}}});
+/// A rule of the level, with the part of the top bar that keeps it.
+void ShowRule(const std::string& textKey, const std::string& hudPart) {
+    TutorialOverlay::Hint page{.textKey = textKey, .armSeconds = kArmSeconds};
+    if (const Ref<Node> part = FindNode(hudPart)) page.focus = part->WorldRect();
+    LevelHint::Show("ConditionTutorialPanel", {.pages = {page}});
 }
 
 /// Explains a condition at the start of the first level that has it.
@@ -41,7 +46,7 @@ public:
     void Handle(const Message& message) override {
         if (message.Int(2) != condition) return;
         Complete();
-        ShowRule(kConditionTexts[condition - 1]);
+        ShowRule(kConditionTexts[condition - 1], "Condition");
     }
 
 private:
@@ -75,7 +80,7 @@ public:
     void Handle(const Message& message) override {
         constexpr int kSecondsLimit = 1;
         if (message.Int(1) != kSecondsLimit) return;
-        ShowRule("tut_time_limit");
+        ShowRule("tut_time_limit", "Limit");
         LogHint("tut_limit_violate", kSecondsLimit);
         Complete();
     }
@@ -98,9 +103,10 @@ public:
 
 void ShowCommonFood(Vec3 order) {
     ORVController::FunnelLog("Level 1&2", 8, "Tut_combo_begin");
-    LevelHint::Show("CommonFoodTutorialPanel", {.pages = {{"tut.new_dish", Around(order, 0.6f)}}, .onClose = [] {
-                                                    ORVController::FunnelLog("Level 1&2", 9, "Tut_combo_complete");
-                                                }});
+    LevelHint::Show("CommonFoodTutorialPanel",
+                    {.pages = {{"tut.new_dish", Around(order, 0.6f)}},
+                     .onClose = [] { ORVController::FunnelLog("Level 1&2", 9, "Tut_combo_complete"); },
+                     .settleSeconds = kBoardSettleSeconds});
 }
 
 void ServeFirstDrink() {
@@ -113,8 +119,9 @@ void ServeFirstDrink() {
 }
 
 void ShowWaterFood(Vec3 order) {
-    LevelHint::Show("WaterFoodTutorialPanel",
-                    {.pages = {{"tut.drink", Around(order, 0.6f)}}, .onClose = ServeFirstDrink});
+    LevelHint::Show("WaterFoodTutorialPanel", {.pages = {{"tut.drink", Around(order, 0.6f)}},
+                                               .onClose = ServeFirstDrink,
+                                               .settleSeconds = kBoardSettleSeconds});
 }
 
 /// Points out the first order of a dish or a drink.
@@ -145,7 +152,8 @@ public:
     void Handle(const Message& message) override {
         Complete();
         LevelHint::Show("HeartTutorialPanel",
-                        {.pages = {{"tut_heart_1", Around(message.Position(0), 0.6f)}, {"tut_heart_2"}}});
+                        {.pages = {{"tut_heart_1", Around(message.Position(0), 0.6f)}, {"tut_heart_2"}},
+                         .settleSeconds = kBoardSettleSeconds});
     }
 };
 

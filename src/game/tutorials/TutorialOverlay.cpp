@@ -43,9 +43,9 @@ TutorialOverlay& TutorialOverlay::Show(Node& parent, const std::string& name, co
 
 void TutorialOverlay::AddSpeaker(const Hint& hint) {
     const Rect focus = hint.focus.value_or(Rect{});
-    // The chef speaks above or below the focus. On the right he would hide a lesson's guest, so he stands there only
-    // when he would be in the way on the left.
-    const float speechY = focus.Centre().y > 0 ? -130 : 150;
+    // The chef speaks above or below the focus, and without one below the counter, where he hides no guest. On the
+    // right he would hide a lesson's guest, so he stands there only when he would be in the way on the left.
+    const float speechY = hint.focus && focus.Centre().y <= 0 ? 150 : -130;
     const Vec2 topLeft = WorldToCanvas(Vec2{focus.min.x, focus.max.y});
     const bool isInTheWay = topLeft.x < kChefReach && topLeft.y + kHandRoom > speechY - kMouthHeight;
     const float side = isInTheWay ? 1 : -1;

@@ -30,11 +30,16 @@ void LogHint(const std::string& event, int subject) {
     FirebaseTrackings::LogEvent(event, {{std::to_string(subject), 1}});
 }
 
+/// Where a part of the level's top bar is, if the level has it.
+std::optional<Rect> HudPart(const std::string& name) {
+    const Ref<Node> part = FindNode(name);
+    return part ? std::optional(part->WorldRect()) : std::nullopt;
+}
+
 /// A rule of the level, with the part of the top bar that keeps it.
 void ShowRule(const std::string& textKey, const std::string& hudPart) {
-    TutorialOverlay::Hint page{.textKey = textKey, .armSeconds = kArmSeconds};
-    if (const Ref<Node> part = FindNode(hudPart)) page.focus = part->WorldRect();
-    LevelHint::Show("ConditionTutorialPanel", {.pages = {page}});
+    LevelHint::Show("ConditionTutorialPanel",
+                    {.pages = {{.textKey = textKey, .focus = HudPart(hudPart), .armSeconds = kArmSeconds}}});
 }
 
 /// Explains a condition at the start of the first level that has it.
@@ -151,9 +156,9 @@ public:
 
     void Handle(const Message& message) override {
         Complete();
-        LevelHint::Show("HeartTutorialPanel",
-                        {.pages = {{"tut_heart_1", Around(message.Position(0), 0.6f)}, {"tut_heart_2"}},
-                         .settleSeconds = kBoardSettleSeconds});
+        LevelHint::Show("HeartTutorialPanel", {.pages = {{"tut_heart_1", Around(message.Position(0), 0.6f)},
+                                                         {"tut_heart_2", HudPart("Objective")}},
+                                               .settleSeconds = kBoardSettleSeconds});
     }
 };
 

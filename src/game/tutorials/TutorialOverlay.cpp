@@ -15,6 +15,8 @@ constexpr float kChefReach = -460;
 constexpr float kHandRoom = 120;
 constexpr double kDoubleTapSeconds = 0.5;
 constexpr float kBubbleWidth = 720;
+/// From the top of a focus to the middle of a bubble above it.
+constexpr float kBubbleDrop = 120;
 
 }  // namespace
 
@@ -45,8 +47,8 @@ void TutorialOverlay::AddSpeaker(const Hint& hint) {
     const Rect focus = hint.focus.value_or(Rect{});
     // The chef speaks above or below the focus, and without one below the counter, where he hides no guest. On the
     // right he would hide a lesson's guest, so he stands there only when he would be in the way on the left.
-    const float speechY = hint.focus && focus.Centre().y <= 0 ? 150 : -130;
     const Vec2 topLeft = WorldToCanvas(Vec2{focus.min.x, focus.max.y});
+    const float speechY = hint.focus && focus.Centre().y <= 0 ? std::max(150.f, topLeft.y + kBubbleDrop) : -130;
     const bool isInTheWay = topLeft.x < kChefReach && topLeft.y + kHandRoom > speechY - kMouthHeight;
     const float side = isInTheWay ? 1 : -1;
     Mascot::AddTo(GetNode(), {side * 680, speechY - kMouthHeight}).Talk(side > 0);

@@ -48,10 +48,22 @@ void ScrollView::GlideTo(float offset) {
 
 float ScrollView::OffsetOf(const Node& node) {
     const float range = Range();
+    return std::clamp(DistanceTo(node) - axis.viewLength / 2, 0.f, range);
+}
+
+float ScrollView::OffsetShowing(const Node& node) {
+    const float range = Range();
+    const float middle = DistanceTo(node);
+    const float half = Length(node.Size()) / 2;
+    const float shown = std::min(std::max(axis.offset, middle + half - axis.viewLength), middle - half);
+    return std::clamp(shown, 0.f, range);
+}
+
+float ScrollView::DistanceTo(const Node& node) {
     Vec2 centre = node.LocalRect().Centre();
     for (const Node* step = &node; step && step != content; step = step->Parent())
         centre = step->LocalTransform() * centre;
-    return std::clamp(-Along(centre) - axis.viewLength / 2, 0.f, range);
+    return -Along(centre);
 }
 
 void ScrollView::SetScrollable(bool allow) {

@@ -26,6 +26,8 @@ public:
     void GlideTo(float offset);
     /// The offset at which a node of the content lies in the middle of the view, or as near to it as can be.
     float OffsetOf(const Node& node);
+    /// The offset nearest to the present one at which a node of the content is wholly in view, or its start is.
+    float OffsetShowing(const Node& node);
 
     /// 0 at the top or left end and 1 at the other; beyond these while it is pulled past an end.
     float NormalizedPosition() const { return axis.range > 0 ? axis.offset / axis.range : 0; }
@@ -50,6 +52,8 @@ private:
     /// The part of a move that scrolls the content on.
     float Along(Vec2 move) const { return vertical ? move.y : -move.x; }
     float Length(Vec2 size) const { return vertical ? size.y : size.x; }
+    /// How far along the content the middle of a node of it lies.
+    float DistanceTo(const Node& node);
     void Apply();
 
     bool vertical;

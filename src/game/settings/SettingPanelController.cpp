@@ -33,8 +33,7 @@ void SettingPanelController::OnOpened() {
 }
 
 void SettingPanelController::UpdateLanguage() {
-    const std::string code = Prefs().GetString(Localization::kPreference);
-    textLanguage->SetText(fmt::format("{}: {}", Localization::Get("settings.language"), code.empty() ? "EN" : code));
+    textLanguage->SetText(fmt::format("{}: {}", Localization::Get("settings.language"), Localization::Current().code));
 }
 
 void SettingPanelController::UpdateAccount() {

@@ -18,6 +18,8 @@ namespace {
 using enum TavrenMessageType;
 
 constexpr float kArmSeconds = 0.5f;
+/// A little longer than an order board takes to pop in.
+constexpr float kBoardSettleSeconds = 0.3f;
 /// Why a level is lost, by its condition code less one.
 constexpr const char* kConditionTexts[] = {"tut_burned_condidtion", "tut_throw_condidtion", "tut_cus_leave_condition"};
 constexpr const char* kViolationTexts[] = {"tut.violate.burned", "tut.violate.thrown", "tut.violate.left"};
@@ -30,8 +32,16 @@ void LogHint(const std::string& event, int subject) {
     FirebaseTrackings::LogEvent(event, {{std::to_string(subject), 1}});
 }
 
-void ShowRule(const std::string& textKey) {
-    LevelHint::Show("ConditionTutorialPanel", {.pages = {{.textKey = textKey, .armSeconds = kArmSeconds}}});
+/// Where a part of the level's top bar is, if the level has it.
+std::optional<Rect> HudPart(const std::string& name) {
+    const Ref<Node> part = FindNode(name);
+    return part ? std::optional(part->WorldRect()) : std::nullopt;
+}
+
+/// A rule of the level, with the part of the top bar that keeps it.
+void ShowRule(const std::string& textKey, const std::string& hudPart) {
+    LevelHint::Show("ConditionTutorialPanel",
+                    {.pages = {{.textKey = textKey, .focus = HudPart(hudPart), .armSeconds = kArmSeconds}}});
 }
 
 /// Explains a condition at the start of the first level that has it.
@@ -43,7 +53,7 @@ public:
     void Handle(const Message& message) override {
         if (message.Int(2) != condition) return;
         Complete();
-        ShowRule(kConditionTexts[condition - 1]);
+        ShowRule(kConditionTexts[condition - 1], "Condition");
     }
 
 private:
@@ -77,7 +87,7 @@ public:
     void Handle(const Message& message) override {
         constexpr int kSecondsLimit = 1;
         if (message.Int(1) != kSecondsLimit) return;
-        ShowRule("tut_time_limit");
+        ShowRule("tut_time_limit", "Limit");
         LogHint("tut_limit_violate", kSecondsLimit);
         Complete();
     }
@@ -100,9 +110,10 @@ public:
 
 void ShowCommonFood(Vec3 order, int) {
     ORVController::FunnelLog("Level 1&2", 8, "Tut_combo_begin");
-    LevelHint::Show("CommonFoodTutorialPanel", {.pages = {{"tut.new_dish", Around(order, 0.6f)}}, .onClose = [] {
-                                                    ORVController::FunnelLog("Level 1&2", 9, "Tut_combo_complete");
-                                                }});
+    LevelHint::Show("CommonFoodTutorialPanel",
+                    {.pages = {{"tut.new_dish", Around(order, 0.6f)}},
+                     .onClose = [] { ORVController::FunnelLog("Level 1&2", 9, "Tut_combo_complete"); },
+                     .settleSeconds = kBoardSettleSeconds});
 }
 
 /// The guest takes the drink once the order stands and the guest waits for it, which is a moment after the order
@@ -142,7 +153,9 @@ std::optional<Rect> DispenserArea() {
 void ShowWaterFood(Vec3 order, int drink) {
     const TutorialOverlay::Hint page{
         .textKey = "tut.drink", .focus = Around(order, 0.6f), .keepClear = DispenserArea()};
-    LevelHint::Show("WaterFoodTutorialPanel", {.pages = {page}, .onClose = [drink] { ServeFirstDrink(drink); }});
+    LevelHint::Show(
+        "WaterFoodTutorialPanel",
+        {.pages = {page}, .onClose = [drink] { ServeFirstDrink(drink); }, .settleSeconds = kBoardSettleSeconds});
 }
 
 /// Points out the first order of a dish or a drink.
@@ -172,8 +185,9 @@ public:
 
     void Handle(const Message& message) override {
         Complete();
-        LevelHint::Show("HeartTutorialPanel",
-                        {.pages = {{"tut_heart_1", Around(message.Position(0), 0.6f)}, {"tut_heart_2"}}});
+        LevelHint::Show("HeartTutorialPanel", {.pages = {{"tut_heart_1", Around(message.Position(0), 0.6f)},
+                                                         {"tut_heart_2", HudPart("Objective")}},
+                                               .settleSeconds = kBoardSettleSeconds});
     }
 };
 

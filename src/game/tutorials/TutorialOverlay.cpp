@@ -15,6 +15,8 @@ constexpr float kChefReach = -460;
 constexpr float kHandRoom = 120;
 constexpr double kDoubleTapSeconds = 0.5;
 constexpr float kBubbleWidth = 720;
+/// From the top of a focus to the middle of a bubble above it.
+constexpr float kBubbleDrop = 120;
 
 }  // namespace
 
@@ -43,9 +45,11 @@ TutorialOverlay& TutorialOverlay::Show(Node& parent, const std::string& name, co
 
 void TutorialOverlay::AddSpeaker(const Hint& hint) {
     const Rect focus = hint.focus.value_or(Rect{});
-    // The chef speaks above or below the focus. On the right he would hide a lesson's guest, so he stands there only
-    // when he would be in the way on the left, or would hide what the advice speaks of and the focus allows it.
-    const float speechY = focus.Centre().y > 0 ? -130 : 150;
+    // The chef speaks above or below the focus, and without one below the counter, where he hides no guest. On the
+    // right he would hide a lesson's guest, so he stands there only when he would be in the way on the left, or would
+    // hide what the advice speaks of and the focus allows it.
+    const Vec2 topLeft = WorldToCanvas(Vec2{focus.min.x, focus.max.y});
+    const float speechY = hint.focus && focus.Centre().y <= 0 ? std::max(150.f, topLeft.y + kBubbleDrop) : -130;
     // Whether he would cover part of `area` when he stands on `side`, -1 for the left.
     const auto isInTheWay = [speechY](const Rect& area, float side) {
         const Vec2 top = WorldToCanvas(Vec2{side < 0 ? area.min.x : area.max.x, area.max.y});

@@ -134,6 +134,17 @@ TEST_F(ControlsTest, TheWheelAndGlidesStayInRange) {
     EXPECT_EQ(view.Offset(), 0);
 }
 
+TEST_F(ControlsTest, AListShowsARowWithTheLeastScroll) {
+    ScrollView& view = List();
+    const auto& rows = view.Content().Children();
+    EXPECT_EQ(view.OffsetShowing(*rows[3]), 0) << "a row in view moved";
+    EXPECT_NEAR(view.OffsetShowing(*rows[5]), 200, 0.01);
+    EXPECT_NEAR(view.OffsetShowing(*rows[9]), 600, 0.01);
+    view.SetOffset(600);
+    EXPECT_NEAR(view.OffsetShowing(*rows[2]), 200, 0.01);
+    EXPECT_NEAR(view.OffsetShowing(*rows[7]), 600, 0.01);
+}
+
 TEST_F(ControlsTest, AnInputFieldEditsWholeCharactersWhileFocused) {
     auto& field = Place<InputField>(canvas, {}, {400, 100}, TextStyle{}, size_t{4});
     std::string submitted;

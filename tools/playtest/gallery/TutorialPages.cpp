@@ -3,6 +3,7 @@
 #include "game/frame/MessageManager.h"
 #include "game/kitchen/machines/Machine.h"
 #include "game/level/customers/CustomerFactory.h"
+#include "game/level/customers/SeatController.h"
 #include "game/menu/levels/LevelSelectorController.h"
 #include "game/menu/truck/IceCreamController.h"
 #include "game/quests/QuestController.h"
@@ -64,13 +65,28 @@ void AddQuestPages(Gallery& gallery) {
     });
 }
 
-/// A hint that a message brings up in a new player's level.
-void AddHintPage(Gallery& gallery, const std::string& name, std::function<Message()> message) {
-    gallery.Add("tutorials/" + name, [message](Session& session) {
-        ChooseLevel(session, {1, 1});
+/// A guest who sits down in a new player's level, and what then brings up a hint: the guest's own order, or a
+/// message about the guest or the level, or the level's start under changed rules.
+struct HintCause {
+    std::vector<int> orders = {1100};
+    std::function<void(LevelData& level)> rules;
+    std::function<std::optional<Message>(const SeatController& seat)> message;
+};
+
+void AddHintPage(Gallery& gallery, const std::string& name, HintCause cause) {
+    gallery.Add("tutorials/" + name, [cause](Session& session) {
+        constexpr int kSeat = 2;
+        LevelData& level = ChooseLevel(session, {1, 1});
+        if (cause.rules) cause.rules(level);
         EnterLevel(session);
-        session.Wait(4);
-        MessageManager::SendMessage(message());
+        session.Wait(3.5f);
+        CustomerFactory::instance->SpawnGuest({.seat = kSeat, .skin = 104, .foodOrders = cause.orders});
+        session.Wait(2);
+        if (cause.message) {
+            if (const std::optional<Message> message = cause.message(*CustomerFactory::instance->seats.at(kSeat))) {
+                MessageManager::SendMessage(*message);
+            }
+        }
         session.Wait(1);
     });
 }
@@ -156,10 +172,17 @@ const Gallery::Pages pages([](Gallery& gallery) {
     // The hint of a broken condition, at the first level that forbids losing a guest, with the rule's hint passed over.
     AddGuestHintPage(gallery, "violation", 13, {.skin = 107, .foodOrders = {1100}, .waitTimePercent = 0.2f},
                      "ConditionViolatePanel", 23);
-    AddHintPage(gallery, "condition", [] { return Message{OnGameStart, {1, 2, 3, 1, 9}}; });
-    AddHintPage(gallery, "time_limit", [] { return Message{OnGameStart, {1, 1, 0, 1, 9}}; });
-    AddHintPage(gallery, "ready_cooking", [] { return Message{OnGameStart, {1, 2, 0, 1, 3}}; });
-    AddHintPage(gallery, "toss", [] { return Message{OnFoodBurned, {0, Vec3{}, Find<Machine>()}}; });
+    const auto about = [](Message message) { return [message](const SeatController&) { return message; }; };
+    AddHintPage(gallery, "condition",
+                {.rules = [](LevelData& level) { std::ranges::fill(level.conditionType, ConditionCode::NoUnserved); }});
+    AddHintPage(gallery, "time_limit", {.rules = [](LevelData& level) {
+                    std::ranges::fill(level.limitType, LimitCode::Seconds);
+                    std::ranges::fill(level.limit, 35);
+                }});
+    AddHintPage(gallery, "ready_cooking", {.message = about({OnGameStart, {1, 2, 0, 1, 3}})});
+    AddHintPage(gallery, "toss", {.message = [](const SeatController&) {
+                    return std::optional<Message>({OnFoodBurned, {0, Vec3{}, Find<Machine>()}});
+                }});
     AddPointerPages(gallery);
     AddLessonPage(gallery, "lesson_burger", {2, 1}, "bunTut");
     AddLessonPage(gallery, "lesson_pudding", {2, 25}, "puddingTutorial");

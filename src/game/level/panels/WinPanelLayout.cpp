@@ -10,8 +10,10 @@ bool CanGetKey(const LevelData& level) {
     return level.key == level.State() + 1;
 }
 
-Text& AddCard(Node& row, const char* name, std::string_view icon, std::string_view sprite) {
+/// A named card, so that a new player knows what each number is.
+Text& AddCard(Node& row, const char* name, const Loc& caption, std::string_view icon, std::string_view sprite) {
     Node& card = ui::AddCardColumn(row, {232, 0}, sprite, 4).SetName(name);
+    ui::AddLabel(card, caption, ui::Plain(32), {200, 44});
     ui::Bob(ui::AddIcon(card, icon, 140).GetNode(), 4);
     return ui::AddLabel(card, "", ui::Outlined(60), {190, 72});
 }
@@ -58,9 +60,11 @@ void WinPanelController::Build() {
 }
 
 void WinPanelController::AddRewards(Node& row) {
-    goldText = AddCard(row, "Gold", "icons/gold_3", "ui/card");
-    expText = AddCard(row, "Experience", "icons/experience", "ui/card");
-    if (CanGetKey(CurrentGame().levelData)) AddCard(row, "Key", "icons/key", "ui/card_gold").SetText(1);
+    goldText = AddCard(row, "Gold", Loc("common.gold"), "icons/gold_3", "ui/card");
+    expText = AddCard(row, "Experience", Loc("common.experience"), "icons/experience", "ui/card");
+    if (CanGetKey(CurrentGame().levelData)) {
+        AddCard(row, "Key", Loc("common.keys"), "icons/key", "ui/card_gold").SetText(1);
+    }
 }
 
 void WinPanelController::AddEventTokens(Node& column) {

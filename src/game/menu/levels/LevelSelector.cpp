@@ -62,7 +62,9 @@ void LevelSelector::FocusBoxKey() {
 }
 
 void LevelSelector::ScrollTo(const Node& place) {
-    list->GlideTo(list->OffsetOf(place));
+    // A level in view stays where it is; one out of view comes to the middle, between its neighbours.
+    const bool isInView = list->OffsetShowing(place) == list->Offset();
+    list->GlideTo(isInView ? list->Offset() : list->OffsetOf(place));
 }
 
 void LevelSelector::OnSelectLevel(LevelBtnController& levelBtn) {

@@ -23,6 +23,7 @@ void PiggyBankPanelController::Build() {
     ui::Pin(ui::AddTag(stage, Loc("common.level", data.PbLevel()), ui::Hue::Gold).node, anchor::kLeft, {130, 50});
     const ui::Labelled timer = ui::AddTimeChip(stage, {}, 250);
     ui::Pin(timer.node, anchor::kLeft, {130, -36});
+    clock = timer.node;
     timeLeftText = timer.text;
     Node& savings = ui::Pin(ui::AddCardColumn(stage, {230, 200}, "ui/well", 0), anchor::kRight, {-120, 0});
     ui::AddIcon(savings, "icons/ruby", 96);

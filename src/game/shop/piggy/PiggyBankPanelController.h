@@ -16,8 +16,8 @@ public:
     void OnClickInforBtn();
     void OnHideInforLayer();
 
-    /// Where the bar and its marks lie in the world.
-    Rect GaugeRect() const { return gauge->WorldRect(); }
+    /// Where the bar, its marks and the clock lie in the world.
+    Rect GaugeRect() const;
 
 private:
     // The nodes are built in PiggyBankLayout.cpp.
@@ -33,6 +33,7 @@ private:
     Ref<Rig> pigAnimator;
     Ref<Node> frame;
     Ref<Node> gauge;
+    Ref<Node> clock;
     Ref<Text> timeLeftText;
     Ref<ui::Popup> inforLayer;
 };

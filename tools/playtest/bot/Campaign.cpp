@@ -1,5 +1,6 @@
 #include "playtest/bot/Campaign.h"
 
+#include "engine/scene/SceneManager.h"
 #include "game/config/LevelDataController.h"
 #include "game/data/DataController.h"
 #include "game/frame/SceneNames.h"
@@ -158,6 +159,8 @@ void ReachQuietMenu(Session& session) {
     session.WaitUntil([] { return IsInScene(kMainMenuScene); }, "the menu");
     for (int moves = 0; moves < kMostMoves; ++moves) {
         session.Wait(kThinkSeconds);
+        // A lesson of the menu can lead the player into a level.
+        if (!IsInScene(kMainMenuScene)) Fail("the menu was left for {}", Scenes().ActiveSceneName());
         if (!OpenPanels().empty() || IsShown("TutorialTarget")) {
             LeavePanel(session);
         } else if (!MainMenuController::instance->isRewarding && TapPoint("Zones")) {

@@ -48,9 +48,9 @@ public:
 
 private:
     struct Batch {
-        Texture* texture;
+        Texture* texture = nullptr;
         platform::PixelRect clip;
-        Blend blend;
+        Blend blend{};
         /// Around all its shapes, on the display.
         Rect bounds;
         std::vector<platform::Vertex> vertices;

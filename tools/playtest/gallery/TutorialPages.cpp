@@ -63,7 +63,7 @@ void AddQuestPages(Gallery& gallery) {
 }
 
 /// A hint that a message brings up in a new player's level.
-void AddHintPage(Gallery& gallery, const std::string& name, std::function<Message()> message) {
+void AddHintPage(Gallery& gallery, const std::string& name, const std::function<Message()>& message) {
     gallery.Add("tutorials/" + name, [message](Session& session) {
         ChooseLevel(session, {1, 1});
         EnterLevel(session);
@@ -92,7 +92,7 @@ void AddPointerPage(Gallery& gallery, const std::string& name, const std::string
 }
 
 /// A pointer that `spawn` puts on the first restaurant's panel.
-void AddPanelPointerPage(Gallery& gallery, const std::string& name, const std::string& steps, Action spawn) {
+void AddPanelPointerPage(Gallery& gallery, const std::string& name, const std::string& steps, const Action& spawn) {
     gallery.Add("tutorials/" + name, [steps, spawn](Session& session) {
         RunScript(session, "progress 1-12\nmenu\ntap Restaurant1\nwait 1\n" + steps);
         spawn();

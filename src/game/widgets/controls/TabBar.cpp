@@ -19,7 +19,7 @@ void TabBar::Select(int index) {
     }
 }
 
-TabBar& AddTabs(Node& parent, const std::vector<Tab>& tabs, std::function<void(int)> onSelect, float tabWidth) {
+TabBar& AddTabs(Node& parent, const std::vector<Tab>& tabs, const std::function<void(int)>& onSelect, float tabWidth) {
     Node& row = AddRow(parent, 12).SetName("Tabs");
     TabBar& bar = row.Add<TabBar>();
     for (int i = 0; i < std::ssize(tabs); ++i) {

@@ -26,6 +26,7 @@ private:
     int selected = 0;
 };
 
-TabBar& AddTabs(Node& parent, const std::vector<Tab>& tabs, std::function<void(int)> onSelect, float tabWidth = 300);
+TabBar& AddTabs(Node& parent, const std::vector<Tab>& tabs, const std::function<void(int)>& onSelect,
+                float tabWidth = 300);
 
 }  // namespace game::ui

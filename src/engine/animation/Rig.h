@@ -40,7 +40,6 @@ public:
     /// Empty when the track has no clip.
     std::string_view CurrentClip(size_t track = 0) const;
 
-    float TimeScale() const { return timeScale; }
     Rig& SetTimeScale(float scale);
     Rig& SetClock(Clock newClock);
     /// Mirrors the figure, but not the node's children.

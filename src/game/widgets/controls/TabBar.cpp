@@ -11,9 +11,8 @@ constexpr float kFontSize = 38;
 }  // namespace
 
 void TabBar::Select(int index) {
-    selected = index;
     for (int i = 0; i < std::ssize(GetNode().Children()); ++i) {
-        const bool isChosen = i == selected;
+        const bool isChosen = i == index;
         TabNode(i).Get<Image>()->SetSprite(isChosen ? "ui/tab_on" : "ui/tab_off");
         TabNode(i).GetInChildren<Text>()->SetStyle(isChosen ? Outlined(kFontSize) : Plain(kFontSize, kSoftInk));
     }

@@ -28,6 +28,8 @@ const SystemClock kSystemClock;
 
 /// The desktop implementations, in the order they depend on each other. The lock comes first and goes last.
 struct Services::Desktop {
+    explicit Desktop(const Options& options) : options(options) {}
+
     const Options& options;
     const std::filesystem::path& folder = options.dataFolder;
 
@@ -50,7 +52,7 @@ struct Services::Desktop {
 
 Services::Services(Options given) : options(std::move(given)) {
     if (!options.clock) options.clock = &kSystemClock;
-    desktop.reset(new Desktop{options});
+    desktop = std::make_unique<Desktop>(options);
     Desktop& d = *desktop;
     current = {&d.http, &d.device,  &d.remoteConfig, &d.accounts, &d.cloud,
                &d.ads,  &d.consent, &d.journal,      &d.journal,  &d.notifications};

@@ -37,7 +37,7 @@ public:
     };
 
     /// Throws std::runtime_error, with a message for the player, when the data folder is in use or cannot be used.
-    explicit Services(Options options);
+    explicit Services(Options given);
     ~Services();
 
     /// Once a frame: moves transfers along, delivers answers, and writes changed state about once a second.

@@ -2,6 +2,7 @@
 #include "platform/Preferences.h"
 #include "platform/files/Files.h"
 #include "platform/net/Reachability.h"
+#include "services/ads/ORVMaxInfo.h"
 #include "services/core/DomainHelper.h"
 #include "services/core/ORVInitialization.h"
 #include "services/records/MessagePack.h"
@@ -89,6 +90,15 @@ TEST_F(LoginTest, ASuccessAdoptsTheReplyAndReportsVersions) {
                 ElementsAre(AllOf(StartsWith(R"({"orvSdk":"1.2.3.9",)"), HasSubstr(R"("maxSdk":"9")"))));
     EXPECT_THAT(Bodies("/api/tester/check/appinfo"), ElementsAre(HasSubstr(R"("sdkKey":"sdk-key")")));
     EXPECT_THAT(verbose.Take(), AllOf(Contains(HasSubstr(R"("sdkKey":"***")")), Each(Not(HasSubstr("sdk-key")))));
+}
+
+TEST_F(LoginTest, TheSettingsCanReportTheirOwnMediationRecord) {
+    AnswerLogin([](LoginResponse& reply) { reply.isTest = true; });
+    ORVMaxInfo::SetMaxInfo();
+    LogIn();
+    EXPECT_THAT(Bodies("/api/tester/check/appinfo"),
+                ElementsAre(AllOf(HasSubstr("brinehall-rewarded"), HasSubstr("brinehall-interstitial"))));
+    EXPECT_STREQ(ORVMaxInfo::GetPluginVersion(), "0.0.0.6");
 }
 
 TEST_F(LoginTest, EachInitHasTenAttemptsTenSecondsApart) {

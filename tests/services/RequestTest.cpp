@@ -76,14 +76,14 @@ TEST_F(RequestTest, UpdateCheckAndServerTime) {
     for (const char* reply : {R"({"forceUpdate": 1, "message": "New"})", "", "<html>"}) {
         server.Answer("/api/app/getUpdate", 200, reply);
         ORVApp::GetUpdate(
-            "en", [&](const UpdateInfo& update) { heard.push_back(update.message); }, [&] { heard.push_back("none"); },
-            Collect());
+            "en", [&](const UpdateInfo& update) { heard.push_back(update.message); },
+            [&] { heard.emplace_back("none"); }, Collect());
         Settle();
     }
     for (const char* reply : {"864000000000", "soon", "-1"}) {
         server.Answer("/api/time/utctime", 200, reply);
         ORVTime::GetUTCTime([&](auto time) { heard.push_back(std::to_string(platform::ToTicks(time))); },
-                            [&](auto&&) { heard.push_back("failed"); });
+                            [&](auto&&) { heard.emplace_back("failed"); });
         Settle();
     }
     EXPECT_THAT(heard, ElementsAre("New", "none", "864000000000", "failed"));

@@ -70,7 +70,7 @@ void LoopbackServer::Handle(const std::string& path, Handler handler) {
 }
 
 void LoopbackServer::Answer(const std::string& path, Reply reply) {
-    Handle(path, [reply](const Request&) { return reply; });
+    Handle(path, [reply = std::move(reply)](const Request&) { return reply; });
 }
 
 void LoopbackServer::Answer(const std::string& path, int status, std::string body) {

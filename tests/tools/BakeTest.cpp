@@ -59,8 +59,10 @@ TEST(BakeTest, ColourIsStraightenedBledAndExtruded) {
 }
 
 TEST(BakeTest, PackingPlacesEverythingOnceWithoutOverlapAndSpillsOntoMorePages) {
+    constexpr int kItems = 80;
     std::vector<PackedItem> items;
-    for (int i = 0; i < 80; ++i) items.push_back({items.size(), {0, 0, 5 + i * 37 % 90, 5 + i * 53 % 70}});
+    items.reserve(kItems);
+    for (int i = 0; i < kItems; ++i) items.push_back({items.size(), {0, 0, 5 + i * 37 % 90, 5 + i * 53 % 70}});
     std::vector<int> placings(items.size());
     const std::vector<PackedPage> pages = Pack(items, 256);
     for (const PackedPage& page : pages) {

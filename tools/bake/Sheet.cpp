@@ -34,7 +34,7 @@ pugi::xml_attribute Link(pugi::xml_node element) {
 }
 
 void AddUrls(std::string_view text, std::vector<std::string>& ids) {
-    for (auto url = text.find("url("); url != text.npos; url = text.find("url(", url + 1)) {
+    for (auto url = text.find("url("); url != std::string_view::npos; url = text.find("url(", url + 1)) {
         const auto start = text.find('#', url) + 1;
         ids.emplace_back(text.substr(start, text.find_first_of(")'\"", start) - start));
     }

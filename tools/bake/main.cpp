@@ -29,7 +29,7 @@ void WriteDepfile(const std::filesystem::path& file, const std::string& output, 
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Turns SVG sheets into the game's atlases.");
     std::string sheetFile, output, depfile, palette = BRINEHALL_PALETTE;
     CLI::App* atlas = app.add_subcommand("sheet", "Bake a sheet to OUT.json and its pages OUT.N.png");
@@ -56,4 +56,7 @@ int main(int argc, char** argv) {
         std::cerr << sheetFile << ": error: " << error.what() << '\n';
         return 1;
     }
+} catch (const std::exception& error) {
+    std::cerr << "bake: error: " << error.what() << '\n';
+    return 1;
 }

@@ -147,6 +147,7 @@ std::vector<Designer::Course> Designer::Courses(int levelId) const {
         dishes += 1;
     }
     std::vector<Course> courses;
+    courses.reserve(byType.size());
     for (const auto& [type, sums] : byType) {
         courses.push_back({static_cast<char>('0' + type), sums.share / dishes, sums.taps / sums.share});
     }

@@ -119,7 +119,7 @@ Json Perform(const Invocation& invocation) {
 }  // namespace
 }  // namespace playtest
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App cli("Plays Brinehall without a display, as a player would.");
     cli.require_subcommand(1)->fallthrough();
     playtest::Invocation invocation;
@@ -130,4 +130,7 @@ int main(int argc, char** argv) {
     const platform::Json result = playtest::Perform(invocation);
     fmt::print("{}\n", platform::DumpJson(result));
     return result.value("ok", false) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "playtest: {}\n", failure.what());
+    return EXIT_FAILURE;
 }

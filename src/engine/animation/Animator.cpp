@@ -17,7 +17,7 @@ void Animator::Play(std::string_view name, float startShare) {
 void Animator::Update() {
     if (!playing) return;
     const AnimatorState& state = *playing;
-    time += Time::Delta(clock) * speed;
+    time += Time::Delta(clock);
     if (state.loops && state.duration > 0) time = std::fmod(time, state.duration);
     const bool isOver = time >= state.duration;
     if (isOver) playing = nullptr;

@@ -18,7 +18,6 @@ public:
     /// Shows the state at once, at `startShare` of its length, and runs it from there. An unknown name is logged.
     void Play(std::string_view name, float startShare = 0);
     bool IsPlaying() const { return playing != nullptr; }
-    void SetSpeed(float factor) { speed = factor; }
 
 private:
     void Update() override;
@@ -28,7 +27,6 @@ private:
     const AnimatorState* playing = nullptr;
     Clock clock;
     float time = 0;
-    float speed = 1;
 };
 
 }  // namespace engine

@@ -43,7 +43,7 @@ AnimatorState& AnimatorState::Active(Keyframes<bool> keys) {
     return Add(std::move(keys), std::mem_fn(&Node::SetActive));
 }
 
-AnimatorState& AnimatorState::Sprites(Keyframes<std::string> keys) {
+AnimatorState& AnimatorState::Sprites(const Keyframes<std::string>& keys) {
     Keyframes<const Sprite*> sprites;
     for (const auto& key : keys) sprites.push_back({key.time, GetSprite(key.value)});
     return Add(std::move(sprites),

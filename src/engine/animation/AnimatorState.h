@@ -24,7 +24,7 @@ public:
     AnimatorState& Alpha(Keyframes<float> keys);
     AnimatorState& Active(Keyframes<bool> keys);
     /// For a node with an `Image`.
-    AnimatorState& Sprites(Keyframes<std::string> keys);
+    AnimatorState& Sprites(const Keyframes<std::string>& keys);
 
     AnimatorState& Loop();
     /// The state to play when this one is over.

@@ -32,7 +32,7 @@ public:
 
     Rig& SetSkin(std::string_view name);
     /// Starts the clip from its beginning, fading over from what the track was playing.
-    Rig& Play(std::string_view clip, const PlayOptions& options);
+    Rig& Play(std::string_view name, const PlayOptions& options);
     Rig& Play(std::string_view clip) { return Play(clip, {.loop = false}); }
     Rig& Loop(std::string_view clip) { return Play(clip, {.loop = true}); }
     /// Back to the rest pose at once.
@@ -40,14 +40,13 @@ public:
     /// Empty when the track has no clip.
     std::string_view CurrentClip(size_t track = 0) const;
 
-    float TimeScale() const { return timeScale; }
     Rig& SetTimeScale(float scale);
     Rig& SetClock(Clock newClock);
     /// Mirrors the figure, but not the node's children.
     Rig& SetFlipped(bool flip);
 
     /// In the node's pixels.
-    Vec2 BonePosition(std::string_view bone);
+    Vec2 BonePosition(std::string_view name);
     Vec2 BoneWorldPosition(std::string_view bone);
     /// What a slot shows now, counted from the back; null for nothing.
     const Sprite* SlotSprite(size_t slot);

@@ -52,6 +52,7 @@ struct SkinRecord {
     }
 };
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only the JSON library's destructor could throw, and it is noexcept.
 struct ClipRecord {
     float duration = 0;
     Tracks bones, slots;

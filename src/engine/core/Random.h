@@ -37,11 +37,6 @@ public:
         return list.at(Index(list.size()));
     }
 
-    template <class List>
-    static void Shuffle(List& list) {
-        for (size_t i = std::size(list); i > 1; --i) std::swap(list[i - 1], list[Index(i)]);
-    }
-
     /// A side stream for what is only seen, so that adding a sparkle never changes how a seeded game plays.
     static RandomStream& Cosmetic() { return cosmetic; }
 

@@ -19,12 +19,6 @@ public:
         listeners.push_back({std::move(owner), std::move(callback)});
     }
 
-    void Disconnect(const Object* owner) {
-        for (Listener& listener : listeners) {
-            if (listener.owner.Get() == owner) listener.owner = nullptr;
-        }
-    }
-
     void Clear() {
         for (Listener& listener : listeners) listener.owner = nullptr;
     }

@@ -32,7 +32,6 @@ public:
     Image& SetBlend(platform::Blend mode);
 
     Image& SetFill(Fill direction);
-    float FillAmount() const { return fillAmount; }
     /// Clamped to 0 to 1.
     Image& SetFillAmount(float amount);
 

@@ -65,8 +65,7 @@ void Painter::Paint(platform::Renderer& renderer) {
 }
 
 void Painter::Begin(const Graphic& graphic, const Placement& placement, const Affine& worldToDisplay) {
-    toWorld = placement.transform;
-    toDisplay = worldToDisplay * toWorld;
+    toDisplay = worldToDisplay * placement.transform;
     tint = graphic.Tint() * Color{}.WithAlpha(placement.alpha);
     clip = ToPixels(worldToDisplay.Bounds(placement.clip));
     blend = Blend::Normal;

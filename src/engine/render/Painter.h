@@ -40,17 +40,16 @@ public:
     /// Holds for the rest of this graphic.
     void SetBlend(Blend mode) { blend = mode; }
 
-    /// From the node's pixels to the world, and to the display.
-    const Affine& ToWorld() const { return toWorld; }
+    /// From the node's pixels to the display.
     const Affine& ToDisplay() const { return toDisplay; }
     /// Display pixels for each of the node's pixels.
     float PixelScale() const { return std::sqrt(std::abs(toDisplay.Determinant())); }
 
 private:
     struct Batch {
-        Texture* texture;
+        Texture* texture = nullptr;
         platform::PixelRect clip;
-        Blend blend;
+        Blend blend{};
         /// Around all its shapes, on the display.
         Rect bounds;
         std::vector<platform::Vertex> vertices;
@@ -66,7 +65,6 @@ private:
     /// The first `batchCount` are in use; the others keep their memory for later frames.
     std::vector<Batch> batches;
     size_t batchCount = 0;
-    Affine toWorld;
     Affine toDisplay;
     Color tint;
     platform::PixelRect clip;

@@ -13,7 +13,7 @@ namespace engine {
 class Texture {
 public:
     /// Keeps its pixels, which can be changed.
-    explicit Texture(platform::Bitmap bitmap);
+    explicit Texture(platform::Bitmap pixels);
     /// Reads its file when needed, and keeps no pixels of its own. A halved one is for drawing small.
     Texture(std::filesystem::path file, Vec2 size, bool halved = false);
 

@@ -17,7 +17,6 @@ public:
 
     /// A disabled component gets no updates, is not drawn and takes no taps. Its routines go on.
     void SetEnabled(bool enable);
-    bool IsEnabled() const { return enabled; }
     /// Enabled, on a node that is active all the way up.
     bool IsActiveAndEnabled() const { return awake; }
     /// Removes this component alone, at the end of the frame.

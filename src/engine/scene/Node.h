@@ -133,7 +133,6 @@ public:
     /// Whether the size follows the parent or the screen.
     bool IsStretched() const { return sizing != Sizing::Fixed; }
     /// The point of its own rectangle that the node is placed, scaled and turned by.
-    Vec2 Pivot() const { return pivot; }
     Node& SetPivot(Vec2 share);
     /// The point of the parent's rectangle that the position is measured from. Canvas nodes only.
     Vec2 Anchor() const { return anchorPoint; }

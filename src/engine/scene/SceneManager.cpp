@@ -12,12 +12,6 @@ SceneManager& Scenes() {
     return App().GetScenes();
 }
 
-std::vector<std::string> SceneManager::RegisteredNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, builder] : builders) names.push_back(name);
-    return names;
-}
-
 SceneOperationHandle SceneManager::Load(const std::string& name, LoadMode mode) {
     return Queue([=, this] { return LoadNow(name, mode); });
 }

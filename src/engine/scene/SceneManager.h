@@ -34,7 +34,6 @@ class SceneManager {
 public:
     void Register(const std::string& name, SceneBuilder builder) { builders[name] = std::move(builder); }
     bool IsRegistered(const std::string& name) const { return builders.contains(name); }
-    std::vector<std::string> RegisteredNames() const;
 
     /// A single load replaces every loaded scene. An unknown name logs an error and changes nothing.
     SceneOperationHandle Load(const std::string& name, LoadMode mode = LoadMode::Single);

@@ -26,9 +26,9 @@ template <class T>
 class Stage {
 public:
     struct Item {
-        T* component;
+        T* component = nullptr;
         Placement placement;
-        size_t sequence;
+        size_t sequence = 0;
     };
 
     const std::vector<Item>& Collect() {

@@ -33,8 +33,8 @@ public:
 
     RichText Read(std::string_view markup) {
         while (!markup.empty()) {
-            const std::size_t end = markup.front() == '<' ? markup.find('>') : markup.npos;
-            if (end != markup.npos && ApplyTag(markup.substr(1, end - 1))) {
+            const std::size_t end = markup.front() == '<' ? markup.find('>') : std::string_view::npos;
+            if (end != std::string_view::npos && ApplyTag(markup.substr(1, end - 1))) {
                 markup.remove_prefix(end + 1);
             } else {
                 Append(TakeCharacter(markup));
@@ -62,7 +62,7 @@ private:
     bool OpenColor(std::string_view digits) {
         const auto number = ParseNumber(digits, 16);
         if (!number || (digits.size() != 6 && digits.size() != 8)) return false;
-        colors.push_back(digits.size() == 6 ? *number << 8 | 0xFF : *number);
+        colors.emplace_back(digits.size() == 6 ? *number << 8 | 0xFF : *number);
         return true;
     }
 

@@ -30,7 +30,6 @@ public:
     Text& SetStyle(const TextStyle& newStyle);
     Text& SetColor(Color color) { return Restyle(&TextStyle::color, color); }
     Text& SetFontSize(float size) { return Restyle(&TextStyle::size, size); }
-    Text& SetAlign(Vec2 align) { return Restyle(&TextStyle::align, align); }
 
     /// The room that the lines take, and where they lie in the node's pixels.
     Vec2 PreferredSize();

@@ -30,8 +30,8 @@ bool IsIdeographic(char32_t code) {
 }
 
 bool MayBreakBetween(char32_t before, char32_t code) {
-    if (IsSpace(code) || kNeverStartsLine.find(code) != kNeverStartsLine.npos) return false;
-    if (kNeverEndsLine.find(before) != kNeverEndsLine.npos) return false;
+    if (IsSpace(code) || kNeverStartsLine.find(code) != std::u32string_view::npos) return false;
+    if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
     const bool afterHyphen = before == U'-' && code > U'9';
     return IsSpace(before) || afterHyphen || IsIdeographic(before) || IsIdeographic(code);
 }

@@ -21,13 +21,13 @@ public:
 
 private:
     struct Quad {
-        Texture* texture;
+        Texture* texture = nullptr;
         Rect area;
         Rect uv;
         Color color;
     };
     struct Picture {
-        const Sprite* sprite;
+        const Sprite* sprite = nullptr;
         Rect area;
     };
 

@@ -16,7 +16,7 @@ std::string_view TakeLine(std::string_view& content) {
 
 std::string WithBreaks(std::string_view escaped) {
     std::string text(escaped);
-    for (auto at = text.find("\\n"); at != text.npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
     return text;
 }
 
@@ -29,7 +29,7 @@ TextTable ParseTextTable(std::string_view content, std::string_view fileName) {
         if (line.empty() || line.starts_with('#')) continue;
         const std::size_t split = line.find(kSeparator);
         const std::string_view key = line.substr(0, split);
-        if (split == line.npos || key.empty()) {
+        if (split == std::string_view::npos || key.empty()) {
             platform::Log::Error("{}:{}: expected \"key = text\"", fileName, number);
         } else if (!table.emplace(key, WithBreaks(line.substr(split + kSeparator.size()))).second) {
             platform::Log::Error("{}:{}: the key {} is given twice", fileName, number, key);

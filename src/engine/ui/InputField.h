@@ -17,7 +17,6 @@ public:
     /// Shown faintly while the field is empty and idle.
     InputField& SetPlaceholder(std::string text);
 
-    bool IsFocused() const { return focused; }
     void SetFocused(bool focus);
 
     Signal<const std::string&> changed;

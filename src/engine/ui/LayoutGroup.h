@@ -29,8 +29,8 @@ public:
 
 protected:
     struct Item {
-        Node* node;
-        LayoutContent* content;
+        Node* node = nullptr;
+        LayoutContent* content = nullptr;
         Rect extent;  ///< About the node's pivot.
         Vec2 corner;  ///< Where its top left corner goes, right and down from that of the content.
 

@@ -41,8 +41,7 @@ void ScrollAxis::BeginDrag() {
 void ScrollAxis::Drag(float distance) {
     const float wanted = dragStart + distance;
     const float pull = Overshoot(wanted) * kResistance;
-    offset = wanted - Overshoot(wanted);
-    if (elastic) offset += pull / (1 + std::abs(pull) / (kMostStretch * viewLength));
+    offset = wanted - Overshoot(wanted) + pull / (1 + std::abs(pull) / (kMostStretch * viewLength));
 }
 
 void ScrollAxis::Nudge(float distance) {
@@ -70,7 +69,6 @@ void ScrollAxis::Step(float seconds) {
         offset += velocity * seconds;
         velocity -= velocity * Share(kFriction, seconds);
         if (std::abs(velocity) < kRestSpeed) velocity = 0;
-        if (!elastic && Overshoot(offset) != 0) Spring(seconds);
     }
 }
 
@@ -82,7 +80,7 @@ void ScrollAxis::Spring(float seconds) {
     const float decay = 1 - Share(kSpringRate, seconds);
     offset = end + (stretch + push) * decay;
     velocity = (velocity - kSpringRate * push) * decay;
-    if (!elastic || (std::abs(offset - end) < kRestDistance && std::abs(velocity) < kRestSpeed)) {
+    if (std::abs(offset - end) < kRestDistance && std::abs(velocity) < kRestSpeed) {
         offset = end;
         velocity = 0;
     }

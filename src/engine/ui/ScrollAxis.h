@@ -10,7 +10,6 @@ public:
     float offset = 0;
     float range = 0;
     float viewLength = 1;
-    bool elastic = true;  ///< Whether it can be pulled past its ends.
 
     void BeginDrag();
     /// `distance` is how far the whole drag has come, in the direction of growing offsets.

@@ -36,7 +36,6 @@ public:
     bool IsMoving() const { return axis.IsMoving(); }
     /// Whether the player can scroll it.
     void SetScrollable(bool allow);
-    void SetElastic(bool elastic) { axis.elastic = elastic; }
 
     /// With the normalised position, whenever the content has moved.
     Signal<float> scrolled;

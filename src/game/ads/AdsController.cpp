@@ -39,7 +39,7 @@ std::filesystem::path DataPath() {
     return Platform().DataFolder() / "ads_data.dat";
 }
 
-Action WhileAlive(Ref<Component> owner, Action action) {
+Action WhileAlive(const Ref<Component>& owner, Action action) {
     return [owner, action = std::move(action)] {
         if (owner && action) action();
     };

@@ -94,7 +94,8 @@ void ORVController::OnStarted() {
 void ORVController::StartClient(const ORV::ConfigResponse& config) {
     const Ref<ORV::ORVCore> client = ORV::ORVCore::Instance();
     client->SetEnvironment(config.environment);
-    client->SetFunctionGetAdjustId([](ORV::TextCallback answer) { Platform().Attribution().GetAttributionId(answer); });
+    client->SetFunctionGetAdjustId(
+        [](const ORV::TextCallback& answer) { Platform().Attribution().GetAttributionId(answer); });
     Platform().Attribution().GetSdkVersion([client, environment = config.environment](Str version) {
         if (client)
             client->SetAdjustInfo({Platform().Settings().Token("attributionApp"), NameOf(environment), version});

@@ -24,7 +24,7 @@ std::string RewardPreference(int chapter) {
 std::string RemoteKeyOf(const std::string& name, int chapter) {
     std::string found;
     for (const auto& [key, value] : Platform().RemoteConfig().AllValues()) {
-        if (key.find(name) != key.npos && ParseInt(SplitText(key, '_').at(2)) == chapter) found = key;
+        if (key.find(name) != std::string::npos && ParseInt(SplitText(key, '_').at(2)) == chapter) found = key;
     }
     return found;
 }

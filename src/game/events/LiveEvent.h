@@ -10,20 +10,20 @@ namespace game {
 /// progress. An event runs once for each player, from the moment it is introduced to them.
 struct LiveEvent {
     /// Names the button, and with "Panel" the panel.
-    const char* name;
+    const char* name = nullptr;
     /// The stem of its texts' keys.
-    const char* texts;
-    const char* icon;
-    UIType panelType;
-    int lengthDays;
+    const char* texts = nullptr;
+    const char* icon = nullptr;
+    UIType panelType{};
+    int lengthDays = 0;
     /// Added when the panel is opened after the end.
-    int extensionDays;
+    int extensionDays = 0;
 
-    const char* shownKey;
-    const char* endTimeKey;
-    const char* doneKey;
-    const char* pointsKey;
-    const char* tutorialKey;
+    const char* shownKey = nullptr;
+    const char* endTimeKey = nullptr;
+    const char* doneKey = nullptr;
+    const char* pointsKey = nullptr;
+    const char* tutorialKey = nullptr;
     /// These two are null for an event that never raises the energy cap.
     const char* endMarkedKey = nullptr;
     const char* energyRevertKey = nullptr;

@@ -47,6 +47,8 @@ protected:
     static bool YieldsToFullPiggy();
     /// Hangs a small bar under the button.
     ui::ProgressBar& AddButtonBar(ui::Hue hue) const;
+    /// Introduced, switched on and not yet done.
+    bool IsRunning() const { return event.IsShown() && GetActiveEvent() && !event.IsDone(); }
 
     DockButton button;
     bool isIntroducing = false;

@@ -64,6 +64,7 @@ struct TrackProgress {
     template <class Tier>
     static TrackProgress On(const std::vector<Tier>& tiers, int points) {
         std::vector<int> thresholds;
+        thresholds.reserve(tiers.size());
         for (const Tier& tier : tiers) thresholds.push_back(tier.ticketRequire);
         return {std::move(thresholds), points};
     }

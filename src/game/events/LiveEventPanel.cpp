@@ -19,6 +19,10 @@ void LiveEventPanel::Update() {
 }
 
 void LiveEventPanel::OnHide() {
+    CloseAndGoOn();
+}
+
+void LiveEventPanel::CloseAndGoOn() {
     if (!IsBusy() && Close()) MainMenuController::ContinueChainAfterWin();
 }
 

@@ -37,6 +37,8 @@ protected:
     virtual void ShowTier(int /*tier*/) {}
     virtual std::string CountdownText() const;
 
+    /// Closes, unless busy, and goes on to the next pop-up after a win.
+    void CloseAndGoOn();
     /// An override must call this.
     void OnClosing() override { menuButton.CheckDoneEvent(); }
 

@@ -18,9 +18,10 @@ protected:
     template <class... Args>
     explicit Singleton(Args&&... args) : Base(std::forward<Args>(args)...) {}
 
-    /// An override must call this first.
+    /// Takes the place if it is free, then does the base's work. An override must call this, as a rule first.
     void OnCreated() override {
         if (!instance) instance = static_cast<T*>(this);
+        Base::OnCreated();
     }
 };
 

@@ -111,7 +111,7 @@ public:
 
 private:
     struct Entry {
-        UIType type;
+        UIType type{};
         /// Unset for a kind that was pushed by itself.
         std::optional<Ref<UIView>> panel;
     };

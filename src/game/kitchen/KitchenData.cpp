@@ -68,6 +68,7 @@ Vec2 ToPoint(const Numbers& numbers, const char* field, std::optional<Vec2> fall
 
 std::vector<Vec2> ToPoints(const std::vector<Numbers>& list, const char* field) {
     std::vector<Vec2> points;
+    points.reserve(list.size());
     for (const Numbers& numbers : list) points.push_back(ToPoint(numbers, field, std::nullopt));
     return points;
 }

@@ -24,7 +24,7 @@ void RateUsController::Build() {
     Node& row = ui::AddRow(frame.Content(), 10);
     for (int star = 1; star <= kTopRating; ++star) {
         Node& place = ui::AddBox(row, {kStarSize, kStarSize}, fmt::format("Star{}", star));
-        stars.push_back(ui::AddIcon(place, "icons/star_empty", kStarSize));
+        stars.emplace_back(ui::AddIcon(place, "icons/star_empty", kStarSize));
         ui::MakeTappable(place, [this, star] { OnClickStar(star); });
     }
     if (FirebaseServiceController::GetRateConfig() != "0") ui::PopInChildren(row);

@@ -52,8 +52,7 @@ Frame& AddFrame(Node& parent, const FrameOptions& options) {
         frame.title = ribbon.text;
     }
     if (options.onClose) {
-        frame.closeButton = AddCloseButton(node, options.onClose);
-        Pin(frame.closeButton->GetNode(), anchor::kTopRight, {-22, -26});
+        Pin(AddCloseButton(node, options.onClose).GetNode(), anchor::kTopRight, {-22, -26});
     }
     frame.ApplyPadding();
     return frame;

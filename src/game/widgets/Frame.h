@@ -26,9 +26,8 @@ public:
     Node& Content() const { return *content; }
     /// The row for the panel's main buttons. The frame makes room for it at the first call.
     Node& Footer();
-    /// These two throw for a frame that has none.
+    /// Throws for a frame that has none.
     Text& Title() const { return *title; }
-    PushButton& CloseButton() const { return *closeButton; }
 
 private:
     friend Frame& AddFrame(Node& parent, const FrameOptions& options);
@@ -39,7 +38,6 @@ private:
     Ref<Node> content;
     Ref<Node> footer;
     Ref<Text> title;
-    Ref<PushButton> closeButton;
     float fixedHeight = 0;
     float fittedScale = 1;
 };

@@ -53,7 +53,7 @@ void CardAdMediation::Close(const Unit& unit, int show, bool watchedToEnd) {
     Raise(Kind::Hidden, unit);
 }
 
-void CardAdMediation::Raise(Kind kind, const Unit& unit, std::string error) {
+void CardAdMediation::Raise(Kind kind, const Unit& unit, const std::string& error) {
     const AdInfo info{.adUnitId = unit.second,
                       .networkName = "Brinehall",
                       .adFormat = unit.first == AdFormat::Rewarded ? "REWARDED" : "INTER"};

@@ -44,7 +44,7 @@ private:
 
     void Present(const Unit& unit, int show);
     void Close(const Unit& unit, int show, bool watchedToEnd);
-    void Raise(AdEvent::Kind kind, const Unit& unit, std::string error = {});
+    void Raise(AdEvent::Kind kind, const Unit& unit, const std::string& error = {});
 
     const Reachability& network;
     Completions& completions;

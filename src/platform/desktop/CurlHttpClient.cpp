@@ -1,6 +1,7 @@
 #include "platform/desktop/CurlHttpClient.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <cmath>
 
@@ -85,7 +86,7 @@ private:
     void SetHeaders() {
         headers = curl_slist_append(headers, "Expect:");  // Saves a round trip on large bodies.
         for (const auto& [name, value] : request.headers) {
-            headers = curl_slist_append(headers, (name + ": " + value).c_str());
+            headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
         }
         Set(CURLOPT_HTTPHEADER, headers);
     }

@@ -36,7 +36,7 @@ std::optional<std::filesystem::path> FolderCloudDatabase::NodeFile(const std::st
 }
 
 void FolderCloudDatabase::Answer(Done done, bool succeeded) {
-    if (done) completions.Post([done, succeeded] { done(succeeded); });
+    if (done) completions.Post([done = std::move(done), succeeded] { done(succeeded); });
 }
 
 }  // namespace platform

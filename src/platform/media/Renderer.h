@@ -9,11 +9,11 @@ namespace platform {
 
 /// A corner of a triangle, in display pixels; `u` and `v` run from 0 to 1 over the texture, from its top left.
 struct Vertex {
-    float x;
-    float y;
+    float x = 0;
+    float y = 0;
     Rgba color;
-    float u;
-    float v;
+    float u = 0;
+    float v = 0;
 };
 
 struct PixelRect {

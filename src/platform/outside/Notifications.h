@@ -52,7 +52,6 @@ struct Notification {
     bool reschedule = false;
 
     Instant DeliveryTime() const { return FromTicks(deliveryTicks); }
-    void SetDeliveryTime(Instant local) { deliveryTicks = ToTicks(local); }
 
     void Fields(auto& field) {
         field("id", id);

@@ -19,48 +19,44 @@ bool ORVAdManager::IsInterstitialReady() {
     return ReadyOutHouse(&Provider::IsInterstitialAdsReady) || ReadyInHouse(&Provider::IsInterstitialAdsReady);
 }
 
-void ORVAdManager::ShowVideoAds(Action onUserEarnedReward, Action onAdClosed) {
+void ORVAdManager::ShowVideoAds(const Action& onUserEarnedReward, const Action& onAdClosed) {
     Route({.type = ORVAdsStore::VideoType(),
            .inHouse = [=, this] { return ShowVideoAdsInHouse(onUserEarnedReward, onAdClosed); },
            .outHouse = [=, this] { return ShowVideoAdsOutHouse(onUserEarnedReward, onAdClosed); },
            .warns = false});
 }
 
-void ORVAdManager::ShowInterstitial(Action OnShowCompleted, Action onAdClosed) {
+void ORVAdManager::ShowInterstitial(const Action& OnShowCompleted, const Action& onAdClosed) {
     Route({.type = ORVAdsStore::InterstitialType(),
            .inHouse = [=, this] { return ShowInterstitialInHouse(OnShowCompleted, onAdClosed); },
            .outHouse = [=, this] { return ShowInterstitialOutHouse(OnShowCompleted, onAdClosed); },
            .warns = true});
 }
 
-bool ORVAdManager::ShowVideoAdsInHouse(Action onUserEarnedReward, Action onAdClosed) {
-    return PlayVideo(ReadyInHouse(&Provider::IsVideoRewardAdsReady), std::move(onUserEarnedReward),
-                     std::move(onAdClosed));
+bool ORVAdManager::ShowVideoAdsInHouse(const Action& onUserEarnedReward, const Action& onAdClosed) {
+    return PlayVideo(ReadyInHouse(&Provider::IsVideoRewardAdsReady), onUserEarnedReward, onAdClosed);
 }
 
-bool ORVAdManager::ShowVideoAdsOutHouse(Action onUserEarnedReward, Action onAdClosed) {
-    return PlayVideo(ReadyOutHouse(&Provider::IsVideoRewardAdsReady), std::move(onUserEarnedReward),
-                     std::move(onAdClosed));
+bool ORVAdManager::ShowVideoAdsOutHouse(const Action& onUserEarnedReward, const Action& onAdClosed) {
+    return PlayVideo(ReadyOutHouse(&Provider::IsVideoRewardAdsReady), onUserEarnedReward, onAdClosed);
 }
 
-bool ORVAdManager::ShowInterstitialInHouse(Action OnShowCompleted, Action onAdClosed) {
-    return PlayInterstitial(ReadyInHouse(&Provider::IsInterstitialAdsReady), std::move(OnShowCompleted),
-                            std::move(onAdClosed));
+bool ORVAdManager::ShowInterstitialInHouse(const Action& OnShowCompleted, const Action& onAdClosed) {
+    return PlayInterstitial(ReadyInHouse(&Provider::IsInterstitialAdsReady), OnShowCompleted, onAdClosed);
 }
 
-bool ORVAdManager::ShowInterstitialOutHouse(Action OnShowCompleted, Action onAdClosed) {
-    return PlayInterstitial(ReadyOutHouse(&Provider::IsInterstitialAdsReady), std::move(OnShowCompleted),
-                            std::move(onAdClosed));
+bool ORVAdManager::ShowInterstitialOutHouse(const Action& OnShowCompleted, const Action& onAdClosed) {
+    return PlayInterstitial(ReadyOutHouse(&Provider::IsInterstitialAdsReady), OnShowCompleted, onAdClosed);
 }
 
-bool ORVAdManager::PlayVideo(Provider* provider, Action onUserEarnedReward, Action onAdClosed) {
-    if (provider) provider->ShowVideoAds(std::move(onUserEarnedReward), std::move(onAdClosed));
+bool ORVAdManager::PlayVideo(Provider* provider, const Action& onUserEarnedReward, const Action& onAdClosed) {
+    if (provider) provider->ShowVideoAds(onUserEarnedReward, onAdClosed);
     return provider != nullptr;
 }
 
-bool ORVAdManager::PlayInterstitial(Provider* provider, Action OnShowCompleted, Action onAdClosed) {
+bool ORVAdManager::PlayInterstitial(Provider* provider, const Action& OnShowCompleted, const Action& onAdClosed) {
     if (!provider) return false;
-    provider->ShowInterstitial(std::move(onAdClosed));
+    provider->ShowInterstitial(onAdClosed);
     Notify(OnShowCompleted);
     return true;
 }

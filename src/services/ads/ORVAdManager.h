@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "services/ads/AdInhouseController.h"
@@ -19,20 +20,20 @@ public:
     virtual bool CanShowAds(const std::string& /*adsName*/) { return true; }
     virtual bool IsRewardVideoAdsReady();
     virtual bool IsInterstitialReady();
-    virtual void ShowVideoAds(Action onUserEarnedReward, Action onAdClosed);
+    virtual void ShowVideoAds(const Action& onUserEarnedReward, const Action& onAdClosed);
     /// `OnShowCompleted` runs as soon as a show has begun.
-    virtual void ShowInterstitial(Action OnShowCompleted, Action onAdClosed);
+    virtual void ShowInterstitial(const Action& OnShowCompleted, const Action& onAdClosed);
 
     // These pass the server's choice by, and say whether an ad was shown.
-    bool ShowVideoAdsInHouse(Action onUserEarnedReward, Action onAdClosed);
-    bool ShowVideoAdsOutHouse(Action onUserEarnedReward, Action onAdClosed);
-    bool ShowInterstitialInHouse(Action OnShowCompleted, Action onAdClosed);
-    bool ShowInterstitialOutHouse(Action OnShowCompleted, Action onAdClosed);
+    bool ShowVideoAdsInHouse(const Action& onUserEarnedReward, const Action& onAdClosed);
+    bool ShowVideoAdsOutHouse(const Action& onUserEarnedReward, const Action& onAdClosed);
+    bool ShowInterstitialInHouse(const Action& OnShowCompleted, const Action& onAdClosed);
+    bool ShowInterstitialOutHouse(const Action& OnShowCompleted, const Action& onAdClosed);
 
 protected:
     /// Without a house-ad controller, only the networks are used.
     explicit ORVAdManager(engine::Ref<AdInhouseController> adInhouseController)
-        : adInhouseController(adInhouseController) {}
+        : adInhouseController(std::move(adInhouseController)) {}
 
     void OnStarted() override;
 
@@ -56,8 +57,8 @@ private:
     void CollectNetworks(const engine::Node& node);
     Provider* ReadyOutHouse(ReadyTest isReady) const;
     Provider* ReadyInHouse(ReadyTest isReady) const;
-    static bool PlayVideo(Provider* provider, Action onUserEarnedReward, Action onAdClosed);
-    static bool PlayInterstitial(Provider* provider, Action OnShowCompleted, Action onAdClosed);
+    static bool PlayVideo(Provider* provider, const Action& onUserEarnedReward, const Action& onAdClosed);
+    static bool PlayInterstitial(Provider* provider, const Action& OnShowCompleted, const Action& onAdClosed);
     void Route(const Show& show);
     void ShowInHouseFirst(const Show& show);
     void ShowOutHouseFirst(const Show& show);

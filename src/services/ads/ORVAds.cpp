@@ -1,5 +1,7 @@
 #include "services/ads/ORVAds.h"
 
+#include <utility>
+
 #include "platform/Services.h"
 #include "platform/outside/Device.h"
 #include "services/core/DomainHelper.h"
@@ -17,7 +19,7 @@ std::string AdsUrl(const char* path, ORVAdsType type = {}) {
 }  // namespace
 
 // The request routine reports an exception from a success callback as an error, so that case ends in the default too.
-void ORVAds::GetConfig(std::function<void(const AdsConfig&)> callBack) {
+void ORVAds::GetConfig(const std::function<void(const AdsConfig&)>& callBack) {
     const auto deliver = [callBack](const std::optional<AdsConfig>& config) {
         Notify(callBack, config.value_or(AdsConfig()));
     };
@@ -26,21 +28,21 @@ void ORVAds::GetConfig(std::function<void(const AdsConfig&)> callBack) {
                        [deliver](std::int64_t, const std::string&) { deliver(std::nullopt); });
 }
 
-void ORVAds::LoadAds(ORVAdsType type, std::function<void(const std::optional<Campaign>&)> onComplete,
+void ORVAds::LoadAds(ORVAdsType type, const std::function<void(const std::optional<Campaign>&)>& onComplete,
                      ErrorCallback errorCallback) {
     ORVBehaviour::Send(RequestInfo::Get(AdsUrl("/api/ads/load?type={}", type)),
                        onComplete ? ORVSerializer::Decoding<Campaign>("Campaign", onComplete) : TextCallback(),
-                       errorCallback);
+                       std::move(errorCallback));
 }
 
-void ORVAds::ActionAds(AdsActionType act, ORVAdsType type, const std::string& campId, Action onComplete,
+void ORVAds::ActionAds(AdsActionType act, ORVAdsType type, const std::string& campId, const Action& onComplete,
                        ErrorCallback errorCallback) {
     ORVBehaviour::Send(
         ORVRequestResolver::Resolve(AdsUrl("/api/ads/interact"), ActionAdsData{campId, act, type}),
-        [onComplete](const std::string&) { Notify(onComplete); }, errorCallback);
+        [onComplete](const std::string&) { Notify(onComplete); }, std::move(errorCallback));
 }
 
-void ORVAds::GetAdSource(ORVAdsType type, std::function<void(AdSourceType)> onComplete) {
+void ORVAds::GetAdSource(ORVAdsType type, const std::function<void(AdSourceType)>& onComplete) {
     const auto deliver = [onComplete](const std::string& reply) {
         const std::optional<int> source = Utils::ParseInteger<int>(reply);
         Notify(onComplete, source ? static_cast<AdSourceType>(*source) : AdSourceType::OutHouse);

@@ -11,14 +11,14 @@ namespace ORV {
 class ORVAds {
 public:
     /// Any failure gives the default configuration.
-    static void GetConfig(std::function<void(const AdsConfig&)> callBack);
-    static void LoadAds(ORVAdsType type, std::function<void(const std::optional<Campaign>&)> onComplete,
+    static void GetConfig(const std::function<void(const AdsConfig&)>& callBack);
+    static void LoadAds(ORVAdsType type, const std::function<void(const std::optional<Campaign>&)>& onComplete,
                         ErrorCallback errorCallback = {});
     /// Reports a show or a click.
-    static void ActionAds(AdsActionType act, ORVAdsType type, const std::string& campId, Action onComplete = {},
+    static void ActionAds(AdsActionType act, ORVAdsType type, const std::string& campId, const Action& onComplete = {},
                           ErrorCallback errorCallback = {});
     /// Asks which kind of ad to try first. Any failure gives out-house.
-    static void GetAdSource(ORVAdsType type, std::function<void(AdSourceType)> onComplete);
+    static void GetAdSource(ORVAdsType type, const std::function<void(AdSourceType)>& onComplete);
 
     /// Opens an ad's link if it leads to the web or a store.
     static void OpenInstallLink(const ORVAdsData& ad);

@@ -31,12 +31,12 @@ void Notify(const Callback& callback, const Args&... args) {
 }
 
 /// For endpoints that answer "1" to accept; any other reply is a refusal.
-inline TextCallback ExpectAcceptance(Action onSuccess, ErrorCallback onError) {
+inline TextCallback ExpectAcceptance(const Action& onSuccess, const ErrorCallback& onError) {
     return [=](const std::string& reply) { reply == "1" ? Notify(onSuccess) : Notify(onError, status::kRefused, ""); };
 }
 
 /// Reports an exception from `handle`, such as a reply it cannot read, as a refusal.
-inline TextCallback RefuseOnFailure(ErrorCallback onError, TextCallback handle) {
+inline TextCallback RefuseOnFailure(const ErrorCallback& onError, const TextCallback& handle) {
     return [=](const std::string& reply) {
         try {
             handle(reply);

@@ -10,8 +10,8 @@ std::string ORVApp::GetUpdateUrl() {
     return DomainHelper::Active().domainORV + "/api/app/getUpdate";
 }
 
-void ORVApp::GetUpdate(const std::string& lang, std::function<void(const UpdateInfo&)> onSuccess,
-                       Action nothingUpdateCallBack, ErrorCallback errorCallback) {
+void ORVApp::GetUpdate(const std::string& lang, const std::function<void(const UpdateInfo&)>& onSuccess,
+                       const Action& nothingUpdateCallBack, const ErrorCallback& errorCallback) {
     ORVBehaviour* sdk = ORVBehaviour::GetInstance();
     if (!sdk) return;
     const LoginInfo& login = sdk->GetLoginInfo();
@@ -27,7 +27,7 @@ std::string ORVApp::SetSDKVersionUrl() {
     return DomainHelper::Active().domainORV + "/api/app/setSDKVersion";
 }
 
-void ORVApp::SetSDKVersion(const SDKVersion& sdkVersion, Action onSuccess, ErrorCallback errorCallback) {
+void ORVApp::SetSDKVersion(const SDKVersion& sdkVersion, const Action& onSuccess, const ErrorCallback& errorCallback) {
     ORVBehaviour::Send(ORVRequestResolver::Resolve(SetSDKVersionUrl(), sdkVersion),
                        RefuseOnFailure(errorCallback, ExpectAcceptance(onSuccess, errorCallback)), errorCallback,
                        Authentication::Optional);

@@ -12,10 +12,11 @@ public:
     static std::string GetUpdateUrl();
     static std::string SetSDKVersionUrl();
     /// Asks whether a newer version exists; `lang` is the language of its message.
-    static void GetUpdate(const std::string& lang, std::function<void(const UpdateInfo&)> onSuccess,
-                          Action nothingUpdateCallBack, ErrorCallback errorCallback);
+    static void GetUpdate(const std::string& lang, const std::function<void(const UpdateInfo&)>& onSuccess,
+                          const Action& nothingUpdateCallBack, const ErrorCallback& errorCallback);
 
-    static void SetSDKVersion(const SDKVersion& sdkVersion, Action onSuccess = {}, ErrorCallback errorCallback = {});
+    static void SetSDKVersion(const SDKVersion& sdkVersion, const Action& onSuccess = {},
+                              const ErrorCallback& errorCallback = {});
 };
 
 }  // namespace ORV

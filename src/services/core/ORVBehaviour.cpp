@@ -111,7 +111,7 @@ engine::Routine ORVBehaviour::CountSeconds() {
 
 // Configuration
 
-void ORVBehaviour::GetConfig(ConfigCallback onSuccess, const std::string& deviceId) {
+void ORVBehaviour::GetConfig(const ConfigCallback& onSuccess, const std::string& deviceId) {
     ResetLoginInfo(deviceId);
     if (!Utils::IsOnline()) return ApplyDefaultConfig(onSuccess);
 

@@ -50,7 +50,7 @@ public:
     // Configuration
 
     /// Always ends in `onSuccess`: with the default configuration when the server's cannot be had.
-    void GetConfig(ConfigCallback onSuccess, const std::string& deviceId = {});
+    void GetConfig(const ConfigCallback& onSuccess, const std::string& deviceId = {});
     const std::optional<ConfigResponse>& GetCurrentConfig() const { return _currentConfig; }
     Environment GetEnvironment() const { return _environment; }
     void SetEnvironment(Environment environment);

@@ -13,6 +13,7 @@ class ORVRequestResolver {
 public:
     /// The request that posts `input` to `url`.
     template <class T>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): it misses a move in a branch of `if constexpr`.
     static RequestInfo Resolve(std::string url, const T& input) {
         if constexpr (std::same_as<T, EventPage> || std::same_as<T, LoginInfo>) {
             return RequestInfo::Post(std::move(url), ToMessagePack(input), RequestInfo::kMessagePack);

@@ -11,7 +11,7 @@ std::string ORVTime::TimeUrl() {
     return DomainHelper::Active().domainORV + "/api/time/utctime";
 }
 
-void ORVTime::GetUTCTime(std::function<void(platform::Instant)> onSuccess, TextCallback onFail) {
+void ORVTime::GetUTCTime(const std::function<void(platform::Instant)>& onSuccess, const TextCallback& onFail) {
     const auto onError = [onFail](std::int64_t, const std::string& text) { Notify(onFail, text); };
     const auto handle = [onSuccess](const std::string& reply) {
         const auto ticks = Utils::ParseInteger<std::int64_t>(reply);

@@ -10,7 +10,7 @@ class ORVTime {
 public:
     static std::string TimeUrl();
     /// A reply that is not a number calls neither callback.
-    static void GetUTCTime(std::function<void(platform::Instant)> onSuccess, TextCallback onFail = {});
+    static void GetUTCTime(const std::function<void(platform::Instant)>& onSuccess, const TextCallback& onFail = {});
 };
 
 }  // namespace ORV

@@ -95,7 +95,7 @@ void EventBackgroundService::AddToBatch(EventPage& page, EventItem event) {
     page.push_back(std::move(event));
 }
 
-void EventBackgroundService::Save(Pages pages) {
+void EventBackgroundService::Save(const Pages& pages) {
     bool writable = true;
     for (const EventPage& page : pages) {
         writable = writable && WriteFileService::WriteFileSync(sdk.GetApplicationFolder(), page);

@@ -46,7 +46,7 @@ private:
     Pages DrainQueue();
     /// Stamps the event with the install channel.
     void AddToBatch(EventPage& page, EventItem event);
-    void Save(Pages pages);
+    void Save(const Pages& pages);
 
     bool CanSendEvents() const;
     engine::Routine SendEventBatchBackgroundThread(const EventPage& page, bool& delivered);

@@ -1,5 +1,7 @@
 #include "services/ranking/ORVLeaderboard.h"
 
+#include <utility>
+
 #include "services/core/DomainHelper.h"
 #include "services/core/ORVBehaviour.h"
 #include "services/core/ORVRequestResolver.h"
@@ -19,19 +21,19 @@ std::string ORVLeaderboard::GetLeaderboardGlobalUrl() {
     return DomainHelper::Active().domainGame + "/api/leaderboard/global";
 }
 
-void ORVLeaderboard::GetLeaderBoardGlobal(std::function<void(const LeaderboardInfo&)> onComplete,
+void ORVLeaderboard::GetLeaderBoardGlobal(const std::function<void(const LeaderboardInfo&)>& onComplete,
                                           ErrorCallback errorCallback) {
     const auto handle = [onComplete](const std::string& reply) {
         Notify(onComplete, LeaderboardInfo::From(platform::FromJsonText<LeaderboardInfoRaw>(reply)));
     };
-    ORVBehaviour::Send(RequestInfo::Get(GetLeaderboardGlobalUrl()), handle, errorCallback);
+    ORVBehaviour::Send(RequestInfo::Get(GetLeaderboardGlobalUrl()), handle, std::move(errorCallback));
 }
 
 std::string ORVLeaderboard::UpdateScoreUrl() {
     return DomainHelper::Active().domainGame + "/api/leaderboard/update";
 }
 
-void ORVLeaderboard::UpdateScore(std::int64_t score, Action onComplete, ErrorCallback errorCallback) {
+void ORVLeaderboard::UpdateScore(std::int64_t score, const Action& onComplete, const ErrorCallback& errorCallback) {
     ORVBehaviour::Send(ORVRequestResolver::Resolve(UpdateScoreUrl(), LeaderboardUpdateScoreRequest{score}),
                        ExpectAcceptance(onComplete, errorCallback), errorCallback);
 }

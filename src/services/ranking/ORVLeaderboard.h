@@ -10,9 +10,9 @@ class ORVLeaderboard {
 public:
     static std::string GetLeaderboardGlobalUrl();
     static std::string UpdateScoreUrl();
-    static void GetLeaderBoardGlobal(std::function<void(const LeaderboardInfo&)> onComplete,
+    static void GetLeaderBoardGlobal(const std::function<void(const LeaderboardInfo&)>& onComplete,
                                      ErrorCallback errorCallback = {});
-    static void UpdateScore(std::int64_t score, Action onComplete, ErrorCallback errorCallback = {});
+    static void UpdateScore(std::int64_t score, const Action& onComplete, const ErrorCallback& errorCallback = {});
 };
 
 }  // namespace ORV

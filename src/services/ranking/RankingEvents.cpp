@@ -1,5 +1,7 @@
 #include "services/ranking/RankingEvents.h"
 
+#include <utility>
+
 #include "services/core/DomainHelper.h"
 #include "services/core/ORVBehaviour.h"
 #include "services/core/ORVRequestResolver.h"
@@ -35,11 +37,12 @@ TextCallback UnpackList(ListCallback<Record> onComplete) {
 template <RankingType kType>
 void RankingEvents<kType>::GetFinishEvents(ListCallback<EventFinishedData> onComplete, ErrorCallback errorCallback) {
     ORVBehaviour::Send(RequestInfo::Get(RankingUrl("finishes?rankingType={}", static_cast<int>(kType))),
-                       UnpackList<EventFinishedRawData>(onComplete), errorCallback);
+                       UnpackList<EventFinishedRawData>(std::move(onComplete)), std::move(errorCallback));
 }
 
 template <RankingType kType>
-void RankingEvents<kType>::ClaimReward(const std::string& eventId, Action onSuccess, ErrorCallback errorCallback) {
+void RankingEvents<kType>::ClaimReward(const std::string& eventId, const Action& onSuccess,
+                                       const ErrorCallback& errorCallback) {
     ORVBehaviour::Send(RequestInfo::Get(RankingUrl("claim/{}?rankingType={}", eventId, static_cast<int>(kType))),
                        ExpectAcceptance(onSuccess, errorCallback), errorCallback);
 }
@@ -47,13 +50,14 @@ void RankingEvents<kType>::ClaimReward(const std::string& eventId, Action onSucc
 template class RankingEvents<RankingType::Timeline>;
 template class RankingEvents<RankingType::Progress>;
 
-void ORVEventProgress::GetEventData(const std::string& triggerPoint, std::function<void(const EventData&)> onEventExist,
+void ORVEventProgress::GetEventData(const std::string& triggerPoint,
+                                    const std::function<void(const EventData&)>& onEventExist,
                                     ErrorCallback errorCallback) {
     const auto handle = [onEventExist](const std::optional<EventRawData>& raw) {
         if (raw) Notify(onEventExist, EventData::From(*raw));
     };
     ORVBehaviour::Send(RequestInfo::Get(RankingUrl("events?rankingType=2&triggerPoint={}", triggerPoint)),
-                       ORVSerializer::Decoding<EventRawData>("EventRawData", handle), errorCallback);
+                       ORVSerializer::Decoding<EventRawData>("EventRawData", handle), std::move(errorCallback));
 }
 
 void ORVEventProgress::UpdateScore(const std::string& eventId, int score) {
@@ -67,13 +71,13 @@ void ORVEventProgress::UpdateScore(const std::string& eventId, int score) {
 void ORVEventTimeline::GetActiveEventsData(double ratingPoint, ListCallback<EventData> onComplete,
                                            ErrorCallback errorCallback) {
     ORVBehaviour::Send(RequestInfo::Get(RankingUrl("events?rankingType=1&ratingPoint={}", ratingPoint)),
-                       UnpackList<EventRawData>(onComplete), errorCallback);
+                       UnpackList<EventRawData>(std::move(onComplete)), std::move(errorCallback));
 }
 
 void ORVEventTimeline::UpdateScoreAndGetLeaderBoard(const std::string& eventId, int score,
                                                     ListCallback<UserData> onComplete, ErrorCallback errorCallback) {
     ORVBehaviour::Send(RequestInfo::Post(RankingUrl("leaderboard/{}?score={}&rankingType=1", eventId, score)),
-                       UnpackList<std::string>(onComplete), errorCallback);
+                       UnpackList<std::string>(std::move(onComplete)), std::move(errorCallback));
 }
 
 }  // namespace ORV

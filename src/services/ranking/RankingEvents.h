@@ -16,14 +16,15 @@ template <RankingType kType>
 class RankingEvents {
 public:
     static void GetFinishEvents(ListCallback<EventFinishedData> onComplete, ErrorCallback errorCallback = {});
-    static void ClaimReward(const std::string& eventId, Action onSuccess, ErrorCallback errorCallback = {});
+    static void ClaimReward(const std::string& eventId, const Action& onSuccess,
+                            const ErrorCallback& errorCallback = {});
 };
 
 /// Events that open when the player reaches a trigger point.
 class ORVEventProgress : public RankingEvents<RankingType::Progress> {
 public:
     /// Calls nothing when there is no such event.
-    static void GetEventData(const std::string& triggerPoint, std::function<void(const EventData&)> onEventExist,
+    static void GetEventData(const std::string& triggerPoint, const std::function<void(const EventData&)>& onEventExist,
                              ErrorCallback errorCallback = {});
     /// A score that follows the last one too soon is dropped.
     static void UpdateScore(const std::string& eventId, int score);

@@ -43,11 +43,11 @@ UserData UserData::From(const std::string& row) {
 }
 
 EventData EventData::From(const EventRawData& raw) {
-    return {raw, ConvertAll<RewardTopData>(raw.rewards)};
+    return {static_cast<const EventHeader&>(raw), ConvertAll<RewardTopData>(raw.rewards)};
 }
 
 EventFinishedData EventFinishedData::From(const EventFinishedRawData& raw) {
-    return {raw, ConvertAll<UserData>(raw.topPlayerRawDatas)};
+    return {static_cast<const EventOutcome&>(raw), ConvertAll<UserData>(raw.topPlayerRawDatas)};
 }
 
 LeaderboardItem LeaderboardItem::From(const std::string& row) {
@@ -58,7 +58,7 @@ LeaderboardItem LeaderboardItem::From(const std::string& row) {
 }
 
 LeaderboardInfo LeaderboardInfo::From(const LeaderboardInfoRaw& raw) {
-    return {raw, ConvertAll<LeaderboardItem>(raw.leaderboard)};
+    return {static_cast<const LeaderboardStanding&>(raw), ConvertAll<LeaderboardItem>(raw.leaderboard)};
 }
 
 }  // namespace ORV

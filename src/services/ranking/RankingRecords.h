@@ -199,6 +199,7 @@ struct LeaderboardInfo : LeaderboardStanding {
 template <class Record, class Raw>
 std::vector<Record> ConvertAll(const std::vector<Raw>& raws) {
     std::vector<Record> records;
+    records.reserve(raws.size());
     for (const Raw& raw : raws) records.push_back(Record::From(raw));
     return records;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "services/ads/ORVAdManager.h"
 #include "services/samples/SamplePage.h"
 
@@ -8,7 +10,7 @@ namespace ORV::samples {
 /// The sample's router. The first one started outlasts scenes, and later ones remove themselves.
 class CustomAdsController : public ORVAdManager {
 public:
-    explicit CustomAdsController(Ref<AdInhouseController> houseAds) : ORVAdManager(houseAds) {}
+    explicit CustomAdsController(Ref<AdInhouseController> houseAds) : ORVAdManager(std::move(houseAds)) {}
 
     static inline Ref<CustomAdsController> Instance;
 

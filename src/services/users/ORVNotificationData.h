@@ -17,10 +17,10 @@ class ORVNotificationData {
 public:
     static void ClaimNotificationData(const std::string& notificationId,
                                       std::function<void(const std::optional<NotificationDataItem>&)> onSuccess,
-                                      ErrorCallback errorCallBack);
+                                      const ErrorCallback& errorCallBack);
     static void ClaimNotificationDatas(const std::vector<std::string>& notificationIds,
                                        std::function<void(const std::vector<NotificationDataItem>&)> onSuccess,
-                                       ErrorCallback errorCallBack);
+                                       const ErrorCallback& errorCallBack);
 };
 
 }  // namespace ORV

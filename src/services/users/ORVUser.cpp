@@ -67,12 +67,14 @@ engine::Routine ORVUser::IEDelaySetProperty() {
 void ORVUser::GetProperties(const std::vector<PropertyPreset>& fields, TextCallback onSuccess,
                             ErrorCallback errorCallBack) {
     std::vector<std::string> names;
+    names.reserve(fields.size());
     for (const PropertyPreset field : fields) names.push_back(platform::EscapeUrl(NameOf(field)));
     ORVBehaviour::Send(RequestInfo::Get(fmt::format("{}/api/user/properties?fields={}", Host(), fmt::join(names, ","))),
                        std::move(onSuccess), std::move(errorCallBack));
 }
 
-void ORVUser::GetProperties(std::function<void(const UserProperties&)> onSuccess, ErrorCallback errorCallBack) {
+void ORVUser::GetProperties(const std::function<void(const UserProperties&)>& onSuccess,
+                            const ErrorCallback& errorCallBack) {
     const auto handle = [=](const std::string& reply) {
         if (reply.empty()) return Notify(errorCallBack, status::kRefused, "Not Found Data");
         Notify(onSuccess, platform::FromJsonText<UserProperties>(reply));

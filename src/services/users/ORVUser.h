@@ -48,7 +48,8 @@ public:
     /// Gives the reply as it came. No fields means all of them.
     static void GetProperties(const std::vector<PropertyPreset>& fields, TextCallback onSuccess,
                               ErrorCallback errorCallBack);
-    static void GetProperties(std::function<void(const UserProperties&)> onSuccess, ErrorCallback errorCallBack);
+    static void GetProperties(const std::function<void(const UserProperties&)>& onSuccess,
+                              const ErrorCallback& errorCallBack);
 
     static void UpdateInstallChannel(const std::string& installChannel, const std::string& userClassify,
                                      ErrorCallback errorCallBack = {});

@@ -19,9 +19,9 @@ protected:
 
     std::vector<std::string> Lines(std::string_view markup, float width) {
         std::vector<std::string> lines;
+        const auto at = [&](size_t index) { return text.characters.begin() + static_cast<std::ptrdiff_t>(index); };
         for (const TextLayout::Line& line : Make(markup, {.width = width}).lines) {
-            lines.push_back(
-                RichText{{text.characters.begin() + line.begin, text.characters.begin() + line.end}}.Words());
+            lines.push_back(RichText{{at(line.begin), at(line.end)}}.Words());
         }
         return lines;
     }

@@ -91,7 +91,7 @@ TEST_F(TextTest, ADamagedTableNamesItsLines) {
 std::string Places(const std::string& text) {
     std::string places;
     for (char digit = '0'; digit <= '9'; ++digit) {
-        if (text.find(std::string{'{', digit, '}'}) != text.npos) places += digit;
+        if (text.find(std::string{'{', digit, '}'}) != std::string::npos) places += digit;
     }
     return places;
 }

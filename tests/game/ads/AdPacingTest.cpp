@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/ads/AdsController.h"
 #include "game/config/PlayerClassifyController.h"
 #include "platform/files/RecordFile.h"
@@ -14,7 +16,7 @@ class AdPacingTest : public support::GameFixture {
 protected:
     static void Use(AdsSetting offer, AdsFullCondition rules = {}) {
         PlayerClassifyData& data = PlayerClassifyController::Instance().playerClassifyData;
-        data.adsSettingsCollection[0].adsSettings = {offer, {"no_interstitial", 1, 100}};
+        data.adsSettingsCollection[0].adsSettings = {std::move(offer), {"no_interstitial", 1, 100}};
         data.adsFullConditions[0] = rules;
         AdsController::InitAds();
     }
@@ -84,8 +86,8 @@ TEST_F(AdPacingTest, VideosOpenAfterLevelThreeAndOnlyOnline) {
 TEST_F(AdPacingTest, InterstitialsSkipRequestsAndSpareEarlyLevels) {
     const struct {
         AdsFullCondition rules;
-        int type, chapter, level;
-        const char* answers;
+        int type = 0, chapter = 0, level = 0;
+        const char* answers = nullptr;
     } cases[] = {
         {{.WinCount = 2}, AdsController::kWin, 3, 20, "--Y--Y"},
         {{.FailCount = 1, .WinCount = 9}, AdsController::kFail, 3, 20, "-Y-Y-Y"},

@@ -1,4 +1,5 @@
 #include <thread>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
@@ -50,7 +51,8 @@ protected:
     ~HouseAdsTest() override { app.reset(); }
 
     void Offer(std::vector<AdsElement> elements, int version = 1, std::string target = "market://details?id=other") {
-        const AdsCampaign campaign{.id = "c1", .targetUrl = target, .arrImages = elements, .time = version};
+        const AdsCampaign campaign{
+            .id = "c1", .targetUrl = std::move(target), .arrImages = std::move(elements), .time = version};
         server.Answer("/api/camp/get", 200, platform::ToJsonText(AdsCampaignCollection{.result = {{campaign}}}));
     }
 

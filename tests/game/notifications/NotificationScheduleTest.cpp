@@ -59,8 +59,8 @@ TEST(NotificationSchedule, WholeScheduleOfAFixedDate) {
         expected.push_back(fmt::format("afday{} 2025-03-{:02} 12:00 #8", index, index + 1));
         expected.push_back(fmt::format("evday{} 2025-03-{:02} 19:00 #9", index, index + 1));
     }
-    expected.push_back("Energ 2025-03-02 11:30 #3");
-    expected.push_back("IceCream 2025-03-02 12:00 #3");
+    expected.emplace_back("Energ 2025-03-02 11:30 #3");
+    expected.emplace_back("IceCream 2025-03-02 12:00 #3");
     EXPECT_EQ(Plan(inputs), expected);
 }
 

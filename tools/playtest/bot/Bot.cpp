@@ -32,7 +32,7 @@ std::optional<Vec2> Bot::NextTap() {
 
     for (const Target& target : targets) {
         if (now - wantedSince[target.subject] < kReactionSeconds) continue;
-        nextTap = Time::RealNow() + secondsPerTap * (target.isDouble ? 2 : 1);
+        nextTap = Time::RealNow() + secondsPerTap * (target.isDouble ? 2.f : 1.f);
         // There is no use in looking until just in time to react.
         nextLook = std::max(nextLook, nextTap - kReactionSeconds);
         wantedSince.clear();

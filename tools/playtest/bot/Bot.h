@@ -20,7 +20,7 @@ public:
 private:
     /// A place worth tapping, most pressing first.
     struct Target {
-        const engine::Object* subject;
+        const engine::Object* subject = nullptr;
         engine::Vec2 point;
         bool isDouble = false;
     };

@@ -21,7 +21,7 @@ std::vector<game::LevelData> ShippedLevels(int restaurantId);
 /// asks, and follows the recommended upgrades as far as the gold goes.
 class Career {
 public:
-    explicit Career(game::RestaurantData restaurant);
+    explicit Career(game::RestaurantData record);
 
     /// Each level until it gives its key, then what is left, pass by pass. An event's levels are played once.
     static std::vector<Play> Order(const std::vector<game::LevelData>& levels);

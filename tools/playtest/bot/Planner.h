@@ -14,9 +14,9 @@ namespace playtest {
 
 /// A tap that would help.
 struct Wish {
-    const game::Station* station;
+    const game::Station* station = nullptr;
     /// Lower is more pressing.
-    float rank;
+    float rank = 0;
     bool isDouble = false;
 };
 

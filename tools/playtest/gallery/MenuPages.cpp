@@ -62,7 +62,7 @@ void AddRestaurantPanels(Gallery& gallery) {
 }
 
 void AddOtherPanels(Gallery& gallery) {
-    const auto add = [&gallery](const std::string& name, Action open) {
+    const auto add = [&gallery](const std::string& name, const Action& open) {
         gallery.Add("menu/" + name, [open](Session& session) {
             RunScript(session, OnMenu("2-6"), "the way to the menu");
             open();

@@ -21,7 +21,7 @@ constexpr float kSettleSeconds = 0.7f;
 
 /// Runs `open` over a backdrop for a player of that kind, and then taps.
 Gallery::Staging Stage(LoginType login, Action open, std::vector<std::string> taps = {}) {
-    return [=](Session& session) {
+    return [login, open = std::move(open), taps = std::move(taps)](Session& session) {
         session.StartEmpty().AddCanvas("Hud").AddChild("Backdrop").Add<Image>("backdrops/login/scene");
         SetLoginType(login);
         open();

@@ -74,7 +74,7 @@ struct HintCause {
 };
 
 void AddHintPage(Gallery& gallery, const std::string& name, HintCause cause) {
-    gallery.Add("tutorials/" + name, [cause](Session& session) {
+    gallery.Add("tutorials/" + name, [cause = std::move(cause)](Session& session) {
         constexpr int kSeat = 2;
         LevelData& level = ChooseLevel(session, {1, 1});
         if (cause.rules) cause.rules(level);
@@ -131,7 +131,7 @@ void AddPointerPage(Gallery& gallery, const std::string& name, const std::string
 }
 
 /// A pointer that `spawn` puts on the first restaurant's panel.
-void AddPanelPointerPage(Gallery& gallery, const std::string& name, const std::string& steps, Action spawn) {
+void AddPanelPointerPage(Gallery& gallery, const std::string& name, const std::string& steps, const Action& spawn) {
     gallery.Add("tutorials/" + name, [steps, spawn](Session& session) {
         RunScript(session, "progress 1-12\nmenu\ntap Restaurant1\nwait 1\n" + steps);
         spawn();
@@ -172,7 +172,7 @@ const Gallery::Pages pages([](Gallery& gallery) {
     // The hint of a broken condition, at the first level that forbids losing a guest, with the rule's hint passed over.
     AddGuestHintPage(gallery, "violation", 13, {.skin = 107, .foodOrders = {1100}, .waitTimePercent = 0.2f},
                      "ConditionViolatePanel", 23);
-    const auto about = [](Message message) { return [message](const SeatController&) { return message; }; };
+    const auto about = [](const Message& message) { return [message](const SeatController&) { return message; }; };
     AddHintPage(gallery, "condition",
                 {.rules = [](LevelData& level) { std::ranges::fill(level.conditionType, ConditionCode::NoUnserved); }});
     AddHintPage(gallery, "time_limit", {.rules = [](LevelData& level) {

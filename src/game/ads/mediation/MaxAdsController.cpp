@@ -6,10 +6,9 @@
 namespace game {
 
 void MaxAdsController::OnCreated() {
-    Singleton::OnCreated();
-    if (instance != this) return DestroyComponent();
+    if (instance && instance != this) return DestroyComponent();
     GetAdSettingORV();
-    BaseMaxAdsController::OnCreated();
+    Singleton::OnCreated();
 }
 
 void MaxAdsController::GetAdSettingORV() {

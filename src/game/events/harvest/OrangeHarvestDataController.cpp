@@ -16,7 +16,7 @@ void OrangeHarvestDataController::LoadDefaultItemOrangeData() {
 }
 
 int OrangeHarvestDataController::GetItemOrangeHarvestLength() {
-    return std::min<int>(std::ssize(Data().ItemOrangeHarvest), OrangeHarvestEventData::kTiers);
+    return std::min(static_cast<int>(Data().ItemOrangeHarvest.size()), OrangeHarvestEventData::kTiers);
 }
 
 }  // namespace game

@@ -39,7 +39,6 @@ private:
     void FillButtonPreLevelPlay() const;
     /// Shows the box of the next tier, if one is left.
     void CheckBoxRewardEnable() const;
-    bool IsRunning() const { return event.IsShown() && GetActiveEvent() && !event.IsDone(); }
 
     Ref<ui::ProgressBar> prgImg;
     Ref<Image> imgBoxReward;

@@ -17,7 +17,8 @@ constexpr float kBarLength = 1040;
 constexpr Vec2 kOrchardSize{1300, 500};
 constexpr Vec2 kTreePlaces[] = {{-190, -170}, {130, -200}, {450, -170}};
 constexpr Vec2 kCanPlace{-500, -110};
-constexpr auto& kBoxes = OrangeHarvestEventController::kBoxes;
+using Harvest = OrangeHarvestEventController;
+constexpr auto& kBoxes = Harvest::kBoxes;
 
 float ShareOf(int wins) {
     return static_cast<float>(std::clamp(wins, 0, kSteps)) / kSteps;
@@ -26,10 +27,10 @@ float ShareOf(int wins) {
 }  // namespace
 
 void OrangeHarvestPanelController::OnOpened() {
-    GrowTrees(harvest.Harvested() + 1);
+    GrowTrees(Harvest::Harvested() + 1);
     if (harvest.IsRipe()) {
         StartRoutine(FillClaimRewardPreCountLevel());
-    } else if (Prefs().GetInt(harvest.kFirstLossKey) == 1) {
+    } else if (Prefs().GetInt(Harvest::kFirstLossKey) == 1) {
         StartRoutine(ExplainDrops());
     } else {
         StartRoutine(ShowFirstTutorial(banner));
@@ -38,13 +39,13 @@ void OrangeHarvestPanelController::OnOpened() {
 
 Routine OrangeHarvestPanelController::ExplainDrops() {
     co_await Settle();
-    ShowHint("harvest.rule3", *drops, [] { Prefs().SetInt(OrangeHarvestEventController::kFirstLossKey, 2); });
+    ShowHint("harvest.rule3", *drops, [] { Prefs().SetInt(Harvest::kFirstLossKey, 2); });
 }
 
 Routine OrangeHarvestPanelController::FillClaimRewardPreCountLevel() {
     if (!Commit()) co_return;
-    const int tier = harvest.Harvested();
-    const bool isPastLastTier = event.Points() > Tables::GetItemOrangeHarvestData(harvest.kTiers - 1).levelCount;
+    const int tier = Harvest::Harvested();
+    const bool isPastLastTier = event.Points() > Tables::GetItemOrangeHarvestData(Harvest::kTiers - 1).levelCount;
     const int wins = isPastLastTier ? kSteps : std::min(event.Points(), kSteps);
     btnGO->SetActive(false);
     ui::Pulse(boxRewards[tier]->GetNode(), 0.1f, 1);
@@ -57,7 +58,7 @@ Routine OrangeHarvestPanelController::FillClaimRewardPreCountLevel() {
 }
 
 Routine OrangeHarvestPanelController::BTN_Claim_Reward() {
-    const int tier = harvest.Harvested();
+    const int tier = Harvest::Harvested();
     co_await WaterTrees();
     GrowTrees(tier + 2);
     AudioController::PlaySfx("sfx/harvest");
@@ -113,7 +114,7 @@ void OrangeHarvestPanelController::BTN_Click_Tooltips(int tier) const {
 
 void OrangeHarvestPanelController::Build() {
     Node& content = AddEventFrame("events/orchard/grove", kOrchardSize, ui::Hue::Green);
-    btnGO->SetActive(harvest.Harvested() < harvest.kTiers);
+    btnGO->SetActive(Harvest::Harvested() < Harvest::kTiers);
     AddOrchard();
     AddBar(ui::AddBox(content, {kOrchardSize.x, 200}));
     AddInfoLayer({"icons/trophy", "events/icons/orange", "events/icons/drop"});
@@ -137,14 +138,14 @@ void OrangeHarvestPanelController::AddOrchard() {
 void OrangeHarvestPanelController::AddBar(Node& parent) {
     prgImg = ui::AddProgressBar(parent, {.size = {kBarLength, 56}, .hue = ui::Hue::Gold, .icon = event.icon});
     Node& bar = prgImg->SetValue(ShareOf(event.Points())).GetNode();
-    for (int tier = 0; tier < harvest.kTiers; ++tier) {
+    for (int tier = 0; tier < Harvest::kTiers; ++tier) {
         const int wins = Tables::GetItemOrangeHarvestData(tier).levelCount;
         const float x = ShareOf(wins) * kBarLength;
         Node& box = ui::Pin(ui::AddBox(bar, {150, 150}, "Box" + std::to_string(tier)), anchor::kLeft, {x, 22});
         boxRewards.emplace_back(ui::AddIcon(box, kBoxes[tier], 170));
         ui::MakeTappable(box, [this, tier] { BTN_Click_Tooltips(tier); });
         ui::Pin(ui::AddLabel(bar, wins, ui::kNumber).GetNode(), anchor::kLeft, {x, -72});
-        if (tier < harvest.Harvested()) OpenBox(tier);
+        if (tier < Harvest::Harvested()) OpenBox(tier);
     }
 }
 

@@ -28,7 +28,6 @@ private:
     Panel& CreatePanel() override;
     void RefreshButton() override;
     void OnStarted() override;
-    bool IsRunning() const { return event.IsShown() && GetActiveEvent() && !event.IsDone(); }
     Routine PlayanimCH();
     bool CheckNoti() const;
     bool CheckOpenAndReceiveReward() const;

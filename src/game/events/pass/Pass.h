@@ -14,22 +14,22 @@ struct Pass : LiveEvent {
     /// The chest comes after the tiers, on the gold side.
     static constexpr int kChest = PassData::kTiers;
 
-    const PassData& (*Data)();
-    const char* banner;
-    ui::Hue ribbon;
-    const char* mascotSkin;
-    const char* offerId;
-    int skinId;
+    const PassData& (*Data)() = nullptr;
+    const char* banner = nullptr;
+    ui::Hue ribbon{};
+    const char* mascotSkin = nullptr;
+    const char* offerId = nullptr;
+    int skinId = 0;
     /// Whether its claims are logged.
-    bool isLogged;
+    bool isLogged = false;
 
-    const char* freeStatusPrefix;
-    const char* goldStatusPrefix;
-    const char* buyPackKey;
-    const char* claimCountKey;
-    const char* topShownPrefix;
-    const char* savedTierKey;
-    const char* topReachedKey;
+    const char* freeStatusPrefix = nullptr;
+    const char* goldStatusPrefix = nullptr;
+    const char* buyPackKey = nullptr;
+    const char* claimCountKey = nullptr;
+    const char* topShownPrefix = nullptr;
+    const char* savedTierKey = nullptr;
+    const char* topReachedKey = nullptr;
 
     bool HasGoldPass() const;
     TrackProgress Progress() const;

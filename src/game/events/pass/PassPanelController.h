@@ -59,7 +59,7 @@ public:
 
 private:
     std::span<const Pose> MascotCycle() const override;
-    void Leave() override { LiveEventPanel::OnHide(); }
+    void Leave() override { CloseAndGoOn(); }
 };
 
 /// Closing Christmas Night leads nowhere.

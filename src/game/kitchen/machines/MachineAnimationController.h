@@ -27,7 +27,6 @@ public:
     void Resume() { SetEnabled(true); }
 
     MachinePose Pose() const { return pose; }
-    float TimeScale() const { return timeScale; }
 
 protected:
     void OnCreated() override;

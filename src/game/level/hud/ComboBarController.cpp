@@ -36,8 +36,9 @@ void ComboBarController::OnCreated() {
     window = PlayerClassifyController::instance->GetPlayerTier() == 1 ? kProCooldown : COMBO_COOLDOWN;
     Node& bar = GetNode().SetSize({286, 82}).SetPosition(Vec2{560, LevelHud::kY});
     ui::AddBackground(bar, "level/play/trough");
+    constexpr int kMiddle = kMostCombo / 2;
     for (int i = 0; i < kMostCombo; ++i) {
-        Node& socket = bar.AddChild("Socket").SetPosition(Vec2{static_cast<float>(i - kMostCombo / 2) * kPipStep, 8});
+        Node& socket = bar.AddChild("Socket").SetPosition(Vec2{static_cast<float>(i - kMiddle) * kPipStep, 8});
         socket.Add<Image>("level/play/combo_socket");
         comboLevels[i] = socket.AddChild("Star", false).Add<Image>("level/play/combo_pip").GetNode();
     }

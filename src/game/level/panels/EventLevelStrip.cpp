@@ -7,6 +7,7 @@ namespace game {
 
 void AddEventLevelStrip(Node& column, const LevelData& level) {
     constexpr int kStops = 5;
+    constexpr int kMiddle = kStops / 2;
     constexpr float kStep = 170;
     EventDataController& store = *EventDataController::instance;
     Node& strip = ui::AddBox(column, {kStops * kStep, 250}, "LevelStrip");
@@ -16,7 +17,7 @@ void AddEventLevelStrip(Node& column, const LevelData& level) {
     for (int i = 0; i < kStops; ++i) {
         const bool isWon = store.GetLevelState(level.chapter, first + i) > 0;
         const bool isNext = !isWon && store.GetNextLevel(level.chapter) == first + i;
-        Node& stop = road.AddChild("Stop").SetPosition(Vec2{static_cast<float>(i - kStops / 2) * kStep, 0});
+        Node& stop = road.AddChild("Stop").SetPosition(Vec2{static_cast<float>(i - kMiddle) * kStep, 0});
         stop.Add<Image>(isWon    ? "level/results/stop_won"
                         : isNext ? "level/results/stop_next"
                                  : "level/results/stop_locked");

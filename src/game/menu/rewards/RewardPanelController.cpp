@@ -54,7 +54,7 @@ void RewardPanelController::Present(RewardOffer newOffer) {
 void RewardPanelController::Layout(bool offersVideo) {
     Body().DestroyChildren();
     ui::AddRays(Body(), 1400);
-    const int columns = std::clamp<int>(std::ssize(tmpItemIds), 1, kCellsInRow);
+    const int columns = std::clamp(static_cast<int>(tmpItemIds.size()), 1, kCellsInRow);
     const float width = std::max(860.f, static_cast<float>(columns) * (kCellSize + 20) + 140);
     ui::Frame& frame =
         ui::AddFrame(Body(), {.title = Loc("reward.title"), .size = {width, 0}, .ribbon = ui::Hue::Gold});

@@ -14,6 +14,7 @@ DataController& Data() {
 
 std::vector<int> IdsOf(const auto& records) {
     std::vector<int> ids;
+    ids.reserve(records.size());
     for (const auto& record : records) ids.push_back(record.id);
     return ids;
 }

@@ -10,9 +10,9 @@ namespace game {
 namespace {
 
 struct Landmark {
-    const char* sprite;
+    const char* sprite = nullptr;
     Vec2 place;
-    float scale;
+    float scale = 1;
 };
 
 /// What stands on each island, back to front.

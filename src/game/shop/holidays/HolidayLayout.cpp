@@ -15,10 +15,11 @@ Node& AddTrinket(Node& parent, const Holiday& holiday, int turn, float size) {
 
 void AddGarland(Node& content, const Holiday& holiday) {
     constexpr int kLoops = 7;
+    constexpr int kMiddle = kLoops / 2;
     constexpr float kLoopWidth = 220;
     Node& garland = ui::AddBox(content, {kLoops * kLoopWidth, 96}, "Garland");
     for (int i = 0; i < kLoops; ++i) {
-        const Vec2 knot{(i - kLoops / 2) * kLoopWidth, 62};
+        const Vec2 knot{static_cast<float>(i - kMiddle) * kLoopWidth, 62};
         ui::AddPicture(garland, "shop/holidays/cord").GetNode().SetPosition(knot);
         Node& trinket = AddTrinket(garland, holiday, i, 88).SetPivot(anchor::kTop).SetPosition(knot - Vec2{0, 20});
         ui::Sway(trinket, 9, 2 + 0.17f * static_cast<float>(i));
@@ -29,8 +30,8 @@ void AddGarland(Node& content, const Holiday& holiday) {
 void AddCornerHeaps(Node& frame, const Holiday& holiday) {
     struct Place {
         Vec2 offset;
-        float size;
-        float degrees;
+        float size = 0;
+        float degrees = 0;
     };
     constexpr Place kHeap[] = {{{6, 128}, 88, 22}, {{118, 22}, 88, -16}, {{28, 44}, 124, 12}};
     for (const float side : {1.f, -1.f}) {

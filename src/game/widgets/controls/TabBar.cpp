@@ -11,15 +11,14 @@ constexpr float kFontSize = 38;
 }  // namespace
 
 void TabBar::Select(int index) {
-    selected = index;
     for (int i = 0; i < std::ssize(GetNode().Children()); ++i) {
-        const bool isChosen = i == selected;
+        const bool isChosen = i == index;
         TabNode(i).Get<Image>()->SetSprite(isChosen ? "ui/tab_on" : "ui/tab_off");
         TabNode(i).GetInChildren<Text>()->SetStyle(isChosen ? Outlined(kFontSize) : Plain(kFontSize, kSoftInk));
     }
 }
 
-TabBar& AddTabs(Node& parent, const std::vector<Tab>& tabs, std::function<void(int)> onSelect, float tabWidth) {
+TabBar& AddTabs(Node& parent, const std::vector<Tab>& tabs, const std::function<void(int)>& onSelect, float tabWidth) {
     Node& row = AddRow(parent, 12).SetName("Tabs");
     TabBar& bar = row.Add<TabBar>();
     for (int i = 0; i < std::ssize(tabs); ++i) {

@@ -16,16 +16,13 @@ struct Tab {
 /// A row of tabs of which one is chosen, at first the first.
 class TabBar : public Component {
 public:
-    int Selected() const { return selected; }
     /// Changes the look alone; `onSelect` hears only of the player's taps.
     void Select(int index);
     /// For a badge or a tutorial's hand.
     Node& TabNode(int index) const { return *GetNode().Children().at(index); }
-
-private:
-    int selected = 0;
 };
 
-TabBar& AddTabs(Node& parent, const std::vector<Tab>& tabs, std::function<void(int)> onSelect, float tabWidth = 300);
+TabBar& AddTabs(Node& parent, const std::vector<Tab>& tabs, const std::function<void(int)>& onSelect,
+                float tabWidth = 300);
 
 }  // namespace game::ui

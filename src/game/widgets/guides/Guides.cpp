@@ -16,7 +16,7 @@ struct TailPlace {
     Vec2 side;
     /// How far in from that side the bubble's outline runs.
     Vec2 offset;
-    float degrees;
+    float degrees = 0;
 };
 
 /// By `Tail`.

@@ -14,7 +14,6 @@ public:
     TutorialMask& SetHole(Vec2 centre, Vec2 size, Shape newShape = Shape::Circle);
     /// Keeps the hole around a node that has a size, wherever it moves.
     TutorialMask& Follow(const Node& node, Shape newShape = Shape::Rectangle, float newMargin = 24);
-    TutorialMask& ClearHole() { return SetHole({}, {}); }
     /// When off, the hole is only looked through, and a tap there is a tap on the mask.
     TutorialMask& SetPassesTaps(bool pass);
 

@@ -24,7 +24,8 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-enum class Blend { Normal, Additive };
+/// `Premultiplied` is for pictures that the renderer drew, whose colours already carry their opacity.
+enum class Blend { Normal, Additive, Premultiplied };
 
 /// A picture held by a renderer. It must not outlive it.
 class DeviceTexture {
@@ -40,6 +41,10 @@ public:
     virtual ~Renderer() = default;
 
     virtual std::unique_ptr<DeviceTexture> CreateTexture(const Bitmap& bitmap) = 0;
+    /// A texture to draw into, or null if there cannot be one of that size.
+    virtual std::unique_ptr<DeviceTexture> CreatePicture(int width, int height) = 0;
+    /// Later draws go into `picture`, which is first made transparent, or to the display again when it is null.
+    virtual void DrawInto(DeviceTexture* picture) = 0;
     virtual void Clear() = 0;
     /// Without a texture the triangles have their corners' colours.
     virtual void Draw(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,

@@ -39,6 +39,19 @@ std::unique_ptr<DeviceTexture> SdlRenderer::CreateTexture(const Bitmap& bitmap) 
     return texture;
 }
 
+std::unique_ptr<DeviceTexture> SdlRenderer::CreatePicture(int width, int height) {
+    SDL_Texture* created = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    return created ? std::make_unique<SdlTexture>(created) : nullptr;
+}
+
+void SdlRenderer::DrawInto(DeviceTexture* picture) {
+    SDL_SetRenderTarget(renderer, picture ? static_cast<SdlTexture*>(picture)->texture : nullptr);
+    if (!picture) return;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderClear(renderer);
+}
+
 void SdlRenderer::Clear() {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -49,7 +62,12 @@ void SdlRenderer::Draw(DeviceTexture* texture, std::span<const Vertex> vertices,
                        PixelRect clip, Blend blend) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
     SDL_Texture* picture = texture ? static_cast<SdlTexture*>(texture)->texture : nullptr;
-    const SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    static const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode mode = blend == Blend::Additive        ? SDL_BLENDMODE_ADD
+                               : blend == Blend::Premultiplied ? premultiplied
+                                                               : SDL_BLENDMODE_BLEND;
     picture ? SDL_SetTextureBlendMode(picture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
     const SDL_Rect area{clip.x, clip.y, clip.width, clip.height};
     SDL_RenderSetClipRect(renderer, &area);

@@ -50,12 +50,11 @@ TEST_F(Painting, AStillLayerShowsOnePictureWhileItsShapesStandStill) {
     const auto paint = [&](size_t corners, int pictures) {
         painter.Paint(renderer);
         EXPECT_EQ(renderer.corners.size(), corners);
-        EXPECT_EQ(renderer.picturesDrawn, pictures);
+        EXPECT_EQ(renderer.reads, pictures);
     };
 
     paint(12, 0);  // Drawn directly until the shapes have stood still for a frame.
     paint(8, 1);
-    EXPECT_EQ(renderer.blends, (std::vector{Blend::Premultiplied, Blend::Normal}));
     paint(8, 1);
 
     moving.SetPosition(Vec2{0.3f, 0});
@@ -66,30 +65,34 @@ TEST_F(Painting, AStillLayerShowsOnePictureWhileItsShapesStandStill) {
     paint(8, 3);
 }
 
-TEST_F(Painting, AStillLayerMakesNoPictureOfShapesThatDoNotOverlap) {
-    Node& layer = root->AddChild("Layer").Add<StillLayer>().GetNode();
-    AddSquare(layer, {-3, 0});
-    AddSquare(layer, {3, 0});
+TEST_F(Painting, AStillLayerHasAPictureOnlyIfItIsDrawnFirstAndItsShapesOverlap) {
+    Node& sparse = root->AddChild("Sparse").Add<StillLayer>().GetNode();
+    AddSquare(sparse, {-3, 0});
+    AddSquare(sparse, {3, 0});
+    Node& late = root->AddChild("Late").Add<StillLayer>().GetNode();
+    AddSquare(late, {0, 0});
+    AddSquare(late, {0.2f, 0});
     Painter painter;
     playtest::RecordingRenderer renderer;
     for (int frame = 0; frame < 3; ++frame) painter.Paint(renderer);
-    EXPECT_EQ(renderer.corners.size(), 8u);
-    EXPECT_EQ(renderer.picturesDrawn, 0);
+    EXPECT_EQ(renderer.corners.size(), 16u);
+    EXPECT_EQ(renderer.reads, 0);
 }
 
 TEST_F(Painting, AStillLayerLooksAsItsShapesDoWhenDrawnDirectly) {
-    AddSquare(*root, {0, 0}, {0.2f, 0.4f, 0.9f});
     Node& layer = root->AddChild("Layer").Add<StillLayer>().GetNode();
+    AddSquare(layer, {0, 0}, {0.2f, 0.4f, 0.9f});
     AddSquare(layer, {0.3f, 0.2f}, {1, 0.5f, 0, 0.5f});
     AddSquare(layer, {0.6f, 0.4f}, {0, 1, 0.2f, 0.7f});
     AddSquare(layer, {0.8f, 0}, {1, 1, 1, 0.3f}).Get<Image>()->SetBlend(platform::Blend::Additive);
     Painter painter;
     const Vec2 pixels = App().GetScreen().Pixels();
     playtest::SoftwareRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    AddSquare(*root, {0.5f, 0.5f}, {1, 1, 1, 0.5f});
     painter.Paint(renderer);
     const platform::Bitmap direct = renderer.Picture();
     painter.Paint(renderer);
-    ASSERT_EQ(painter.BatchCount(), 2u);  // The square below, and the picture.
+    ASSERT_EQ(painter.BatchCount(), 2u);  // The picture, and the square above it.
 
     const auto& shown = renderer.Picture().pixels;
     int worst = 0;

@@ -6,16 +6,15 @@
 
 namespace playtest {
 
-/// Draws nothing, and keeps what the last frame asked of the display.
+/// Draws nothing, and keeps what the last frame asked for.
 class RecordingRenderer final : public platform::Renderer {
 public:
     std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap&) override {
         return std::make_unique<Unseen>();
     }
-    std::unique_ptr<platform::DeviceTexture> CreatePicture(int, int) override { return std::make_unique<Unseen>(); }
-    void DrawInto(platform::DeviceTexture* picture) override {
-        intoPicture = picture;
-        picturesDrawn += picture ? 1 : 0;
+    platform::Bitmap Read(platform::PixelRect area) override {
+        ++reads;
+        return {area.width, area.height};
     }
     void Clear() override {
         corners.clear();
@@ -23,7 +22,6 @@ public:
     }
     void Draw(platform::DeviceTexture*, std::span<const platform::Vertex> vertices, std::span<const int>,
               platform::PixelRect, platform::Blend blend) override {
-        if (intoPicture) return;
         corners.insert(corners.end(), vertices.begin(), vertices.end());
         blends.push_back(blend);
     }
@@ -31,11 +29,10 @@ public:
     std::vector<platform::Vertex> corners;
     /// One for each batch.
     std::vector<platform::Blend> blends;
-    /// How often the painter has drawn into a picture of its own.
-    int picturesDrawn = 0;
+    /// How often the painter has read back what it drew.
+    int reads = 0;
 
 private:
-    bool intoPicture = false;
     struct Unseen : platform::DeviceTexture {
         void Update(const platform::Bitmap&) override {}
     };

@@ -39,18 +39,12 @@ Channels Sample(const Bitmap& bitmap, float u, float v) {
     return Mix(row(top), row(std::min(top + 1, bitmap.height - 1)), y - top);
 }
 
-std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::min(value + 0.5f, 255.f));
-}
-
-// As a graphics card blends: a premultiplied colour is not multiplied by its opacity again, and an additive one leaves
-// the opacity below as it was.
 void BlendInto(Rgba& pixel, const Channels& color, Blend blend) {
     const float kept = blend == Blend::Additive ? 1 : 1 - color[3];
-    const float weight = blend == Blend::Premultiplied ? 1 : color[3];
-    const auto channel = [&](std::uint8_t below, float above) { return ToByte(below * kept + above * weight * 255); };
-    const std::uint8_t alpha = blend == Blend::Additive ? pixel.a : ToByte(pixel.a * kept + color[3] * 255);
-    pixel = {channel(pixel.r, color[0]), channel(pixel.g, color[1]), channel(pixel.b, color[2]), alpha};
+    const auto channel = [&](std::uint8_t below, float above) {
+        return static_cast<std::uint8_t>(std::min(below * kept + above * color[3] * 255 + 0.5f, 255.f));
+    };
+    pixel = {channel(pixel.r, color[0]), channel(pixel.g, color[1]), channel(pixel.b, color[2]), 255};
 }
 
 /// One side of a triangle, in fixed point so that two triangles sharing it never both claim a pixel.
@@ -100,24 +94,23 @@ std::unique_ptr<DeviceTexture> SoftwareRenderer::CreateTexture(const Bitmap& bit
     return std::make_unique<MemoryTexture>(bitmap);
 }
 
-std::unique_ptr<DeviceTexture> SoftwareRenderer::CreatePicture(int width, int height) {
-    return std::make_unique<MemoryTexture>(Bitmap(width, height));
-}
-
-void SoftwareRenderer::DrawInto(DeviceTexture* drawn) {
-    target = drawn ? &static_cast<MemoryTexture*>(drawn)->bitmap : &picture;
-    if (drawn) std::ranges::fill(target->pixels, Rgba{0, 0, 0, 0});
-}
-
 void SoftwareRenderer::Clear() {
     std::ranges::fill(picture.pixels, Rgba{0, 0, 0, 255});
+}
+
+Bitmap SoftwareRenderer::Read(PixelRect area) {
+    Bitmap part(area.width, area.height);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) part.At(x, y) = picture.At(area.x + x, area.y + y);
+    }
+    return part;
 }
 
 void SoftwareRenderer::Draw(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                             PixelRect clip, Blend blend) {
     const Bitmap* bitmap = texture ? &static_cast<MemoryTexture*>(texture)->bitmap : nullptr;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        DrawTriangle(*target, bitmap, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], clip,
+        DrawTriangle(picture, bitmap, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], clip,
                      blend);
     }
 }

@@ -10,9 +10,8 @@ public:
     SoftwareRenderer(int width, int height) : picture(width, height) {}
 
     std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap& bitmap) override;
-    std::unique_ptr<platform::DeviceTexture> CreatePicture(int width, int height) override;
-    void DrawInto(platform::DeviceTexture* picture) override;
     void Clear() override;
+    platform::Bitmap Read(platform::PixelRect area) override;
     void Draw(platform::DeviceTexture* texture, std::span<const platform::Vertex> vertices,
               std::span<const int> indices, platform::PixelRect clip, platform::Blend blend) override;
 
@@ -20,8 +19,6 @@ public:
 
 private:
     platform::Bitmap picture;
-    /// Where draws go: the picture above, or one that the painter asked for.
-    platform::Bitmap* target = &picture;
 };
 
 }  // namespace playtest

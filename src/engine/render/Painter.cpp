@@ -120,16 +120,16 @@ size_t Painter::PaintStill(platform::Renderer& renderer, StillLayer& layer, Item
 
     const std::uint64_t digest = Digest(shapes);
     const bool stoodStill = std::exchange(layer.lastDrawn, digest) == digest;
-    if (stoodStill && digest != layer.pictured) DrawPicture(renderer, layer, shapes);
+    // Only what is drawn first lies on the bare display, which is all that a picture read from it may show.
+    if (stoodStill && digest != layer.pictured) DrawPicture(renderer, layer, first == 0 ? shapes : Batches{});
     if (!layer.picture || layer.pictured != digest) return count;
 
     const platform::PixelRect& area = layer.area;
     const Rect onDisplay{{area.x, area.y}, {area.x + area.width, area.y + area.height}};
     batchCount = first;
-    Batch& shown = BatchFor(nullptr, onDisplay);
-    shown.picture = layer.picture.get();
-    shown.blend = Blend::Premultiplied;
-    shown.clip = area;
+    blend = Blend::Normal;
+    clip = area;
+    Batch& shown = BatchFor(layer.picture.get(), onDisplay);
     for (const Corner& corner : Corners(onDisplay, {{0, 0}, {1, 1}}))
         shown.vertices.push_back(
             {corner.position.x, corner.position.y, {255, 255, 255, 255}, corner.uv.x, corner.uv.y});
@@ -138,7 +138,7 @@ size_t Painter::PaintStill(platform::Renderer& renderer, StillLayer& layer, Item
     return count;
 }
 
-void Painter::DrawPicture(platform::Renderer& renderer, StillLayer& layer, std::span<const Batch> shapes) {
+void Painter::DrawPicture(platform::Renderer& renderer, StillLayer& layer, Batches shapes) {
     layer.pictured = layer.lastDrawn;
     if (shapes.empty()) return layer.picture.reset();
     Rect bounds = shapes.front().bounds;
@@ -150,13 +150,13 @@ void Painter::DrawPicture(platform::Renderer& renderer, StillLayer& layer, std::
     const platform::PixelRect area = OutwardPixels(bounds);
     // A picture costs as much to show as the shapes cover, so it saves only where they overlap.
     if (drawn <= static_cast<float>(area.width) * static_cast<float>(area.height)) return layer.picture.reset();
-    if (!layer.picture || area.width != layer.area.width || area.height != layer.area.height)
-        layer.picture = renderer.CreatePicture(area.width, area.height);
+    renderer.Clear();
+    Submit(renderer, shapes);
+    platform::Bitmap pixels = renderer.Read(area);
+    if (pixels.pixels.empty()) return layer.picture.reset();
+    for (platform::Rgba& pixel : pixels.pixels) pixel.a = 255;  // The display is opaque.
+    layer.picture = std::make_unique<Texture>(std::move(pixels));
     layer.area = area;
-    if (!layer.picture) return;
-    renderer.DrawInto(layer.picture.get());
-    Submit(renderer, shapes, {static_cast<float>(area.x), static_cast<float>(area.y)});
-    renderer.DrawInto(nullptr);
 }
 
 void Painter::Begin(const Graphic& graphic, const Placement& placement, const Affine& worldToDisplay) {
@@ -167,23 +167,11 @@ void Painter::Begin(const Graphic& graphic, const Placement& placement, const Af
     blend = Blend::Normal;
 }
 
-void Painter::Submit(platform::Renderer& renderer, std::span<const Batch> drawn, Vec2 shift) {
+void Painter::Submit(platform::Renderer& renderer, std::span<const Batch> drawn) {
     for (const Batch& batch : drawn) {
-        platform::DeviceTexture* texture = batch.texture ? batch.texture->Upload(renderer) : batch.picture;
+        platform::DeviceTexture* texture = batch.texture ? batch.texture->Upload(renderer) : nullptr;
         if (batch.texture && !texture) continue;
-        if (shift == Vec2{}) {
-            renderer.Draw(texture, batch.vertices, batch.indices, batch.clip, batch.blend);
-            continue;
-        }
-        shifted.assign(batch.vertices.begin(), batch.vertices.end());
-        for (platform::Vertex& vertex : shifted) {
-            vertex.x -= shift.x;
-            vertex.y -= shift.y;
-        }
-        platform::PixelRect clip = batch.clip;
-        clip.x -= static_cast<int>(shift.x);
-        clip.y -= static_cast<int>(shift.y);
-        renderer.Draw(texture, shifted, batch.indices, clip, batch.blend);
+        renderer.Draw(texture, batch.vertices, batch.indices, batch.clip, batch.blend);
     }
 }
 
@@ -252,13 +240,12 @@ Painter::Batch& Painter::BatchFor(Texture* texture, const Rect& bounds) {
     // A shape may be drawn ahead of its turn as long as it touches nothing that it would then lie under.
     for (size_t i = batchCount; i-- > sealed && batchCount - i <= kLookBack;) {
         Batch& batch = batches[i];
-        if (batch.texture == texture && !batch.picture && batch.clip == clip && batch.blend == blend) return batch;
+        if (batch.texture == texture && batch.clip == clip && batch.blend == blend) return batch;
         if (!batch.bounds.Intersect(bounds).IsEmpty()) break;
     }
     if (batchCount == batches.size()) batches.emplace_back();
     Batch& batch = batches[batchCount++];
     batch.texture = texture;
-    batch.picture = nullptr;
     batch.clip = clip;
     batch.blend = blend;
     batch.bounds = bounds;

@@ -50,8 +50,6 @@ public:
 private:
     struct Batch {
         Texture* texture;
-        /// Drawn instead of a texture: the picture of a still layer.
-        platform::DeviceTexture* picture;
         platform::PixelRect clip;
         Blend blend;
         /// Around all its shapes, on the display.
@@ -63,16 +61,18 @@ private:
     };
 
     using Items = std::span<const Stage<Graphic>::Item>;
+    using Batches = std::span<const Batch>;
 
     void Paint(const Stage<Graphic>::Item& item, const Affine& worldToDisplay);
     /// Paints the layer that is the first item and all that lies beneath it; gives how many items that took.
     size_t PaintStill(platform::Renderer& renderer, StillLayer& layer, Items items, const Affine& worldToDisplay);
-    void DrawPicture(platform::Renderer& renderer, StillLayer& layer, std::span<const Batch> shapes);
-    static std::uint64_t Digest(std::span<const Batch> shapes);
+    /// Draws the shapes onto the bare display and reads them back. Without shapes there is no picture.
+    void DrawPicture(platform::Renderer& renderer, StillLayer& layer, Batches shapes);
+    static std::uint64_t Digest(Batches shapes);
     void Begin(const Graphic& graphic, const Placement& placement, const Affine& worldToDisplay);
     /// Keeps later shapes out of the batches made so far; gives their number.
     size_t Seal() { return sealed = batchCount; }
-    void Submit(platform::Renderer& renderer, std::span<const Batch> drawn, Vec2 shift = {});
+    void Submit(platform::Renderer& renderer, std::span<const Batch> drawn);
     Texture* TextureFor(const Sprite& sprite, float scale) const;
     Batch& BatchFor(Texture* texture, const Rect& bounds);
 
@@ -81,7 +81,6 @@ private:
     std::vector<Batch> batches;
     size_t batchCount = 0;
     size_t sealed = 0;
-    std::vector<platform::Vertex> shifted;
     Affine toWorld;
     Affine toDisplay;
     Color tint;

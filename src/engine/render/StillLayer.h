@@ -4,14 +4,15 @@
 #include <memory>
 
 #include "engine/render/Graphic.h"
-#include "platform/media/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
-/// Draws all that lies beneath its node into one picture while none of it changes, and then shows that picture in its
-/// place: one layer at a texel a pixel instead of many that overlap. When anything beneath changes, it is drawn
-/// directly again until it has stood still for a frame, so nothing is ever shown out of date. A picture is made only
-/// where the shapes overlap enough to save drawing. What lies beneath must share the node's layer and depth.
+/// Keeps a picture of all that lies beneath its node while none of it changes, and shows that picture in its place: one
+/// layer at a texel a pixel instead of many that overlap. When anything beneath changes, it is drawn directly again
+/// until it has stood still for a frame, so nothing is ever shown out of date. The picture is read back from the
+/// display, so only a layer that is drawn first in its frame has one, and only where its shapes overlap enough to save
+/// drawing. What lies beneath must share the node's layer and depth.
 class StillLayer final : public Graphic {
 public:
     /// The painter draws the layer itself.
@@ -20,7 +21,7 @@ public:
 private:
     friend class Painter;
 
-    std::unique_ptr<platform::DeviceTexture> picture;
+    std::unique_ptr<Texture> picture;
     platform::PixelRect area;
     /// Digests of what was drawn: into the picture, and in the last frame.
     std::uint64_t pictured = 0;

@@ -24,8 +24,7 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-/// `Premultiplied` is for pictures that the renderer drew, whose colours already carry their opacity.
-enum class Blend { Normal, Additive, Premultiplied };
+enum class Blend { Normal, Additive };
 
 /// A picture held by a renderer. It must not outlive it.
 class DeviceTexture {
@@ -41,11 +40,9 @@ public:
     virtual ~Renderer() = default;
 
     virtual std::unique_ptr<DeviceTexture> CreateTexture(const Bitmap& bitmap) = 0;
-    /// A texture to draw into, or null if there cannot be one of that size.
-    virtual std::unique_ptr<DeviceTexture> CreatePicture(int width, int height) = 0;
-    /// Later draws go into `picture`, which is first made transparent, or to the display again when it is null.
-    virtual void DrawInto(DeviceTexture* picture) = 0;
     virtual void Clear() = 0;
+    /// What has been drawn so far in `area` of the display, or nothing if it cannot be read.
+    virtual Bitmap Read(PixelRect area) = 0;
     /// Without a texture the triangles have their corners' colours.
     virtual void Draw(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                       PixelRect clip, Blend blend) = 0;

@@ -39,35 +39,25 @@ std::unique_ptr<DeviceTexture> SdlRenderer::CreateTexture(const Bitmap& bitmap) 
     return texture;
 }
 
-std::unique_ptr<DeviceTexture> SdlRenderer::CreatePicture(int width, int height) {
-    SDL_Texture* created = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    return created ? std::make_unique<SdlTexture>(created) : nullptr;
-}
-
-void SdlRenderer::DrawInto(DeviceTexture* picture) {
-    SDL_SetRenderTarget(renderer, picture ? static_cast<SdlTexture*>(picture)->texture : nullptr);
-    if (!picture) return;
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
-    SDL_RenderClear(renderer);
-}
-
 void SdlRenderer::Clear() {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
 }
 
+Bitmap SdlRenderer::Read(PixelRect area) {
+    Bitmap bitmap(area.width, area.height);
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    const int pitch = area.width * static_cast<int>(sizeof(Rgba));
+    if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0) return {};
+    return bitmap;
+}
+
 void SdlRenderer::Draw(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        PixelRect clip, Blend blend) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
     SDL_Texture* picture = texture ? static_cast<SdlTexture*>(texture)->texture : nullptr;
-    static const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    const SDL_BlendMode mode = blend == Blend::Additive        ? SDL_BLENDMODE_ADD
-                               : blend == Blend::Premultiplied ? premultiplied
-                                                               : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     picture ? SDL_SetTextureBlendMode(picture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
     const SDL_Rect area{clip.x, clip.y, clip.width, clip.height};
     SDL_RenderSetClipRect(renderer, &area);

@@ -16,9 +16,8 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     std::unique_ptr<DeviceTexture> CreateTexture(const Bitmap& bitmap) override;
-    std::unique_ptr<DeviceTexture> CreatePicture(int width, int height) override;
-    void DrawInto(DeviceTexture* picture) override;
     void Clear() override;
+    Bitmap Read(PixelRect area) override;
     void Draw(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices, PixelRect clip,
               Blend blend) override;
 

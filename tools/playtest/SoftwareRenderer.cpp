@@ -40,9 +40,10 @@ Channels Sample(const Bitmap& bitmap, float u, float v) {
 }
 
 void BlendInto(Rgba& pixel, const Channels& color, Blend blend) {
-    const float kept = blend == Blend::Additive ? 1 : 1 - color[3];
+    const float weight = blend == Blend::Opaque ? 1 : color[3];
+    const float kept = blend == Blend::Additive ? 1 : 1 - weight;
     const auto channel = [&](std::uint8_t below, float above) {
-        return static_cast<std::uint8_t>(std::min(below * kept + above * color[3] * 255 + 0.5f, 255.f));
+        return static_cast<std::uint8_t>(std::min(below * kept + above * weight * 255 + 0.5f, 255.f));
     };
     pixel = {channel(pixel.r, color[0]), channel(pixel.g, color[1]), channel(pixel.b, color[2]), 255};
 }

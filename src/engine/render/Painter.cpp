@@ -127,7 +127,7 @@ size_t Painter::PaintStill(platform::Renderer& renderer, StillLayer& layer, Item
     const platform::PixelRect& area = layer.area;
     const Rect onDisplay{{area.x, area.y}, {area.x + area.width, area.y + area.height}};
     batchCount = first;
-    blend = Blend::Normal;
+    blend = Blend::Opaque;
     clip = area;
     Batch& shown = BatchFor(layer.picture.get(), onDisplay);
     for (const Corner& corner : Corners(onDisplay, {{0, 0}, {1, 1}}))

@@ -24,7 +24,8 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-enum class Blend { Normal, Additive };
+/// `Opaque` replaces what lies below, which spares reading it.
+enum class Blend { Normal, Additive, Opaque };
 
 /// A picture held by a renderer. It must not outlive it.
 class DeviceTexture {

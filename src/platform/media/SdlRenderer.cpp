@@ -57,7 +57,9 @@ void SdlRenderer::Draw(DeviceTexture* texture, std::span<const Vertex> vertices,
                        PixelRect clip, Blend blend) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
     SDL_Texture* picture = texture ? static_cast<SdlTexture*>(texture)->texture : nullptr;
-    const SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD
+                               : blend == Blend::Opaque ? SDL_BLENDMODE_NONE
+                                                        : SDL_BLENDMODE_BLEND;
     picture ? SDL_SetTextureBlendMode(picture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
     const SDL_Rect area{clip.x, clip.y, clip.width, clip.height};
     SDL_RenderSetClipRect(renderer, &area);

@@ -1,3 +1,4 @@
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 
@@ -135,6 +136,22 @@ TEST_F(LifecycleTest, ScenesOfOneNameUnloadByHandleAndKeptNodesSurvive) {
     EXPECT_FALSE(twin->scene);
     EXPECT_EQ(FindNode("Kept"), &kept);
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("Nowhere")));
+}
+
+TEST_F(LifecycleTest, AnUnloadedSceneLeavesNothingOnRecord) {
+    Scenes().Register("Crowd", [this](Node& scene) {
+        for (int i = 0; i < 100; ++i) scene.AddChild("Member").Add<Witness>(journal, "member");
+    });
+    const auto visit = [&] {
+        Scenes().Load("Crowd");
+        Step();
+        Scenes().Load("Test");
+        Step();
+        return App().GetLifecycle().Registered();
+    };
+    const size_t first = visit();
+    for (int round = 0; round < 10; ++round) visit();
+    EXPECT_EQ(visit(), first);
 }
 
 TEST_F(LifecycleTest, PauseStopsTimeAndIsAnnouncedOnceBeforeQuit) {

@@ -12,6 +12,10 @@ public:
     std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap&) override {
         return std::make_unique<Unseen>();
     }
+    platform::Bitmap Read(platform::PixelRect area) override {
+        ++reads;
+        return {area.width, area.height};
+    }
     void Clear() override {
         corners.clear();
         blends.clear();
@@ -25,6 +29,8 @@ public:
     std::vector<platform::Vertex> corners;
     /// One for each batch.
     std::vector<platform::Blend> blends;
+    /// How often the painter has read back what it drew.
+    int reads = 0;
 
 private:
     struct Unseen : platform::DeviceTexture {

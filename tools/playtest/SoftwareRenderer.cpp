@@ -40,9 +40,10 @@ Channels Sample(const Bitmap& bitmap, float u, float v) {
 }
 
 void BlendInto(Rgba& pixel, const Channels& color, Blend blend) {
-    const float kept = blend == Blend::Additive ? 1 : 1 - color[3];
+    const float weight = blend == Blend::Opaque ? 1 : color[3];
+    const float kept = blend == Blend::Additive ? 1 : 1 - weight;
     const auto channel = [&](std::uint8_t below, float above) {
-        return static_cast<std::uint8_t>(std::min(below * kept + above * color[3] * 255 + 0.5f, 255.f));
+        return static_cast<std::uint8_t>(std::min(below * kept + above * weight * 255 + 0.5f, 255.f));
     };
     pixel = {channel(pixel.r, color[0]), channel(pixel.g, color[1]), channel(pixel.b, color[2]), 255};
 }
@@ -96,6 +97,14 @@ std::unique_ptr<DeviceTexture> SoftwareRenderer::CreateTexture(const Bitmap& bit
 
 void SoftwareRenderer::Clear() {
     std::ranges::fill(picture.pixels, Rgba{0, 0, 0, 255});
+}
+
+Bitmap SoftwareRenderer::Read(PixelRect area) {
+    Bitmap part(area.width, area.height);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) part.At(x, y) = picture.At(area.x + x, area.y + y);
+    }
+    return part;
 }
 
 void SoftwareRenderer::Draw(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,

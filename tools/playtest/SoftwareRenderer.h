@@ -11,6 +11,7 @@ public:
 
     std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap& bitmap) override;
     void Clear() override;
+    platform::Bitmap Read(platform::PixelRect area) override;
     void Draw(platform::DeviceTexture* texture, std::span<const platform::Vertex> vertices,
               std::span<const int> indices, platform::PixelRect clip, platform::Blend blend) override;
 

@@ -51,17 +51,112 @@ float BorderScale(const Insets& slice, Vec2 size) {
     return std::min({1.f, total.x > 0 ? size.x / total.x : 1, total.y > 0 ? size.y / total.y : 1});
 }
 
+bool IsWithin(const Node& node, const Node& ancestor) {
+    for (const Node* above = node.Parent(); above; above = above->Parent()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
+}
+
+/// The whole pixels that take in `rect`.
+platform::PixelRect OutwardPixels(const Rect& rect) {
+    const int x = static_cast<int>(std::floor(rect.min.x));
+    const int y = static_cast<int>(std::floor(rect.min.y));
+    return {x, y, static_cast<int>(std::ceil(rect.max.x)) - x, static_cast<int>(std::ceil(rect.max.y)) - y};
+}
+
+/// Tells apart frames that would draw differently, short of a texture's pixels changing without an edit.
+template <class T>
+void Mix(std::uint64_t& digest, std::span<const T> values) {
+    constexpr std::uint64_t kPrime = 0x100000001b3;
+    for (const std::byte byte : std::as_bytes(values)) digest = (digest ^ static_cast<std::uint64_t>(byte)) * kPrime;
+}
+
+template <class T>
+void Mix(std::uint64_t& digest, const T& value) {
+    Mix(digest, std::span<const T>(&value, 1));
+}
+
 }  // namespace
 
-void Painter::Paint(platform::Renderer& renderer) {
-    batchCount = 0;
-    const Affine worldToDisplay = App().GetScreen().WorldToPixels();
-    for (const auto& item : stage.Collect()) {
-        Begin(*item.component, item.placement, worldToDisplay);
-        if (tint.a > 0 && toDisplay.Determinant() != 0) Guarded(item.component, [&] { item.component->Draw(*this); });
+std::uint64_t Painter::Digest(std::span<const Batch> shapes) {
+    std::uint64_t digest = 0xcbf29ce484222325;
+    for (const Batch& batch : shapes) {
+        Mix(digest, batch.texture);
+        if (batch.texture) Mix(digest, batch.texture->Edits());
+        Mix(digest, batch.clip);
+        Mix(digest, batch.blend);
+        Mix(digest, std::span<const platform::Vertex>(batch.vertices));
+        Mix(digest, std::span<const int>(batch.indices));
     }
-    Submit(renderer);
+    return digest;
+}
+
+void Painter::Paint(platform::Renderer& renderer) {
+    batchCount = sealed = 0;
+    const Affine worldToDisplay = App().GetScreen().WorldToPixels();
+    const Items items = stage.Collect();
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto* layer = dynamic_cast<StillLayer*>(items[i].component);
+        if (!layer) Paint(items[i], worldToDisplay);
+        if (layer) i += PaintStill(renderer, *layer, items.subspan(i), worldToDisplay) - 1;
+    }
+    renderer.Clear();
+    Submit(renderer, {batches.data(), batchCount});
     App().GetAssets().OnFrameDrawn();
+}
+
+void Painter::Paint(const Stage<Graphic>::Item& item, const Affine& worldToDisplay) {
+    Begin(*item.component, item.placement, worldToDisplay);
+    if (tint.a > 0 && toDisplay.Determinant() != 0) Guarded(item.component, [&] { item.component->Draw(*this); });
+}
+
+size_t Painter::PaintStill(platform::Renderer& renderer, StillLayer& layer, Items items, const Affine& worldToDisplay) {
+    size_t count = 1;
+    while (count < items.size() && IsWithin(items[count].component->GetNode(), layer.GetNode())) ++count;
+    const size_t first = Seal();
+    for (const auto& item : items.subspan(1, count - 1)) Paint(item, worldToDisplay);
+    const std::span<const Batch> shapes(batches.data() + first, Seal() - first);
+
+    const std::uint64_t digest = Digest(shapes);
+    const bool stoodStill = std::exchange(layer.lastDrawn, digest) == digest;
+    // Only what is drawn first lies on the bare display, which is all that a picture read from it may show.
+    if (stoodStill && digest != layer.pictured) DrawPicture(renderer, layer, first == 0 ? shapes : Batches{});
+    if (!layer.picture || layer.pictured != digest) return count;
+
+    const platform::PixelRect& area = layer.area;
+    const Rect onDisplay{{area.x, area.y}, {area.x + area.width, area.y + area.height}};
+    batchCount = first;
+    blend = Blend::Opaque;
+    clip = area;
+    Batch& shown = BatchFor(layer.picture.get(), onDisplay);
+    for (const Corner& corner : Corners(onDisplay, {{0, 0}, {1, 1}}))
+        shown.vertices.push_back(
+            {corner.position.x, corner.position.y, {255, 255, 255, 255}, corner.uv.x, corner.uv.y});
+    shown.indices = {0, 1, 2, 0, 2, 3};
+    Seal();
+    return count;
+}
+
+void Painter::DrawPicture(platform::Renderer& renderer, StillLayer& layer, Batches shapes) {
+    layer.pictured = layer.lastDrawn;
+    if (shapes.empty()) return layer.picture.reset();
+    Rect bounds = shapes.front().bounds;
+    float drawn = 0;
+    for (const Batch& batch : shapes) {
+        bounds = Union(bounds, batch.bounds);
+        drawn += batch.drawn;
+    }
+    const platform::PixelRect area = OutwardPixels(bounds);
+    // A picture costs as much to show as the shapes cover, so it saves only where they overlap.
+    if (drawn <= static_cast<float>(area.width) * static_cast<float>(area.height)) return layer.picture.reset();
+    renderer.Clear();
+    Submit(renderer, shapes);
+    platform::Bitmap pixels = renderer.Read(area);
+    if (pixels.pixels.empty()) return layer.picture.reset();
+    for (platform::Rgba& pixel : pixels.pixels) pixel.a = 255;  // The display is opaque.
+    layer.picture = std::make_unique<Texture>(std::move(pixels));
+    layer.area = area;
 }
 
 void Painter::Begin(const Graphic& graphic, const Placement& placement, const Affine& worldToDisplay) {
@@ -71,9 +166,8 @@ void Painter::Begin(const Graphic& graphic, const Placement& placement, const Af
     blend = Blend::Normal;
 }
 
-void Painter::Submit(platform::Renderer& renderer) {
-    renderer.Clear();
-    for (const Batch& batch : std::span(batches.data(), batchCount)) {
+void Painter::Submit(platform::Renderer& renderer, std::span<const Batch> drawn) {
+    for (const Batch& batch : drawn) {
         platform::DeviceTexture* texture = batch.texture ? batch.texture->Upload(renderer) : nullptr;
         if (batch.texture && !texture) continue;
         renderer.Draw(texture, batch.vertices, batch.indices, batch.clip, batch.blend);
@@ -131,6 +225,7 @@ void Painter::DrawFan(Texture* texture, std::span<const Corner> corners, Color c
 
     Batch& batch = BatchFor(texture, bounds);
     batch.bounds = Union(batch.bounds, bounds);
+    batch.drawn += bounds.Size().x * bounds.Size().y;
     const int hub = static_cast<int>(batch.vertices.size());
     for (const Corner& corner : corners) {
         const Vec2 point = toDisplay * corner.position;
@@ -142,7 +237,7 @@ void Painter::DrawFan(Texture* texture, std::span<const Corner> corners, Color c
 
 Painter::Batch& Painter::BatchFor(Texture* texture, const Rect& bounds) {
     // A shape may be drawn ahead of its turn as long as it touches nothing that it would then lie under.
-    for (size_t i = batchCount; i-- > 0 && batchCount - i <= kLookBack;) {
+    for (size_t i = batchCount; i-- > sealed && batchCount - i <= kLookBack;) {
         Batch& batch = batches[i];
         if (batch.texture == texture && batch.clip == clip && batch.blend == blend) return batch;
         if (!batch.bounds.Intersect(bounds).IsEmpty()) break;
@@ -153,6 +248,7 @@ Painter::Batch& Painter::BatchFor(Texture* texture, const Rect& bounds) {
     batch.clip = clip;
     batch.blend = blend;
     batch.bounds = bounds;
+    batch.drawn = 0;
     batch.vertices.clear();
     batch.indices.clear();
     return batch;

@@ -6,6 +6,7 @@
 
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/StillLayer.h"
 #include "engine/scene/Stage.h"
 #include "platform/media/Renderer.h"
 
@@ -52,12 +53,25 @@ private:
         Blend blend{};
         /// Around all its shapes, on the display.
         Rect bounds;
+        /// The sum of its shapes' areas, so more than `bounds` where they overlap.
+        float drawn = 0;
         std::vector<platform::Vertex> vertices;
         std::vector<int> indices;
     };
 
+    using Items = std::span<const Stage<Graphic>::Item>;
+    using Batches = std::span<const Batch>;
+
+    void Paint(const Stage<Graphic>::Item& item, const Affine& worldToDisplay);
+    /// Paints the layer that is the first item and all that lies beneath it; gives how many items that took.
+    size_t PaintStill(platform::Renderer& renderer, StillLayer& layer, Items items, const Affine& worldToDisplay);
+    /// Draws the shapes onto the bare display and reads them back. Without shapes there is no picture.
+    void DrawPicture(platform::Renderer& renderer, StillLayer& layer, Batches shapes);
+    static std::uint64_t Digest(Batches shapes);
     void Begin(const Graphic& graphic, const Placement& placement, const Affine& worldToDisplay);
-    void Submit(platform::Renderer& renderer);
+    /// Keeps later shapes out of the batches made so far; gives their number.
+    size_t Seal() { return sealed = batchCount; }
+    void Submit(platform::Renderer& renderer, std::span<const Batch> drawn);
     Texture* TextureFor(const Sprite& sprite, float scale) const;
     Batch& BatchFor(Texture* texture, const Rect& bounds);
 
@@ -65,6 +79,8 @@ private:
     /// The first `batchCount` are in use; the others keep their memory for later frames.
     std::vector<Batch> batches;
     size_t batchCount = 0;
+    size_t sealed = 0;
+    Affine toWorld;
     Affine toDisplay;
     Color tint;
     platform::PixelRect clip;

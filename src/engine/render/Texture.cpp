@@ -13,6 +13,7 @@ Texture::Texture(std::filesystem::path file, Vec2 size, bool halved)
 
 platform::Bitmap& Texture::Edit() {
     changed = true;
+    ++edits;
     return bitmap;
 }
 

@@ -20,6 +20,8 @@ public:
     Vec2 Size() const { return size; }
     /// The pixels, to be changed in place but not resized. They are uploaded again at the next drawing.
     platform::Bitmap& Edit();
+    /// Counts the calls to `Edit`.
+    std::uint32_t Edits() const { return edits; }
 
     /// Null when the file cannot be read, which is logged once.
     platform::DeviceTexture* Upload(platform::Renderer& renderer);
@@ -34,6 +36,7 @@ private:
     Vec2 size;
     std::unique_ptr<platform::DeviceTexture> uploaded;
     std::uint64_t drawnInFrame = 0;
+    std::uint32_t edits = 0;
     bool halved = false;
     bool changed = false;
     bool unreadable = false;

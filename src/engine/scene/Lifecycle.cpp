@@ -80,7 +80,8 @@ void Lifecycle::Remove(Component& component) {
 void Lifecycle::Remove(Node& node) {
     Retire(node);
     ExpireTree(node);
-    if (node.parent) destroyed.push_back(node.Detach());  // A scene frees its own root.
+    if (node.parent) return destroyed.push_back(node.Detach());
+    rootRemoved = true;  // A scene frees its own root.
 }
 
 // Callbacks may add to or move about the lists, so these go by index.
@@ -97,7 +98,7 @@ void Lifecycle::ExpireTree(Node& node) {
 }
 
 void Lifecycle::FreeDestroyed() {
-    if (destroyed.empty()) return;
+    if (destroyed.empty() && !std::exchange(rootRemoved, false)) return;
     destroyed.clear();
     nodes.Prune();
     components.Prune();

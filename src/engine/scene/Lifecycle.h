@@ -33,6 +33,9 @@ public:
     /// Frees them. This is a step apart so that their routines can be unwound in between.
     void FreeDestroyed();
 
+    /// Nodes and components on record, the dead among them until the next `FreeDestroyed`.
+    size_t Registered() const { return nodes.Entries().size() + components.Entries().size(); }
+
     const std::vector<Ref<Component>>& OfType(const std::type_info& type, TypeTest test);
     Node* Named(std::string_view name);
     static void SortByStartOrder(std::vector<Ref<Component>>& list);
@@ -58,6 +61,8 @@ private:
     std::vector<Ref<Node>> doomedNodes;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<std::unique_ptr<Object>> destroyed;
+    /// A scene's root is freed by its scene, and so never reaches `destroyed`.
+    bool rootRemoved = false;
 };
 
 }  // namespace engine

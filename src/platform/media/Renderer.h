@@ -24,7 +24,8 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-enum class Blend { Normal, Additive };
+/// `Opaque` replaces what lies below, which spares reading it.
+enum class Blend { Normal, Additive, Opaque };
 
 /// A picture held by a renderer. It must not outlive it.
 class DeviceTexture {
@@ -41,6 +42,8 @@ public:
 
     virtual std::unique_ptr<DeviceTexture> CreateTexture(const Bitmap& bitmap) = 0;
     virtual void Clear() = 0;
+    /// What has been drawn so far in `area` of the display, or nothing if it cannot be read.
+    virtual Bitmap Read(PixelRect area) = 0;
     /// Without a texture the triangles have their corners' colours.
     virtual void Draw(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                       PixelRect clip, Blend blend) = 0;

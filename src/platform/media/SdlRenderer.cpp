@@ -45,11 +45,21 @@ void SdlRenderer::Clear() {
     SDL_RenderClear(renderer);
 }
 
+Bitmap SdlRenderer::Read(PixelRect area) {
+    Bitmap bitmap(area.width, area.height);
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    const int pitch = area.width * static_cast<int>(sizeof(Rgba));
+    if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0) return {};
+    return bitmap;
+}
+
 void SdlRenderer::Draw(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        PixelRect clip, Blend blend) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
     SDL_Texture* picture = texture ? static_cast<SdlTexture*>(texture)->texture : nullptr;
-    const SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD
+                               : blend == Blend::Opaque ? SDL_BLENDMODE_NONE
+                                                        : SDL_BLENDMODE_BLEND;
     picture ? SDL_SetTextureBlendMode(picture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
     const SDL_Rect area{clip.x, clip.y, clip.width, clip.height};
     SDL_RenderSetClipRect(renderer, &area);

@@ -17,6 +17,7 @@ public:
 
     std::unique_ptr<DeviceTexture> CreateTexture(const Bitmap& bitmap) override;
     void Clear() override;
+    Bitmap Read(PixelRect area) override;
     void Draw(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices, PixelRect clip,
               Blend blend) override;
 

@@ -1,5 +1,6 @@
 #include "game/menu/map/MapPlan.h"
 
+#include "engine/render/StillLayer.h"
 #include "game/config/ReadTuning.h"
 #include "game/events/christmas/ChristmasCalendarDataController.h"
 #include "game/menu/map/CloudMovementController.h"
@@ -57,14 +58,19 @@ MapPlan MapPlan::Load(const std::string& name) {
     return ReadTuning<MapPlan>({.resource = "Maps/" + name});
 }
 
+// Each run of props that do not move is drawn as one still layer, which spares the overlapping ground.
 void AddProps(Node& parent, const std::vector<MapProp>& props) {
     const std::string_view season = ChristmasCalendarDataController::IsSkinWorn() ? "winter" : "summer";
+    Node* still = nullptr;
     for (const MapProp& prop : props) {
         if (!prop.season.empty() && prop.season != season) continue;
-        AddProp(parent, prop, 0);
+        if (!prop.motion.empty()) still = nullptr;
+        if (prop.motion.empty() && !still) still = &parent.AddChild("Still").Add<StillLayer>().GetNode();
+        Node& holder = still ? *still : parent;
+        AddProp(holder, prop, 0);
         if (prop.repeat <= 0) continue;
-        AddProp(parent, prop, -prop.repeat);
-        AddProp(parent, prop, prop.repeat);
+        AddProp(holder, prop, -prop.repeat);
+        AddProp(holder, prop, prop.repeat);
     }
 }
 

@@ -159,7 +159,7 @@ TEST_F(MenuTest, AShortfallRoundsDownAndIsWorkedOutWhenPaid) {
         Data().SetRuby(100);
         int upgrades = 0;
         UpgradeWithRubyPanel::Init(
-            each.price, [&] { ++upgrades; }, "test");
+            each.price, Scenes().ActiveScene(), [&] { ++upgrades; }, "test");
         Data().SetGold(each.goldAtPaying);
         Find<UpgradeWithRubyPanel>()->OnClickUpgrade();
         Find<UpgradeWithRubyPanel>()->OnClickUpgrade();
@@ -168,6 +168,22 @@ TEST_F(MenuTest, AShortfallRoundsDownAndIsWorkedOutWhenPaid) {
         EXPECT_EQ(Data().Gold(), each.goldLeft);
         Pass(0.5f);
     }
+}
+
+TEST_F(MenuTest, AShortfallWhoseTabIsGoneTakesNothing) {
+    Data().SetGold(5);
+    Data().SetRuby(100);
+    OpenRestaurant(1, DetailPanelController::kMachineTab).activeUpgradeTab->OnClickUpgrade();
+    Pass(0.5f);
+    // As the key panel's "Find" does, beneath the shortfall.
+    MainMenuController::instance->OpenLastestRestaurant();
+    Pass(1);
+    auto* panel = Find<UpgradeWithRubyPanel>();
+    ASSERT_TRUE(panel && panel->IsOpen());
+    panel->OnClickUpgrade();
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_EQ(Data().Gold(), 5);
+    EXPECT_EQ(Data().Ruby(), 100);
 }
 
 TEST_F(MenuTest, RepeatedTapsBuyOneUpgradeAndStopAtTheTop) {

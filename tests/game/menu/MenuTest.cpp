@@ -264,6 +264,18 @@ TEST_F(MenuTest, AnEventBoxPaysOnceAndShowsTheNextBlock) {
     EXPECT_EQ(CounterText("KeyBox"), "5/10");
 }
 
+TEST_F(MenuTest, AnEventLevelStartsOnlyWhileItIsStillChosen) {
+    EnterQuietMenu();
+    const int energy = Data().Energy();
+    MainMenuController::instance->eventRestaurants->OpenLevels(51);
+    Pass(1);
+    TapNode("Play");
+    MainMenuController::instance->eventRestaurants->OpenLevels(52);
+    Pass(3);
+    EXPECT_EQ(Scenes().ActiveSceneName(), kMainMenuScene);
+    EXPECT_EQ(Data().Energy(), energy);
+}
+
 TEST_F(MenuTest, TheTruckNeverTakesIceCreamAway) {
     Data().AddItem(ItemType::IceCream, 20);
     EnterQuietMenu();

@@ -7,8 +7,10 @@
 
 #include "engine/scene/Stage.h"
 #include "game/data/DataController.h"
+#include "game/data/SaveFile.h"
 #include "game/frame/SceneNames.h"
 #include "game/level/GameController.h"
+#include "platform/files/Files.h"
 #include "platform/json/Json.h"
 #include "playtest/Failure.h"
 #include "playtest/Progress.h"
@@ -58,6 +60,8 @@ private:
 
     void PerformOne();
     void Check();
+    void Quit();
+    void CheckSaves() const;
     bool ReachMenu();
     std::string Trail() const;
 
@@ -89,10 +93,11 @@ void Monkey::Play(const std::string& progress, int inputs) {
         for (int done = 1; findings.inputs < inputs; ++done) {
             ++findings.inputs;
             PerformOne();
-            if (done % kInputsBetweenEscapes == 0 && !ReachMenu())
+            const bool isLast = findings.inputs >= inputs;
+            if ((done % kInputsBetweenEscapes == 0 || isLast) && !ReachMenu())
                 return findings.stuck.push_back(Trail() + DescribeScreen());
         }
-        session.Quit();
+        Quit();
     } catch (const std::exception& failure) {
         findings.errors.push_back(Trail() + failure.what());
     }
@@ -138,6 +143,26 @@ void Monkey::Check() {
     }
     for (const int item : data.GetAllItemIds()) {
         if (data.GetItemQuantity(item) < 0) Fail("{} of item {}", data.GetItemQuantity(item), item);
+    }
+}
+
+void Monkey::Quit() {
+    session.Quit();
+    CheckSaves();
+}
+
+// Reads the saves as the next start will. A damaged one would be kept aside there, and the player's progress lost.
+void Monkey::CheckSaves() const {
+    for (const char* name : {game::kSaveFileName, game::kEventSaveFileName}) {
+        const std::filesystem::path file = session.DataFolder() / name;
+        if (!platform::FileExists(file)) continue;
+        try {
+            const std::optional<std::string> bytes = platform::ReadFile(file);
+            if (!bytes) Fail("{} cannot be read", name);
+            game::DecodeSave(*bytes);
+        } catch (const platform::JsonError& error) {
+            Fail("{} is damaged: {}", name, error.what());
+        }
     }
 }
 
@@ -205,7 +230,7 @@ void Monkey::JumpClock() {
 }
 
 void Monkey::Restart() {
-    session.Quit();
+    Quit();
     session.WaitUntil([] { return IsInScene(game::kLoginScene); }, "the login screen");
 }
 

@@ -15,7 +15,8 @@ struct MonkeyOptions {
 };
 
 /// Throws random taps, drags, back keys, pauses, clock jumps, restarts and outside faults at the game. It reports any
-/// logged error, any negative currency, and any screen from which the menu could not be reached.
+/// crash, logged error, negative currency, save that the next start could not read, and screen from which the menu
+/// could not be reached.
 platform::Json RunMonkeys(const SessionOptions& session, const MonkeyOptions& options);
 
 }  // namespace playtest

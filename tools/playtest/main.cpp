@@ -74,9 +74,15 @@ Json Levels(const SessionOptions& options, const LevelsOptions& arguments) {
     return PlayLevels(seeded);
 }
 
-Json Campaign(const SessionOptions& options, const std::string& until) {
+struct CampaignArguments {
+    std::string until = "14-40";
+    std::string network = "on";
+};
+
+Json Campaign(const SessionOptions& options, const CampaignArguments& arguments) {
     Session session(options);
-    Json result = platform::ToJson(PlayCampaign(session, ParseLevelName(until.empty() ? "14-40" : until)));
+    session.SetNetwork(arguments.network == "on");
+    Json result = platform::ToJson(PlayCampaign(session, ParseLevelName(arguments.until)));
     session.Quit();
     result["ok"] = true;
     return result;
@@ -99,9 +105,11 @@ void AddVerbs(CLI::App& cli, Invocation& invocation) {
     monkey->add_option("--progress", antics->progress, "Start before this level, as 3-12");
     monkey->add_option("--jobs", antics->jobs, "Processes to use, each with the next seed (default: one a core)");
 
-    const auto [campaign, until] =
+    const auto [campaign, course] =
         AddVerb(cli, invocation, "campaign", "Plays from a new save, by taps alone", Campaign);
-    campaign->add_option("--until", *until, "The level to stop after, as 3-1 (default: the last)");
+    campaign->add_option("--until", course->until, "The level to stop after, as 3-1 (default: the last)");
+    campaign->add_option("--network", course->network, "Whether the outside services can be reached (default: on)")
+        ->check(CLI::IsMember({"on", "off"}));
 
     const auto [gallery, pictures] = AddVerb(cli, invocation, "gallery", "Takes a picture of every screen", Photograph);
     gallery->add_option("DIR", pictures->folder, "Where the pictures go")->required();

@@ -172,7 +172,7 @@ TEST_F(MenuTest, AShortfallRoundsDownAndIsWorkedOutWhenPaid) {
         Data().SetRuby(100);
         int upgrades = 0;
         UpgradeWithRubyPanel::Init(
-            each.price, [&] { ++upgrades; }, "test");
+            each.price, Scenes().ActiveScene(), [&] { ++upgrades; }, "test");
         Data().SetGold(each.goldAtPaying);
         Find<UpgradeWithRubyPanel>()->OnClickUpgrade();
         Find<UpgradeWithRubyPanel>()->OnClickUpgrade();
@@ -181,6 +181,22 @@ TEST_F(MenuTest, AShortfallRoundsDownAndIsWorkedOutWhenPaid) {
         EXPECT_EQ(Data().Gold(), each.goldLeft);
         Pass(0.5f);
     }
+}
+
+TEST_F(MenuTest, AShortfallWhoseTabIsGoneTakesNothing) {
+    Data().SetGold(5);
+    Data().SetRuby(100);
+    OpenRestaurant(1, DetailPanelController::kMachineTab).activeUpgradeTab->OnClickUpgrade();
+    Pass(0.5f);
+    // As the key panel's "Find" does, beneath the shortfall.
+    MainMenuController::instance->OpenLastestRestaurant();
+    Pass(1);
+    auto* panel = Find<UpgradeWithRubyPanel>();
+    ASSERT_TRUE(panel && panel->IsOpen());
+    panel->OnClickUpgrade();
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_EQ(Data().Gold(), 5);
+    EXPECT_EQ(Data().Ruby(), 100);
 }
 
 TEST_F(MenuTest, RepeatedTapsBuyOneUpgradeAndStopAtTheTop) {
@@ -262,6 +278,18 @@ TEST_F(MenuTest, AnEventBoxPaysOnceAndShowsTheNextBlock) {
     EXPECT_EQ(Data().GetItemQuantity(ItemType::Second_Chance), 3);
     EXPECT_TRUE(FindNode("Level6"));
     EXPECT_EQ(CounterText("KeyBox"), "5/10");
+}
+
+TEST_F(MenuTest, AnEventLevelStartsOnlyWhileItIsStillChosen) {
+    EnterQuietMenu();
+    const int energy = Data().Energy();
+    MainMenuController::instance->eventRestaurants->OpenLevels(51);
+    Pass(1);
+    TapNode("Play");
+    MainMenuController::instance->eventRestaurants->OpenLevels(52);
+    Pass(3);
+    EXPECT_EQ(Scenes().ActiveSceneName(), kMainMenuScene);
+    EXPECT_EQ(Data().Energy(), energy);
 }
 
 TEST_F(MenuTest, TheTruckNeverTakesIceCreamAway) {

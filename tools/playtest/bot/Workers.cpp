@@ -34,13 +34,19 @@ std::vector<std::string> RunWorkers(int count, const std::function<std::string(i
         std::fflush(nullptr);
         _exit(0);
     }
-    for (const pid_t child : children) {
-        if (child > 0) waitpid(child, nullptr, 0);
+    std::vector<int> statuses(children.size());
+    for (size_t worker = 0; worker < children.size(); ++worker) {
+        if (children[worker] > 0) waitpid(children[worker], &statuses[worker], 0);
     }
     std::vector<std::string> answers;
     for (int worker = 0; worker < count; ++worker) {
         const auto answer = platform::ReadFile(fileOf(worker));
-        if (!answer) throw std::runtime_error(fmt::format("Worker {} failed", worker));
+        if (!answer) {
+            const int status = statuses.at(worker);
+            throw std::runtime_error(fmt::format("Worker {} left no result: {} {}", worker,
+                                                 WIFSIGNALED(status) ? "killed by signal" : "exit status",
+                                                 WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status)));
+        }
         answers.push_back(*answer);
     }
     return answers;

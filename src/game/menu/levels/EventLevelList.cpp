@@ -99,8 +99,10 @@ void EventLevelList::OnClickPlay() {
     EventRestaurants::LogAction(chapter, "play");
     After(this, kStartDelay, [this] {
         isClick = false;
-        // Meanwhile the player may have closed the list, or moved to a level that is won.
-        if (!Detail().playBtn->IsActiveInHierarchy()) return;
+        // Meanwhile the player may have closed the list, moved to a level that is won, or opened the other event's
+        // list, whose level would then be played in this kitchen.
+        const auto& chosen = LevelDataController::Instance().currentLevel;
+        if (!Detail().playBtn->IsActiveInHierarchy() || !chosen || chosen->chapter != chapter) return;
         StartLevel(EventDataController::Instance().GetGamePlayScene(chapter), "event_selector");
     });
 }

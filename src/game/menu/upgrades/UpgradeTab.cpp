@@ -112,7 +112,7 @@ void UpgradeTab::OnClickUpgrade() {
     const int price = kind.Price(current->id);
     if (data.Gold() < price) {
         return UpgradeWithRubyPanel::Init(
-            price, [tab = Ref<UpgradeTab>(this)] { tab->ApplyUpgrade(); }, kind.source);
+            price, this, [this] { ApplyUpgrade(); }, kind.source);
     }
     data.SetGold(data.Gold() - price);
     LogSpent("gold", kind.source, price);

@@ -11,15 +11,17 @@ constexpr const char* kDeclinedKey = "close_ruby_upgrade";
 
 }  // namespace
 
-UpgradeWithRubyPanel::UpgradeWithRubyPanel(int upgradeGold, Action upgrade, std::string upgradeDestination)
+UpgradeWithRubyPanel::UpgradeWithRubyPanel(int upgradeGold, Owner buyer, Action upgrade, std::string upgradeDestination)
     : Panel(UIType::UpgradeWithRubyPanel),
       upgradeGold(upgradeGold),
+      buyer(std::move(buyer)),
       aUpgradeUsingRuby(std::move(upgrade)),
       upgradeDestination(std::move(upgradeDestination)) {}
 
-void UpgradeWithRubyPanel::Init(int upgradeGold, Action upgrade, std::string upgradeDes) {
+void UpgradeWithRubyPanel::Init(int upgradeGold, Owner buyer, Action upgrade, std::string upgradeDes) {
     if (const auto* shown = Find<UpgradeWithRubyPanel>(); shown && shown->IsOpen()) return;
-    OpenPanel<UpgradeWithRubyPanel>("UpgradeWithRubyPanel", upgradeGold, std::move(upgrade), std::move(upgradeDes));
+    OpenPanel<UpgradeWithRubyPanel>("UpgradeWithRubyPanel", upgradeGold, std::move(buyer), std::move(upgrade),
+                                    std::move(upgradeDes));
 }
 
 int UpgradeWithRubyPanel::RubiesFor(int price, int gold) {
@@ -59,6 +61,7 @@ void UpgradeWithRubyPanel::ShowPrice() {
 void UpgradeWithRubyPanel::OnClickUpgrade() {
     DataController& data = DataController::Instance();
     if (IsBusy()) return;
+    if (!buyer) return (void)Close();
     const int ruby = RubiesFor(upgradeGold, data.Gold());
     if (ruby > 0 && !PayRubies(ruby, "ruby_upgrade_panel", upgradeDestination)) return;
     Close();

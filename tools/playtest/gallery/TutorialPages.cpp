@@ -152,8 +152,11 @@ void AddPointerPages(Gallery& gallery) {
     AddPointerPage(gallery, "booster", "ItemSelectTutorial", atNewBooster);
     AddPointerPage(gallery, "free_item", "FreeItemTutorial",
                    atNewBooster + "\nuntil tappable TutorialTarget\ntap TutorialTarget");
-    AddPanelPointerPage(gallery, "key_box", "drag 400 420 400 120\nwait 1",
-                        [] { MysteryBoxTutorialPanel::Spawn(*FindNode("KeyBox")); });
+    AddPanelPointerPage(gallery, "key_box", {}, [] {
+        // As when the last key flies in: the list glides to the box first.
+        Find<LevelSelectorController>()->FocusBoxKey();
+        MysteryBoxTutorialPanel::Spawn(*FindNode("KeyBox"));
+    });
     AddPanelPointerPage(gallery, "tools", {}, ToolPanelTutorial::Spawn);
     gallery.Add("tutorials/truck", [](Session& session) {
         RunScript(session, "progress 2-3\nmenu");

@@ -12,7 +12,6 @@ void LevelHint::Show(const std::string& name, Options options) {
 }
 
 Routine LevelHint::Present() {
-    if (options.settleSeconds > 0) co_await Seconds(options.settleSeconds);
     while (Find<TutorialOverlay>()) co_await NextFrame();
     UIController::SetCanBack(false);
     for (const TutorialOverlay::Hint& page : options.pages) {

@@ -16,8 +16,6 @@ public:
         Action onClose;
         /// The real seconds after which a page goes by itself; 0 for never.
         float timeout = 0;
-        /// Game seconds that the level runs on first, so that what the pages point at has finished popping in.
-        float settleSeconds = 0;
     };
 
     static void Show(const std::string& name, Options options);

@@ -18,8 +18,6 @@ namespace {
 using enum TavrenMessageType;
 
 constexpr float kArmSeconds = 0.5f;
-/// A little longer than an order board takes to pop in.
-constexpr float kBoardSettleSeconds = 0.3f;
 /// Why a level is lost, by its condition code less one.
 constexpr const char* kConditionTexts[] = {"tut_burned_condidtion", "tut_throw_condidtion", "tut_cus_leave_condition"};
 constexpr const char* kViolationTexts[] = {"tut.violate.burned", "tut.violate.thrown", "tut.violate.left"};
@@ -110,10 +108,9 @@ public:
 
 void ShowCommonFood(Vec3 order, int) {
     ORVController::FunnelLog("Level 1&2", 8, "Tut_combo_begin");
-    LevelHint::Show("CommonFoodTutorialPanel",
-                    {.pages = {{"tut.new_dish", Around(order, 0.6f)}},
-                     .onClose = [] { ORVController::FunnelLog("Level 1&2", 9, "Tut_combo_complete"); },
-                     .settleSeconds = kBoardSettleSeconds});
+    LevelHint::Show("CommonFoodTutorialPanel", {.pages = {{"tut.new_dish", Around(order, 0.6f)}}, .onClose = [] {
+                                                    ORVController::FunnelLog("Level 1&2", 9, "Tut_combo_complete");
+                                                }});
 }
 
 /// The guest takes the drink once the order stands and the guest waits for it, which is a moment after the order
@@ -153,9 +150,7 @@ std::optional<Rect> DispenserArea() {
 void ShowWaterFood(Vec3 order, int drink) {
     const TutorialOverlay::Hint page{
         .textKey = "tut.drink", .focus = Around(order, 0.6f), .keepClear = DispenserArea()};
-    LevelHint::Show(
-        "WaterFoodTutorialPanel",
-        {.pages = {page}, .onClose = [drink] { ServeFirstDrink(drink); }, .settleSeconds = kBoardSettleSeconds});
+    LevelHint::Show("WaterFoodTutorialPanel", {.pages = {page}, .onClose = [drink] { ServeFirstDrink(drink); }});
 }
 
 /// Points out the first order of a dish or a drink.
@@ -186,8 +181,7 @@ public:
     void Handle(const Message& message) override {
         Complete();
         LevelHint::Show("HeartTutorialPanel", {.pages = {{"tut_heart_1", Around(message.Position(0), 0.6f)},
-                                                         {"tut_heart_2", HudPart("Objective")}},
-                                               .settleSeconds = kBoardSettleSeconds});
+                                                         {"tut_heart_2", HudPart("Objective")}}});
     }
 };
 

@@ -97,9 +97,11 @@ void Painter::Paint(platform::Renderer& renderer) {
     const Affine worldToDisplay = App().GetScreen().WorldToPixels();
     const Items items = stage.Collect();
     for (size_t i = 0; i < items.size(); ++i) {
-        auto* layer = dynamic_cast<StillLayer*>(items[i].component);
-        if (!layer) Paint(items[i], worldToDisplay);
-        if (layer) i += PaintStill(renderer, *layer, items.subspan(i), worldToDisplay) - 1;
+        if (auto* layer = dynamic_cast<StillLayer*>(items[i].component)) {
+            i += PaintStill(renderer, *layer, items.subspan(i), worldToDisplay) - 1;
+        } else {
+            Paint(items[i], worldToDisplay);
+        }
     }
     renderer.Clear();
     Submit(renderer, {batches.data(), batchCount});

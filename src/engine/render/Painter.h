@@ -80,7 +80,6 @@ private:
     std::vector<Batch> batches;
     size_t batchCount = 0;
     size_t sealed = 0;
-    Affine toWorld;
     Affine toDisplay;
     Color tint;
     platform::PixelRect clip;

@@ -6,9 +6,9 @@
 #include <random>
 
 #include "app/FrameLoop.h"
+#include "engine/assets/Assets.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
-#include "platform/files/Files.h"
 #include "platform/files/Folders.h"
 #include "platform/media/AudioDevice.h"
 
@@ -34,7 +34,8 @@ void Play(const Program& program, const Options& options) {
         throw std::runtime_error("The assets are missing from " + assets.string());
     platform::Services services({.dataFolder = options.dataFolder, .assetFolder = assets});
 
-    const auto icon = platform::DecodeImage(platform::ReadFile(assets / "icon.png").value_or(""));
+    const auto icon = platform::DecodeImageFile(assets / "icon.png");
+    for (const char* sheet : program.firstSheets) engine::Assets::DecodeAhead(assets, sheet);
     platform::Window window({program.title, options.size.first, options.size.second, icon ? &*icon : nullptr});
     const auto audio = platform::OpenAudioDevice();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace engine {
 class Application;
 }
@@ -14,6 +16,8 @@ struct Program {
     const char* description;
     /// Sets the application up and loads its first scene.
     void (*start)(engine::Application& application);
+    /// The picture sheets of the first frame, decoded while the window opens.
+    std::span<const char* const> firstSheets;
 };
 
 /// Reads the command line, opens the window and runs until the player quits. Returns the exit status.

@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
         game::Install(application);
         application.Start(game::kFirstScene);
     };
-    return app::Run({"brinehall", "Brinehall", "Cook, serve and build a harbour town's restaurants.", start}, argc,
-                    argv);
+    return app::Run({"brinehall", "Brinehall", "Cook, serve and build a harbour town's restaurants.", start,
+                     game::kFirstSceneSheets},
+                    argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "platform/Log.h"
 #include "platform/files/Files.h"
+#include "platform/media/Bitmap.h"
 
 namespace engine {
 
@@ -21,6 +22,22 @@ bool HasSprite(std::string_view name) {
 Assets::Assets(std::filesystem::path folder) : folder(std::move(folder)) {}
 
 Assets::~Assets() = default;
+
+void Assets::DecodeAhead(const std::filesystem::path& folder, std::string_view sheet) {
+    const std::filesystem::path file = IndexFile(folder, sheet);
+    const auto index = platform::ReadFile(file);
+    try {
+        for (const auto& page :
+             index ? Atlas::PageFiles(*index, file.parent_path()) : std::vector<std::filesystem::path>{})
+            platform::DecodeAhead(page);
+    } catch (const std::exception&) {
+        // Reported when the sheet is loaded.
+    }
+}
+
+std::filesystem::path Assets::IndexFile(const std::filesystem::path& folder, std::string_view sheet) {
+    return folder / fmt::format("art/{}.json", sheet);
+}
 
 std::optional<std::string> Assets::ReadText(std::string_view path) const {
     return platform::ReadFile(folder / path);
@@ -40,7 +57,7 @@ const Atlas* Assets::FindAtlas(std::string_view sheet) {
 }
 
 std::unique_ptr<Atlas> Assets::LoadAtlas(std::string_view sheet) const {
-    const std::filesystem::path file = folder / fmt::format("art/{}.json", sheet);
+    const std::filesystem::path file = IndexFile(folder, sheet);
     const auto index = platform::ReadFile(file);
     try {
         return index ? std::make_unique<Atlas>(sheet, *index, file.parent_path()) : nullptr;

@@ -19,6 +19,9 @@ public:
     explicit Assets(std::filesystem::path folder);
     ~Assets();
 
+    /// Starts decoding the pages of a sheet on other threads, before there is a window to draw them in.
+    static void DecodeAhead(const std::filesystem::path& folder, std::string_view sheet);
+
     const std::filesystem::path& Folder() const { return folder; }
     /// A file by its path under the asset folder ("data/items.json"). Empty when there is none.
     std::optional<std::string> ReadText(std::string_view path) const;
@@ -38,6 +41,7 @@ public:
     void OnFrameDrawn();
 
 private:
+    static std::filesystem::path IndexFile(const std::filesystem::path& folder, std::string_view sheet);
     std::unique_ptr<Atlas> LoadAtlas(std::string_view sheet) const;
 
     std::filesystem::path folder;

@@ -75,6 +75,15 @@ Atlas::Atlas(std::string_view sheet, std::string_view indexText, const std::file
     }
 }
 
+std::vector<std::filesystem::path> Atlas::PageFiles(std::string_view indexText,
+                                                    const std::filesystem::path& pageFolder) {
+    std::vector<std::filesystem::path> files;
+    for (const PageRecord& page : platform::FromJsonText<IndexRecord>(indexText).pages) {
+        files.push_back(pageFolder / page.file);
+    }
+    return files;
+}
+
 const Sprite* Atlas::Find(std::string_view id) const {
     const auto sprite = sprites.find(id);
     return sprite == sprites.end() ? nullptr : &sprite->second;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "platform/Log.h"
-#include "platform/files/Files.h"
 
 namespace engine {
 
@@ -31,7 +30,7 @@ platform::DeviceTexture* Texture::Upload(platform::Renderer& renderer) {
 }
 
 void Texture::LoadFile(platform::Renderer& renderer) {
-    if (const auto image = platform::DecodeImage(platform::ReadFile(file).value_or(""))) {
+    if (const auto image = platform::DecodeImageFile(file)) {
         uploaded = halved ? renderer.CreateTexture(image->Halved()) : renderer.CreateTexture(*image);
     }
     unreadable = !uploaded;

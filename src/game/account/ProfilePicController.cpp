@@ -21,7 +21,7 @@ Routine ProfilePicController::ShowWhenCached() {
 }
 
 void ProfilePicController::LoadProfilePicture() {
-    auto picture = platform::DecodeImage(platform::ReadFile(DatabaseController::ProfilePicturePath()).value_or(""));
+    auto picture = platform::DecodeImageFile(DatabaseController::ProfilePicturePath());
     if (picture) profilePic.SetTexture(std::make_shared<Texture>(std::move(*picture)));
 }
 

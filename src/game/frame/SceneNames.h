@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+
 namespace game {
 
 /// The scene that the game starts in. It shows the logo.
 inline constexpr const char* kFirstScene = "Startup";
+/// The picture sheets that it shows, the backdrop at once and the others within the first second.
+inline constexpr std::array<const char*, 3> kFirstSceneSheets{"backdrops/login", "brand", "ui"};
 inline constexpr const char* kLoginScene = "Login";
 /// The login screen again, after the account was deleted.
 inline constexpr const char* kReLoginScene = "ReLogin";

@@ -2,8 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <future>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+
+#include "platform/files/Files.h"
 
 namespace platform {
 namespace {
@@ -14,6 +19,35 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 int RowBytes(const Bitmap& bitmap) {
     return bitmap.width * static_cast<int>(sizeof(Rgba));
+}
+
+/// The pictures that `DecodeAhead` is decoding or has decoded, until they are taken.
+class AheadOfTime {
+public:
+    void Start(const std::filesystem::path& file) {
+        const std::scoped_lock lock(mutex);
+        if (!started.contains(file)) started.emplace(file, std::async(std::launch::async, Decode, file));
+    }
+
+    std::optional<std::future<std::optional<Bitmap>>> Take(const std::filesystem::path& file) {
+        const std::scoped_lock lock(mutex);
+        auto entry = started.extract(file);
+        if (entry.empty()) return std::nullopt;
+        return std::move(entry.mapped());
+    }
+
+    static std::optional<Bitmap> Decode(const std::filesystem::path& file) {
+        return DecodeImage(ReadFile(file).value_or(""));
+    }
+
+private:
+    std::mutex mutex;
+    std::map<std::filesystem::path, std::future<std::optional<Bitmap>>> started;
+};
+
+AheadOfTime& Ahead() {
+    static AheadOfTime ahead;
+    return ahead;
 }
 
 }  // namespace
@@ -49,6 +83,15 @@ std::optional<Bitmap> DecodeImage(std::string_view bytes) {
     SDL_ConvertPixels(image->w, image->h, SDL_PIXELFORMAT_RGBA32, image->pixels, image->pitch, SDL_PIXELFORMAT_RGBA32,
                       bitmap.pixels.data(), RowBytes(bitmap));
     return bitmap;
+}
+
+std::optional<Bitmap> DecodeImageFile(const std::filesystem::path& file) {
+    if (auto started = Ahead().Take(file)) return started->get();
+    return AheadOfTime::Decode(file);
+}
+
+void DecodeAhead(const std::filesystem::path& file) {
+    Ahead().Start(file);
 }
 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {

@@ -34,6 +34,12 @@ struct Bitmap {
 
 /// Reads a PNG, JPEG or other common picture. Empty for anything else, or for an absurdly large one.
 std::optional<Bitmap> DecodeImage(std::string_view bytes);
+/// The picture in a file; empty when the file is missing or is not a picture. One that `DecodeAhead` has started is
+/// taken from there, waiting for the rest of its work.
+std::optional<Bitmap> DecodeImageFile(const std::filesystem::path& file);
+/// Starts decoding a picture file on a thread of its own, so that the first screen's pictures are ready once the window
+/// opens. The next `DecodeImageFile` of that file takes the result.
+void DecodeAhead(const std::filesystem::path& file);
 /// Throws when the file cannot be written.
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/render/Texture.h"
-#include "platform/files/Files.h"
 #include "services/core/LogUtil.h"
 
 namespace ORV {
@@ -25,7 +24,7 @@ void VideoImage::Update() {
 }
 
 bool ShowPictureFile(engine::Image& image, const std::filesystem::path& file) {
-    std::optional<platform::Bitmap> bitmap = platform::DecodeImage(platform::ReadFile(file).value_or(""));
+    std::optional<platform::Bitmap> bitmap = platform::DecodeImageFile(file);
     if (!bitmap) {
         Log::Warning("Cannot show the picture {}", file.string());
         return false;

@@ -4,7 +4,6 @@
 #include "game/ads/house/KIVAdsController.h"
 #include "game/data/DataController.h"
 #include "game/widgets/Widgets.h"
-#include "platform/files/Files.h"
 #include "platform/media/Bitmap.h"
 
 namespace game {
@@ -51,7 +50,7 @@ void KIVAdsIcon::ShowAnIcon() {
     adsData = Random::Pick(icons);
     if (DataController::Instance().GetLevelState(1, 1) == 0) return;
 
-    const std::optional<platform::Bitmap> picture = platform::DecodeImage(platform::ReadFile(File()).value_or(""));
+    const std::optional<platform::Bitmap> picture = platform::DecodeImageFile(File());
     if (!picture) return Log::Warning("Cannot show the campaign icon {}", adsData.name);
     adsImage->SetTexture(std::make_shared<Texture>(CutRound(*picture)));
     Report(AdsCampaignStatus::Act::Shown);

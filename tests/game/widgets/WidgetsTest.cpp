@@ -51,8 +51,8 @@ TEST_F(WidgetsTest, DurationsReadAsAClockOrInTheLanguagesDaysAndHours) {
                                                                   {"EN", 86399, "23:59:59"},
                                                                   {"EN", 86400, "1d 0h"},
                                                                   {"EN", 2 * 86400 + 18000, "2d 5h"},
-                                                                  {"DE", 86400, "1 T 0 Std"},
-                                                                  {"RU", 2 * 86400 + 18000, "2 д 5 ч"},
+                                                                  {"DE", 86400, "1T 0h"},
+                                                                  {"RU", 2 * 86400 + 18000, "2д 5ч"},
                                                                   {"JP", 2 * 86400 + 25200, "2日 7時間"},
                                                                   {"JP", 86399, "23:59:59"}};
     for (const auto& [language, seconds, text] : cases) {
@@ -72,12 +72,13 @@ TEST_F(WidgetsTest, UnitsAreTheLanguagesAndStayApartWhereItsWordsAre) {
     };
     const Case cases[] = {
         {"EN", {{kHours, 5}, {kMinutes, 7}}, "", true, "05h07m"},
-        {"DE", {{kHours, 5}, {kMinutes, 7}}, "", true, "05 Std 07 Min"},
+        {"FR", {{kHours, 5}, {kMinutes, 7}}, "", true, "05 h 07 min"},
         {"JP", {{kHours, 5}, {kMinutes, 7}}, "", true, "05時間07分"},
         {"EN", {{kHours, 12}, {kMinutes, 0}, {kSeconds, 22}}, ":", false, "12h:0m:22s"},
-        {"DE", {{kHours, 12}, {kMinutes, 0}, {kSeconds, 22}}, ":", false, "12 Std: 0 Min: 22 Sek"},
-        {"RU", {{kMinutes, -3}, {kSeconds, 0}}, " ", false, "0 мин 0 с"},
-        {"RU", {{kDays, 1}, {kHours, 23}}, " ", true, "01 д 23 ч"},
+        {"FR", {{kHours, 12}, {kMinutes, 0}, {kSeconds, 22}}, ":", false, "12 h: 0 min: 22 s"},
+        {"RU", {{kMinutes, -3}, {kSeconds, 0}}, " ", false, "0мин 0с"},
+        {"RU", {{kDays, 1}, {kHours, 23}, {kMinutes, 9}}, "", true, "01д23ч09мин"},
+        {"DE", {{kHours, 47}, {kMinutes, 59}, {kSeconds, 32}}, " ", false, "47h 59min 32s"},
     };
     for (const Case& test : cases) {
         Localization::SetLanguage(test.language);

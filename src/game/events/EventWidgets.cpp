@@ -16,7 +16,7 @@ namespace {
 
 /// Long enough for the dock to make room for a new button and to scroll to it.
 constexpr float kDockSettleSeconds = 0.2f;
-/// Nearly the dock's width, so that a count-down in days, hours and minutes fits in every language.
+/// Nearly the dock's width, so that a count-down in days, hours and minutes has room in the longer languages.
 constexpr float kClockWidth = 208;
 
 class Ticker final : public Component {

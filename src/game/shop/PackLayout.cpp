@@ -68,7 +68,7 @@ OfferIcon AddOfferIcon(Node& dock, std::string name, std::string_view sprite, Ac
     Node& medallion = ui::Pin(ui::AddIcon(node, "ui/medallion", 136).GetNode(), anchor::kTop, {0, -70});
     Image& picture = ui::AddIcon(medallion, sprite, 128);
     ui::Bob(picture.GetNode().SetPosition(Vec2{0, 6}), 3);
-    // The plate is nearly the dock's width, so that hours, minutes and seconds fit in every language.
+    // The plate is nearly the dock's width, so that hours, minutes and seconds have room in the longer languages.
     Node& plate = ui::Pin(ui::AddPicture(node, "ui/plate_dark", {208, 50}).GetNode(), anchor::kBottom, {0, 24});
     TextStyle style = ui::Plain(28, ui::kCream);
     style.wrap = false;

@@ -1,12 +1,11 @@
 #include "game/events/Calendar.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <climits>
 
 #include "game/data/DataController.h"
 #include "game/frame/ToolHelper.h"
+#include "game/widgets/displays/Countdown.h"
 
 namespace game {
 
@@ -34,14 +33,17 @@ TimeLeft::TimeLeft(double total) {
 }
 
 std::string TimeLeft::Brief(std::string_view gap) const {
-    if (days > 0) return fmt::format(" {:02}d{}{:02}h", days, gap, hours);
-    if (hours > 0) return fmt::format(" {:02}h{}{:02}m", hours, gap, minutes);
-    return fmt::format(" {:02}m{}{:02}s", minutes, gap, seconds);
+    using enum ui::TimeUnit;
+    if (days > 0) return " " + ui::FormatUnits({{kDays, days}, {kHours, hours}}, gap, true);
+    if (hours > 0) return " " + ui::FormatUnits({{kHours, hours}, {kMinutes, minutes}}, gap, true);
+    return " " + ui::FormatUnits({{kMinutes, minutes}, {kSeconds, seconds}}, gap, true);
 }
 
 std::string TimeLeft::Full() const {
-    if (days > 0) return fmt::format("{}{:02}m", Brief(""), minutes);
-    return hours > 0 ? fmt::format("{}{:02}s", Brief(""), seconds) : Brief("");
+    using enum ui::TimeUnit;
+    if (days > 0) return " " + ui::FormatUnits({{kDays, days}, {kHours, hours}, {kMinutes, minutes}}, "", true);
+    if (hours > 0) return " " + ui::FormatUnits({{kHours, hours}, {kMinutes, minutes}, {kSeconds, seconds}}, "", true);
+    return Brief("");
 }
 
 }  // namespace game

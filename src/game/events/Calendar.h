@@ -21,7 +21,7 @@ bool IsNowBetween(std::string_view dayStart, std::string_view dayEnd);
 struct TimeLeft {
     explicit TimeLeft(double total);
 
-    /// The two largest units: " 19d 23h", " 05h 07m" or " 07m 00s".
+    /// The two largest units, in the current language: " 19d 23h", " 05h 07m" or " 07m 00s".
     std::string Brief(std::string_view gap = " ") const;
     /// Up to three: " 19d23h59m", " 05h07m00s" or " 07m00s".
     std::string Full() const;

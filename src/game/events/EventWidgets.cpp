@@ -16,6 +16,8 @@ namespace {
 
 /// Long enough for the dock to make room for a new button and to scroll to it.
 constexpr float kDockSettleSeconds = 0.2f;
+/// Nearly the dock's width, so that a count-down in days, hours and minutes has room in the longer languages.
+constexpr float kClockWidth = 208;
 
 class Ticker final : public Component {
 public:
@@ -56,11 +58,11 @@ DockButton DockButton::AddTo(Node& dock, std::string name, std::string_view icon
 }
 
 void DockButton::AddClock(std::function<std::string()> text) const {
-    Node& chip = ui::Pin(ui::AddPicture(*face, "ui/plate_dark", {160, 42}).GetNode(), anchor::kBottom, {0, 14});
+    Node& chip = ui::Pin(ui::AddPicture(*face, "ui/plate_dark", {kClockWidth, 42}).GetNode(), anchor::kBottom, {0, 14});
     TextStyle style = ui::Plain(28, ui::kCream);
     style.wrap = false;
     Text& label = ui::AddLabel(chip, {}, style);
-    label.GetNode().Stretch({8, 0, 8, 0});
+    label.GetNode().Stretch({4, 0, 4, 0});
     KeepCurrent(label, std::move(text));
 }
 

@@ -48,8 +48,10 @@ void QuestPanelController::AddChest(Node& content) {
 
 void QuestPanelController::Update() {
     const auto left = static_cast<float>(std::max(QuestController::SecondsLeft(), 0.0));
-    countDownText->SetText(fmt::format("{}h {}m {}s", DataController::GetHours(left), DataController::GetMinutes(left),
-                                       DataController::GetSeconds(left)));
+    using enum ui::TimeUnit;
+    countDownText->SetText(ui::FormatUnits({{kHours, DataController::GetHours(left)},
+                                            {kMinutes, DataController::GetMinutes(left)},
+                                            {kSeconds, DataController::GetSeconds(left)}}));
 }
 
 void QuestPanelController::UpdatePanelDisplay() {

@@ -1,6 +1,7 @@
 #include "game/shop/OfferTime.h"
 
 #include "game/Prelude.h"
+#include "game/widgets/displays/Countdown.h"
 
 namespace game {
 namespace {
@@ -22,9 +23,11 @@ struct Span {
 }  // namespace
 
 std::string SaleTimeText(double seconds) {
+    using enum ui::TimeUnit;
     const Span left(seconds);
-    const std::string hours = left.hours > 0 ? fmt::format("{}h ", left.hours) : "";
-    return fmt::format("{}{}m {}s", hours, left.minutes, left.seconds);
+    if (left.hours > 0)
+        return ui::FormatUnits({{kHours, left.hours}, {kMinutes, left.minutes}, {kSeconds, left.seconds}});
+    return ui::FormatUnits({{kMinutes, left.minutes}, {kSeconds, left.seconds}});
 }
 
 std::string HolidayTimeText(double seconds) {

@@ -6,7 +6,7 @@
 // The count-downs of the offers. Each stops at zero, and none wraps its hours into days.
 namespace game {
 
-/// "2h 0m 59s", or "12m 5s" under an hour.
+/// "2h 0m 59s", or "12m 5s" under an hour, in the current language's units.
 std::string SaleTimeText(double seconds);
 /// " 48:00:00", or " 59:59" under an hour.
 std::string HolidayTimeText(double seconds);

@@ -68,10 +68,11 @@ OfferIcon AddOfferIcon(Node& dock, std::string name, std::string_view sprite, Ac
     Node& medallion = ui::Pin(ui::AddIcon(node, "ui/medallion", 136).GetNode(), anchor::kTop, {0, -70});
     Image& picture = ui::AddIcon(medallion, sprite, 128);
     ui::Bob(picture.GetNode().SetPosition(Vec2{0, 6}), 3);
-    Node& plate = ui::Pin(ui::AddPicture(node, "ui/plate_dark", {188, 50}).GetNode(), anchor::kBottom, {0, 24});
+    // The plate is nearly the dock's width, so that hours, minutes and seconds have room in the longer languages.
+    Node& plate = ui::Pin(ui::AddPicture(node, "ui/plate_dark", {208, 50}).GetNode(), anchor::kBottom, {0, 24});
     TextStyle style = ui::Plain(28, ui::kCream);
     style.wrap = false;
-    Text& countdown = ui::AddLabel(plate, {}, style, {176, 44});
+    Text& countdown = ui::AddLabel(plate, {}, style, {200, 44});
     ui::MakeTappable(node, std::move(onClick));
     return {node, picture, countdown};
 }

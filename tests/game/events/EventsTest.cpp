@@ -221,7 +221,9 @@ TEST(TrackProgress, CountsWithinTheNextTier) {
     }
 }
 
-TEST(TimeLeft, ShowsItsLargestUnits) {
+using TimeLeftTest = support::EngineFixture;
+
+TEST_F(TimeLeftTest, ShowsItsLargestUnits) {
     EXPECT_EQ(TimeLeft(90061).Brief(), " 01d 01h");
     EXPECT_EQ(TimeLeft(90061).Full(), " 01d01h01m");
     EXPECT_EQ(TimeLeft(3725).Full(), " 01h02m05s");

@@ -257,7 +257,9 @@ TEST_F(ShopTest, EachPiggyBankTakesItsWinsToFill) {
     }
 }
 
-TEST(OfferTime, CountDownsStopAtZero) {
+using OfferTimeTest = support::EngineFixture;
+
+TEST_F(OfferTimeTest, CountDownsStopAtZero) {
     EXPECT_EQ(SaleTimeText(7259), "2h 0m 59s");
     EXPECT_EQ(SaleTimeText(-5), "0m 0s");
     EXPECT_EQ(HolidayTimeText(172800), " 48:00:00");

@@ -43,10 +43,47 @@ TEST_F(WidgetsTest, ACounterEndsExactlyOnItsLatestAmount) {
     EXPECT_EQ(counter.Label().GetText(), "2000000001");
 }
 
-TEST_F(WidgetsTest, DurationsReadAsAClockOrInDays) {
-    const std::pair<double, const char*> cases[] = {
-        {-5, "00:00"}, {59.9, "00:59"}, {3599, "59:59"}, {18420, "05:07:00"}, {2 * 86400 + 5 * 3600, "2d 5h"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(ui::FormatDuration(seconds), text);
+TEST_F(WidgetsTest, DurationsReadAsAClockOrInTheLanguagesDaysAndHours) {
+    const std::tuple<const char*, double, const char*> cases[] = {{"EN", -5, "00:00"},
+                                                                  {"EN", 59.9, "00:59"},
+                                                                  {"EN", 3599, "59:59"},
+                                                                  {"EN", 18420, "05:07:00"},
+                                                                  {"EN", 86399, "23:59:59"},
+                                                                  {"EN", 86400, "1d 0h"},
+                                                                  {"EN", 2 * 86400 + 18000, "2d 5h"},
+                                                                  {"DE", 86400, "1T 0h"},
+                                                                  {"RU", 2 * 86400 + 18000, "2д 5ч"},
+                                                                  {"JP", 2 * 86400 + 25200, "2日 7時間"},
+                                                                  {"JP", 86399, "23:59:59"}};
+    for (const auto& [language, seconds, text] : cases) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(ui::FormatDuration(seconds), text) << language << " " << seconds;
+    }
+}
+
+TEST_F(WidgetsTest, UnitsAreTheLanguagesAndStayApartWhereItsWordsAre) {
+    using enum ui::TimeUnit;
+    struct Case {
+        const char* language;
+        std::initializer_list<ui::UnitAmount> parts;
+        const char* gap;
+        bool padded;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"EN", {{kHours, 5}, {kMinutes, 7}}, "", true, "05h07m"},
+        {"FR", {{kHours, 5}, {kMinutes, 7}}, "", true, "05 h 07 min"},
+        {"JP", {{kHours, 5}, {kMinutes, 7}}, "", true, "05時間07分"},
+        {"EN", {{kHours, 12}, {kMinutes, 0}, {kSeconds, 22}}, ":", false, "12h:0m:22s"},
+        {"FR", {{kHours, 12}, {kMinutes, 0}, {kSeconds, 22}}, ":", false, "12 h: 0 min: 22 s"},
+        {"RU", {{kMinutes, -3}, {kSeconds, 0}}, " ", false, "0мин 0с"},
+        {"RU", {{kDays, 1}, {kHours, 23}, {kMinutes, 9}}, "", true, "01д23ч09мин"},
+        {"DE", {{kHours, 47}, {kMinutes, 59}, {kSeconds, 32}}, " ", false, "47h 59min 32s"},
+    };
+    for (const Case& test : cases) {
+        Localization::SetLanguage(test.language);
+        EXPECT_EQ(ui::FormatUnits(test.parts, test.gap, test.padded), test.text) << test.language;
+    }
 }
 
 TEST_F(WidgetsTest, EveryRewardHasAPictureAndTexts) {

@@ -57,8 +57,10 @@ double SecondsLeft() {
 }
 
 std::string CountdownText() {
+    using enum ui::TimeUnit;
     const TimeLeft left(SecondsLeft());
-    return fmt::format("{}d{}h {}m", left.days, left.hours, left.minutes);
+    return ui::FormatUnits({{kDays, left.days}, {kHours, left.hours}}, "") + " " +
+           ui::FormatUnits({{kMinutes, left.minutes}});
 }
 
 void OnCompleteBuyPack(const ChristmasPackController& pack, const Node& card) {

@@ -103,9 +103,12 @@ void LuckySpinPanel::SwitchAdsAndFreeButton() {
 
 void LuckySpinPanel::CounterTimeToSpinFree() {
     SwitchAdsAndFreeButton();
+    using enum ui::TimeUnit;
     const TimeLeft left(TimeToFreeSpin());
-    timeToFreeSpinText->SetText(fmt::format("{}: {}h:{}m:{}s", Localization::Get("lucky_spin_next_free_text"),
-                                            left.days * 24 + left.hours, left.minutes, left.seconds));
+    timeToFreeSpinText->SetText(
+        Localization::Get("lucky_spin_next_free_text") + ": " +
+        ui::FormatUnits({{kHours, left.days * 24 + left.hours}, {kMinutes, left.minutes}, {kSeconds, left.seconds}},
+                        ":"));
 }
 
 void LuckySpinPanel::Build() {

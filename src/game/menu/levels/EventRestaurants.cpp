@@ -93,7 +93,7 @@ void EventRestaurants::OpenLevels(int chapter) {
 
 std::string EventRestaurants::TimeLeft(int chapter) {
     const int minutes = static_cast<int>(std::clamp(EventOf(chapter).SecondsLeft(), 0., kOpenSeconds) / 60);
-    return fmt::format("{}h {}m", minutes / 60, minutes % 60);
+    return ui::FormatUnits({{ui::TimeUnit::kHours, minutes / 60}, {ui::TimeUnit::kMinutes, minutes % 60}});
 }
 
 void EventRestaurants::LogAction(int chapter, const std::string& action) {

@@ -19,7 +19,7 @@ public:
     bool IntroduceNewEvents();
     void OpenLevels(int chapter);
 
-    /// As "71h 59m".
+    /// As "71h 59m", in the current language's units.
     static std::string TimeLeft(int chapter);
     static void LogAction(int chapter, const std::string& action);
 

@@ -23,14 +23,37 @@ private:
     std::optional<double> shown;
 };
 
+const char* UnitKey(TimeUnit unit) {
+    switch (unit) {
+        case TimeUnit::kDays: return "common.days";
+        case TimeUnit::kHours: return "common.hours";
+        case TimeUnit::kMinutes: return "common.minutes";
+        case TimeUnit::kSeconds: return "common.seconds";
+    }
+    return "common.seconds";
+}
+
 }  // namespace
+
+std::string FormatUnits(std::initializer_list<UnitAmount> parts, std::string_view gap, bool padded) {
+    std::string text;
+    bool isApart = false;
+    for (const UnitAmount& part : parts) {
+        if (!text.empty()) {
+            text += gap;
+            if (isApart && !gap.ends_with(' ')) text += ' ';
+        }
+        const long amount = std::max(part.amount, 0L);
+        const std::string unit = Localization::Get(UnitKey(part.unit), fmt::format("{:0{}}", amount, padded ? 2 : 1));
+        isApart = unit.find(' ') != std::string::npos;
+        text += unit;
+    }
+    return text;
+}
 
 std::string FormatDuration(double seconds) {
     const long whole = seconds > 0 ? static_cast<long>(std::min(seconds, kLongest)) : 0;
-    if (whole >= kDay) {
-        return Localization::Get("common.days", whole / kDay) + " " +
-               Localization::Get("common.hours", whole % kDay / kHour);
-    }
+    if (whole >= kDay) return FormatUnits({{TimeUnit::kDays, whole / kDay}, {TimeUnit::kHours, whole % kDay / kHour}});
     const std::string clock = fmt::format("{:02}:{:02}", whole % kHour / kMinute, whole % kMinute);
     return whole < kHour ? clock : fmt::format("{:02}:{}", whole / kHour, clock);
 }

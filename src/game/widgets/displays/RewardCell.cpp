@@ -57,7 +57,8 @@ RewardCell& AddRewardCell(Node& parent, int id, int amount, float size) {
     cell.picture->GetNode().SetPosition(Vec2{0, size * 0.07f});
     TextStyle style = Outlined(std::max(size * 0.23f, 28.f));
     style.wrap = false;
-    cell.amountLabel = AddLabel(node, {}, style, {size * 0.92f, 0});
+    // Within the square's border, outline and all.
+    cell.amountLabel = AddLabel(node, {}, style, {size * 0.84f, 0});
     Pin(cell.amountLabel->GetNode(), anchor::kBottom, {0, size * 0.19f});
     cell.mark = AddIcon(node, {}, size * 0.4f);
     Pin(cell.mark->GetNode(), anchor::kTopRight, Vec2{-size, -size} * 0.13f);

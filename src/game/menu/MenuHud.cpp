@@ -109,7 +109,24 @@ void MenuHud::AddDocks() {
 void MenuHud::Update() {
     const float room = GetNode().Size().y - kTopBarHeight - kBottomRowHeight;
     FitDock(*eventDock, room);
-    FitDock(*offerDock, room);
+    // The offers' dock shortens, and scrolls, while a building's plates pass beneath it, and glides back after.
+    constexpr float kGlidePerSecond = 8;
+    const float wanted = OfferRoom(room);
+    offerRoom = offerRoom > 0 ? Lerp(offerRoom, wanted, std::min(1.f, Time::RealDelta() * kGlidePerSecond)) : wanted;
+    FitDock(*offerDock, offerRoom);
+}
+
+float MenuHud::OfferRoom(float room) const {
+    /// Between the dock and a plate below it.
+    constexpr float kPlateGap = 12;
+    /// The least that the dock keeps, so that its first button always shows.
+    constexpr float kLeastRoom = 180;
+    if (!map) return room;
+    const Rect column = offerDock->GetNode().WorldRect();
+    const std::optional<float> plate = map->HighestPlate(column.min.x, column.max.x);
+    if (!plate) return room;
+    const float dockTop = WorldToCanvas(Vec2{0, column.max.y}).y;
+    return std::clamp(dockTop - WorldToCanvas(Vec2{0, *plate}).y - kPlateGap, std::min(kLeastRoom, room), room);
 }
 
 }  // namespace game

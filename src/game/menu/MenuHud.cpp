@@ -111,8 +111,11 @@ void MenuHud::Update() {
     FitDock(*eventDock, room);
     // The offers' dock shortens, and scrolls, while a building's plates pass beneath it, and glides back after.
     constexpr float kGlidePerSecond = 8;
+    /// Closer than this, it settles, so that a resting dock is not laid out again.
+    constexpr float kSettled = 0.5f;
     const float wanted = OfferRoom(room);
-    offerRoom = offerRoom > 0 ? Lerp(offerRoom, wanted, std::min(1.f, Time::RealDelta() * kGlidePerSecond)) : wanted;
+    const float step = std::min(1.f, Time::RealDelta() * kGlidePerSecond);
+    offerRoom = offerRoom > 0 && std::abs(wanted - offerRoom) > kSettled ? Lerp(offerRoom, wanted, step) : wanted;
     FitDock(*offerDock, offerRoom);
 }
 
@@ -122,10 +125,11 @@ float MenuHud::OfferRoom(float room) const {
     /// The least that the dock keeps, so that its first button always shows.
     constexpr float kLeastRoom = 180;
     if (!map) return room;
-    const Rect column = offerDock->GetNode().WorldRect();
-    const std::optional<float> plate = map->HighestPlate(column.min.x, column.max.x);
+    // Its top right corner stays put as it shrinks; the width it has unshrunk keeps the answer steady.
+    const Vec2 corner = offerDock->GetNode().WorldRect().max;
+    const std::optional<float> plate = map->HighestPlate(corner.x - CanvasToWorld(Vec2{kDockWidth, 0}).x, corner.x);
     if (!plate) return room;
-    const float dockTop = WorldToCanvas(Vec2{0, column.max.y}).y;
+    const float dockTop = WorldToCanvas(corner).y;
     return std::clamp(dockTop - WorldToCanvas(Vec2{0, *plate}).y - kPlateGap, std::min(kLeastRoom, room), room);
 }
 

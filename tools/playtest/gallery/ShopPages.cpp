@@ -32,7 +32,7 @@ void AddPage(Gallery& gallery, const std::string& name, const Gallery::Staging& 
     });
 }
 
-/// The same over that player's level, paused by the offer.
+/// The same over a level of that player, where the in-level offers open.
 void AddLevelPage(Gallery& gallery, const std::string& name, const Action& open) {
     gallery.Add("shop/" + name, [open](Session& session) {
         ChooseLevel(session, {2, 10});

@@ -78,9 +78,9 @@ void TutorialOverlay::AddSpeaker(const Hint& hint) {
     float width = kBubbleWidth;
     if (hint.keepClear) {
         const Rect clear{WorldToCanvas(hint.keepClear->min), WorldToCanvas(hint.keepClear->max)};
-        const bool isLevel = clear.min.y < speechY + kBubbleReach && clear.max.y > speechY - kBubbleReach;
+        const bool isAtItsHeight = clear.min.y < speechY + kBubbleReach && clear.max.y > speechY - kBubbleReach;
         const float farLimit = side < 0 ? clear.min.x - kClearGap : clear.max.x + kClearGap;
-        if (isLevel) width = std::clamp(side * (nearEdge - farLimit), kLeastBubbleWidth, kBubbleWidth);
+        if (isAtItsHeight) width = std::clamp(side * (nearEdge - farLimit), kLeastBubbleWidth, kBubbleWidth);
     }
     const ui::Labelled bubble =
         ui::AddBubble(GetNode(), Loc(hint.textKey), width, side < 0 ? ui::Tail::Left : ui::Tail::Right);

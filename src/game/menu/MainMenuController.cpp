@@ -114,6 +114,7 @@ void MainMenuController::ShowMap() {
     if (data.currentChapter > 0 && Zones::Of(data.currentChapter) != zone) data.currentChapter = maxUnlockedResInZone;
 
     activeRestaurantCollection = RestaurantCollection::AddTo(GetNode().SceneRoot(), zone);
+    hud->map = activeRestaurantCollection;
     activeRestaurantCollection->InitiateResBtns();
     activeRestaurantCollection->SetMapPosition(OpeningMapPosition(frontier));
     iceCreamTruck = GetNode().Add<IceCreamController>(activeRestaurantCollection->TruckPlace());

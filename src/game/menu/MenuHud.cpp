@@ -37,11 +37,13 @@ ScrollView& AddSideDock(Node& hud, std::string name, Vec2 corner) {
     return dock;
 }
 
-/// A dock is no longer than its buttons, so that the map below them can be tapped.
-void FitDock(ScrollView& dock, float room) {
+/// A dock is no longer than its buttons, so that the map below them can be tapped, and reaches down `reach` at most,
+/// where it would cover something. It shrinks to fit `room`, and scrolls when it is fuller than that or reaches less.
+void FitDock(ScrollView& dock, float room, float reach) {
     const float length = dock.Content().Size().y;
-    const Vec2 size{kDockWidth, std::min(length, room / kLeastDockScale)};
-    const float scale = size.y > room ? room / size.y : 1;
+    const float fitted = std::min(length, room / kLeastDockScale);
+    const float scale = fitted > room ? room / fitted : 1;
+    const Vec2 size{kDockWidth, std::min(fitted, reach / scale)};
     Node& node = dock.GetNode().SetAlpha(length > kEmptyDockLength ? 1 : 0);
     if (node.Size() != size || node.Scale().y != scale) node.SetSize(size).SetScale(scale);
 }
@@ -108,8 +110,30 @@ void MenuHud::AddDocks() {
 
 void MenuHud::Update() {
     const float room = GetNode().Size().y - kTopBarHeight - kBottomRowHeight;
-    FitDock(*eventDock, room);
-    FitDock(*offerDock, room);
+    FitDock(*eventDock, room, room);
+    // The offers' dock shortens, and scrolls, while a building's plates pass beneath it, and glides back after. Its
+    // buttons keep their size, and their words with it.
+    constexpr float kGlidePerSecond = 8;
+    /// Closer than this, it settles, so that a resting dock is not laid out again.
+    constexpr float kSettled = 0.5f;
+    const float wanted = OfferRoom(room);
+    const float step = std::min(1.f, Time::RealDelta() * kGlidePerSecond);
+    offerRoom = offerRoom > 0 && std::abs(wanted - offerRoom) > kSettled ? Lerp(offerRoom, wanted, step) : wanted;
+    FitDock(*offerDock, room, offerRoom);
+}
+
+float MenuHud::OfferRoom(float room) const {
+    /// Between the dock and a plate below it.
+    constexpr float kPlateGap = 12;
+    /// The least that the dock keeps, so that its first button always shows.
+    constexpr float kLeastRoom = 180;
+    if (!map) return room;
+    // Its top right corner stays put as it shrinks; the width it has unshrunk keeps the answer steady.
+    const Vec2 corner = offerDock->GetNode().WorldRect().max;
+    const std::optional<float> plate = map->HighestPlate(corner.x - CanvasToWorld(Vec2{kDockWidth, 0}).x, corner.x);
+    if (!plate) return room;
+    const float dockTop = WorldToCanvas(corner).y;
+    return std::clamp(dockTop - WorldToCanvas(Vec2{0, *plate}).y - kPlateGap, std::min(kLeastRoom, room), room);
 }
 
 }  // namespace game

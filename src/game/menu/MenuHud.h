@@ -2,6 +2,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "game/menu/HudCounter.h"
+#include "game/menu/map/RestaurantCollection.h"
 
 namespace game {
 
@@ -28,6 +29,9 @@ public:
     Ref<HudCounter> ruby;
     Ref<HudCounter> experience;
 
+    /// The map beneath, whose name and key plates the offers keep clear of.
+    Ref<RestaurantCollection> map;
+
     static MenuHud& AddTo(Node& scene);
 
 private:
@@ -35,6 +39,11 @@ private:
     void AddPurse(Node& row);
     void AddDocks();
     void Update() override;
+    /// What the offers may take of the screen's height, below the top bar.
+    float OfferRoom(float room) const;
+
+    /// What the offers' dock was given at the last frame.
+    float offerRoom = 0;
 };
 
 }  // namespace game

@@ -43,8 +43,13 @@ Routine MenuPointer::Lead() {
         const Node* target = ShownTarget(step);
         if (!target) break;
         Hold(true);
+        const Node* mention = step.keepClear ? step.keepClear() : nullptr;
         const Ref<TutorialOverlay> overlay =
-            TutorialOverlay::Show(GetNode(), "Pointer", {step.textKey, target->WorldRect(), true});
+            TutorialOverlay::Show(GetNode(), "Pointer",
+                                  {.textKey = step.textKey,
+                                   .focus = target->WorldRect(),
+                                   .wantsTapOnFocus = true,
+                                   .keepClear = mention ? std::optional(mention->WorldRect()) : std::nullopt});
         while (overlay) co_await NextFrame();
         // The last action may start another pointer, which must find the menu free.
         const bool isLast = &step == &steps.back();

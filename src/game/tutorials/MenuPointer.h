@@ -22,6 +22,8 @@ public:
         Target target;
         /// Does what the tap stands for.
         Action onTap;
+        /// What the advice speaks of besides the target, if anything: the chef and his words keep clear of it.
+        Target keepClear;
     };
 
     static Target At(const Node& node);

@@ -54,9 +54,12 @@ void TeachUpgrade(const MachineLesson& lesson, Node& upgradeBtn, Action then) {
         tab->ApplyUpgrade();
         if (then) then();
     };
+    // The first words are about the machine's figures, on the card beside the list.
+    const Node* figures = tab->GetNode().FindChild("Detail");
     MenuPointer::Show(
         lesson.name, kDetailPanel,
-        {{lesson.delay, lesson.textKey, MenuPointer::At(machine->GetNode()), [machine] { machine->OnSelect(); }},
+        {{lesson.delay, lesson.textKey, MenuPointer::At(machine->GetNode()), [machine] { machine->OnSelect(); },
+          figures ? MenuPointer::At(*figures) : MenuPointer::Target{}},
          {kNextStep, "tut.upgrade", MenuPointer::At(upgradeBtn), upgrade}});
 }
 

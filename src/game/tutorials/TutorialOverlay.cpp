@@ -15,6 +15,15 @@ constexpr float kChefReach = -460;
 constexpr float kHandRoom = 120;
 constexpr double kDoubleTapSeconds = 0.5;
 constexpr float kBubbleWidth = 720;
+constexpr float kLeastBubbleWidth = 480;
+/// From the middle of the screen to the middle of a bubble, towards the chef.
+constexpr float kBubbleOffset = 110;
+/// About half the height of a bubble of two or three lines.
+constexpr float kBubbleReach = 120;
+/// Between a bubble and what it keeps clear of.
+constexpr float kClearGap = 24;
+/// From the chef's mouth to the top of his hat.
+constexpr float kChefHeadroom = 220;
 /// From the top of a focus to the middle of a bubble above it.
 constexpr float kBubbleDrop = 120;
 
@@ -49,18 +58,33 @@ void TutorialOverlay::AddSpeaker(const Hint& hint) {
     // right he would hide a lesson's guest, so he stands there only when he would be in the way on the left, or would
     // hide what the advice speaks of and the focus allows it.
     const Vec2 topLeft = WorldToCanvas(Vec2{focus.min.x, focus.max.y});
-    const float speechY = hint.focus && focus.Centre().y <= 0 ? std::max(150.f, topLeft.y + kBubbleDrop) : -130;
+    float speechY = hint.focus && focus.Centre().y <= 0 ? std::max(150.f, topLeft.y + kBubbleDrop) : -130;
     // Whether he would cover part of `area` when he stands on `side`, -1 for the left.
     const auto isInTheWay = [speechY](const Rect& area, float side) {
         const Vec2 top = WorldToCanvas(Vec2{side < 0 ? area.min.x : area.max.x, area.max.y});
         return side * top.x > -kChefReach && top.y + kHandRoom > speechY - kMouthHeight;
     };
     const bool hidesMention = hint.keepClear && isInTheWay(*hint.keepClear, -1);
-    const float side = isInTheWay(focus, -1) || (hidesMention && !isInTheWay(focus, 1)) ? 1 : -1;
+    float side = isInTheWay(focus, -1) || (hidesMention && !isInTheWay(focus, 1)) ? 1 : -1;
+    if (hint.keepClear && side > 0 && isInTheWay(*hint.keepClear, 1) && hint.focus && focus.Centre().y > 0) {
+        // He would hide it on the right as well: he stands on the left and speaks from under the pointing hand.
+        side = -1;
+        speechY = std::min(speechY, WorldToCanvas(focus.min).y - kHandRoom - kChefHeadroom);
+    }
     Mascot::AddTo(GetNode(), {side * 680, speechY - kMouthHeight}).Talk(side > 0);
+
+    // The bubble reaches from the chef towards the middle, and stops short of what the advice speaks of.
+    const float nearEdge = side * (kBubbleOffset + kBubbleWidth / 2);
+    float width = kBubbleWidth;
+    if (hint.keepClear) {
+        const Rect clear{WorldToCanvas(hint.keepClear->min), WorldToCanvas(hint.keepClear->max)};
+        const bool isAtItsHeight = clear.min.y < speechY + kBubbleReach && clear.max.y > speechY - kBubbleReach;
+        const float farLimit = side < 0 ? clear.min.x - kClearGap : clear.max.x + kClearGap;
+        if (isAtItsHeight) width = std::clamp(side * (nearEdge - farLimit), kLeastBubbleWidth, kBubbleWidth);
+    }
     const ui::Labelled bubble =
-        ui::AddBubble(GetNode(), Loc(hint.textKey), kBubbleWidth, side < 0 ? ui::Tail::Left : ui::Tail::Right);
-    bubble.node.SetPosition(Vec2{side * 110, speechY});
+        ui::AddBubble(GetNode(), Loc(hint.textKey), width, side < 0 ? ui::Tail::Left : ui::Tail::Right);
+    bubble.node.SetPosition(Vec2{nearEdge - side * width / 2, speechY});
     if (!hint.wantsTapOnFocus) ui::Pulse(ui::AddLabel(bubble.node, Loc("common.tap_to_continue"), ui::kNote).GetNode());
     ui::PopIn(bubble.node);
 }

@@ -21,7 +21,8 @@ public:
         bool wantsDoubleTap = false;
         /// Real seconds in which taps are ignored, so that a busy finger does not dismiss it unread.
         float armSeconds = 0;
-        /// In the world: what the advice speaks of besides the focus, which the chef keeps clear of where he can.
+        /// In the world: what the advice speaks of besides the focus, which the chef and his bubble keep clear of where
+        /// they can.
         std::optional<Rect> keepClear;
     };
 

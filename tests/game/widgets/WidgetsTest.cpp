@@ -113,6 +113,18 @@ TEST_F(WidgetsTest, EffectsClearThemselvesAwayWhileTheGameIsFrozen) {
     EXPECT_THAT(ui::EffectsCanvas().Children(), testing::IsEmpty());
 }
 
+TEST_F(WidgetsTest, ATooltipStandsAboveItsTargetUnlessItIsAskedToStandBelow) {
+    const Node& target = ui::AddBox(*canvas, {200, 100});
+    const Rect area = target.WorldRect();
+    for (const auto& [place, isAbove] : {std::pair{ui::TipPlace::Auto, true}, std::pair{ui::TipPlace::Below, false}}) {
+        const ui::Labelled tip = ui::ShowTooltip(target, "A hint", 480, place);
+        Run(0.5f);
+        const Rect bubble = tip.node.WorldRect();
+        EXPECT_EQ(bubble.min.y >= area.max.y, isAbove);
+        EXPECT_EQ(bubble.max.y <= area.min.y, !isAbove);
+    }
+}
+
 TEST_F(WidgetsTest, AnAudioSwitchStartsOnAndIsKeptAcrossRuns) {
     ui::AddSwitch(*canvas, "Music", AudioController::Music(), AudioController::SetMusic);
     Tap({});

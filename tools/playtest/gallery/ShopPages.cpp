@@ -8,6 +8,7 @@
 #include "game/shop/packs/PreOrderGiftController.h"
 #include "game/shop/packs/StarterPackController.h"
 #include "game/shop/piggy/PiggyBankBtnController.h"
+#include "playtest/LevelEntry.h"
 #include "playtest/Progress.h"
 #include "playtest/gallery/Gallery.h"
 
@@ -22,12 +23,23 @@ float Now() {
     return static_cast<float>(DataController::UtcStamp());
 }
 
-/// A page of whatever `open` shows over an empty scene, to a player in the second restaurant.
+/// A page of whatever `open` shows over the map of a player in the second restaurant, where the offers open in play.
 void AddPage(Gallery& gallery, const std::string& name, const Gallery::Staging& open) {
     gallery.Add("shop/" + name, [open](Session& session) {
-        session.SetUp([] { AdvanceSaveTo({2, 10}); });
-        session.StartEmpty().AddCanvas("Sea", 0).AddChild("Water").FillScreen().Add<Image>(ui::kTeal);
+        RunScript(session, "progress 2-10\nmenu");
         open(session);
+        session.Wait(1);
+    });
+}
+
+/// The same over a level of that player, where the in-level offers open.
+void AddLevelPage(Gallery& gallery, const std::string& name, const Action& open) {
+    gallery.Add("shop/" + name, [open](Session& session) {
+        ChooseLevel(session, {2, 10});
+        SilenceHints();
+        EnterLevel(session);
+        session.Wait(4);
+        open();
         session.Wait(1);
     });
 }
@@ -38,8 +50,8 @@ void AddShopPages(Gallery& gallery) {
         AddPage(gallery, name, [tab = ++tab](Session&) { ShopController::OpenShopPanel(tab); });
     }
     AddPage(gallery, "rubies_all", [](Session&) { ShopController::OpenShopPanel(3).OnShowMore(); });
-    AddPage(gallery, "in_level", [](Session&) { ShopGamePlayController::OpenShopPanel(3); });
-    AddPage(gallery, "in_level_small", [](Session&) { OpenPanel<GamePlayBuyRuby>("BuyRubyPanel"); });
+    AddLevelPage(gallery, "in_level", [] { ShopGamePlayController::OpenShopPanel(3); });
+    AddLevelPage(gallery, "in_level_small", [] { OpenPanel<GamePlayBuyRuby>("BuyRubyPanel"); });
     AddPage(gallery, "no_ads", [](Session&) { NoAdsBtnController::OnClickShowNoAdsPanel(); });
 }
 

@@ -49,7 +49,7 @@ Node& AddSign(Node& screen, const Poster& poster) {
     ui::AddBackground(sign, "ads/card/sign");
     Node& lines = ui::AddColumn(sign, 14);
     const std::string key = std::string("ad.") + poster.name;
-    ui::AddLabel(lines, Loc(key + ".title"), ui::Outlined(76, ui::kGold), {680, 180});
+    ui::AddLabel(lines, Loc(key + ".title"), ui::Plain(76), {680, 180});
     ui::AddLabel(lines, Loc(key + ".line"), ui::Plain(42), {660, 130});
     return sign;
 }
@@ -85,7 +85,7 @@ void AdCard::ShowCountDown() {
 
 void AdCard::ShowEnd() {
     dial.node->SetActive(false);
-    status->SetText(Loc("ad.reward_earned")).SetColor(ui::kGold).GetNode().SetActive(isRewarded);
+    status->SetText(Loc("ad.reward_earned")).GetNode().SetActive(isRewarded);
     closeButton->SetActive(true);
     continueButton->SetActive(true).SetScale(0.5f);
     Animate(this).RealTime().ScaleTo(continueButton, 1.f, kFadeSeconds, Ease::BackOut);

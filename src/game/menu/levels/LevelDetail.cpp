@@ -80,7 +80,8 @@ void LevelDetail::AddGoal(const std::string& name, std::string_view icon, std::o
     if (amount) ui::AddLabel(goal, *amount, ui::Outlined(54));
     const std::string heading =
         fmt::format("<size=150%><sprite={}>{}</size>\n", icon, amount ? fmt::format(" {}", *amount) : "");
-    ui::MakeTappable(goal, [&goal, words = heading + tip] { ui::ShowTooltip(goal, words); });
+    // Above the goals lie the tabs and the level's heading; below them only the boosters, which the tip may hide.
+    ui::MakeTappable(goal, [&goal, words = heading + tip] { ui::ShowTooltip(goal, words, 480, ui::TipPlace::Below); });
 }
 
 void LevelDetail::DropBoosters() {

@@ -35,6 +35,7 @@ RestaurantButton& RestaurantButton::AddTo(Node& map, int resIndex, Vec2 foot) {
     button.building->GetNode().SetAnchor(anchor::kBottom).SetPosition(Vec2{0, kFootHeight});
 
     Node& plate = ui::Pin(ui::AddBox(node, {330, 64}, "NamePlate"), anchor::kBottom, {0, 26});
+    button.namePlate = plate;
     ui::AddBackground(plate, "ui/chip");
     ui::AddLabel(plate, Loc(fmt::format("res_name_{}", resIndex)), ui::Plain(32)).GetNode().Stretch({20, 4, 20, 10});
 
@@ -47,6 +48,7 @@ RestaurantButton& RestaurantButton::AddTo(Node& map, int resIndex, Vec2 foot) {
     Node& play = ui::AddIcon(*button.highlight, "ui/round_green", 84).GetNode().SetPosition(Vec2{190, -170});
     ui::AddIcon(play, "icons/play", 46).GetNode().SetPosition(Vec2{2, 3});
     ui::Pulse(play, 0.1f);
+    button.playButton = play;
 
     ui::MakeTappable(node, [resIndex] { MainMenuController::instance->OnSelectRestaurant(resIndex); });
     return button;
@@ -58,6 +60,18 @@ void RestaurantButton::ShowKeyBanner() {
     keyText->SetText(fmt::format("{}/{}", data.GetTotalKeyGranted(), data.RequireRestaurant(resIndex).keyRequired));
     keyBannerObject->SetActive(!isOpen);
     highlight->SetActive(isOpen && !data.IsRestaurantUnlocked(resIndex + 1) && !data.HasRestaurantRewarded(resIndex));
+}
+
+Rect RestaurantButton::Plates() const {
+    Rect plates = namePlate->WorldRect();
+    const auto add = [&plates](const Node& part) {
+        const Rect more = part.WorldRect();
+        plates.min = {std::min(plates.min.x, more.min.x), std::min(plates.min.y, more.min.y)};
+        plates.max = {std::max(plates.max.x, more.max.x), std::max(plates.max.y, more.max.y)};
+    };
+    if (keyBannerObject->IsActive()) add(*keyBannerObject);
+    if (highlight->IsActive()) add(*playButton);
+    return plates;
 }
 
 }  // namespace game

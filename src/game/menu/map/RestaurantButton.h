@@ -28,13 +28,17 @@ public:
 
     void ShowKeyBanner();
     void SetUpMaterial(Color color) { building->SetTint(color); }
+    /// In the world: what of its name plate, key banner and play button shows.
+    Rect Plates() const;
 
 private:
     Ref<Image> building;
+    Ref<Node> namePlate;
     Ref<Node> keyBannerObject;
     Ref<Text> keyText;
     /// Marks the restaurant that the player is working on.
     Ref<Node> highlight;
+    Ref<Node> playButton;
 };
 
 }  // namespace game

@@ -80,6 +80,16 @@ void RestaurantCollection::SetMapPosition(float x) {
     resBackground->SetOffset(kLeftEnd - x);
 }
 
+std::optional<float> RestaurantCollection::HighestPlate(float left, float right) const {
+    std::optional<float> highest;
+    for (const auto& button : restaurantButtons) {
+        const Rect plates = button->Plates();
+        if (plates.max.x > left && plates.min.x < right)
+            highest = std::max(highest.value_or(plates.max.y), plates.max.y);
+    }
+    return highest;
+}
+
 void RestaurantCollection::OnScrollValueChange(float value) {
     if (value < -kSlack) SetMapPosition(kLeftEnd);
     if (value > 1 + kSlack) SetMapPosition(RightEnd());

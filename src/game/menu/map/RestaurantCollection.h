@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/ScrollView.h"
@@ -25,6 +26,8 @@ public:
     Node* GetRestaurantById(int resIndex) const;
     Node& TruckPlace() const { return *truckPlace; }
     void SetMapPosition(float x);
+    /// In the world: the top of the highest plate of a building that reaches in between `left` and `right`.
+    std::optional<float> HighestPlate(float left, float right) const;
     /// Does nothing for a restaurant that is not on this map.
     void CelebrateOpening(int resIndex);
     void ShowSwitchZoneTutorial();

@@ -50,9 +50,7 @@ void PackPanelController::Build() {
 }
 
 void PackPanelController::Update() {
-    countDownText->SetText(fmt::format("<color=#005ed2>{}</color> <color=#e42803>{}</color>",
-                                       Localization::Get("sale_description"),
-                                       SaleTimeText(deadline - DataController::UtcStamp())));
+    countDownText->SetText(SaleCountdownText(deadline - DataController::UtcStamp()));
 }
 
 void PackPanelController::OnClickBuy() {

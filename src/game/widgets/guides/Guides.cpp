@@ -76,19 +76,19 @@ Node& AddPointer(Node& parent) {
     return pointer;
 }
 
-Labelled ShowTooltip(const Node& target, const Words& words, float width) {
+Labelled ShowTooltip(const Node& target, const Words& words, float width, TipPlace place) {
     Dismiss("Tooltip");
     const Rect area = target.WorldRect();
-    const bool goesAbove = area.Centre().y < CanvasToWorld(kCanvasSize).y / 6;
+    const bool goesAbove = place == TipPlace::Auto && area.Centre().y < CanvasToWorld(kCanvasSize).y / 6;
     const Vec2 tip = WorldToCanvas(area.At(goesAbove ? anchor::kTop : anchor::kBottom));
     const float farthest = (App().GetScreen().VisibleSize().x - width) / 2 - kScreenMargin;
-    const Vec2 place{std::clamp(tip.x, -farthest, farthest), tip.y + (goesAbove ? kTailLength - 11 : -kTailLength)};
+    const Vec2 spot{std::clamp(tip.x, -farthest, farthest), tip.y + (goesAbove ? kTailLength - 11 : -kTailLength)};
 
     const Labelled bubble = AddBubble(EffectsCanvas(), words, width, goesAbove ? Tail::Down : Tail::Up);
     bubble.text.SetFontSize(34);
-    Node& node = bubble.node.SetName("Tooltip").SetPivot(goesAbove ? anchor::kBottom : anchor::kTop).SetPosition(place);
+    Node& node = bubble.node.SetName("Tooltip").SetPivot(goesAbove ? anchor::kBottom : anchor::kTop).SetPosition(spot);
     Node& tail = *node.FindChild("Tail");
-    tail.SetPosition(tail.Position() + Vec2{tip.x - place.x, 0});
+    tail.SetPosition(tail.Position() + Vec2{tip.x - spot.x, 0});
     PopIn(node);
     FadeAwayAfter(node, kTooltipSeconds);
     App().GetInput().pointerPressed.Connect(node, [&node](const Pointer&, TapArea*) { node.Destroy(); });

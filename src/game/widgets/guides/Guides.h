@@ -18,8 +18,11 @@ Node& PointHand(Node& hand, Vec2 place);
 /// A golden arrow that bounces down at where its node is.
 Node& AddPointer(Node& parent);
 
+/// Where a tooltip stands: above its target unless that is high on the screen, or always below it.
+enum class TipPlace { Auto, Below };
+
 /// A bubble that points at `target` and goes at the next press or after a few seconds. More can be added to its node.
-Labelled ShowTooltip(const Node& target, const Words& words, float width = 480);
+Labelled ShowTooltip(const Node& target, const Words& words, float width = 480, TipPlace place = TipPlace::Auto);
 /// A short notice in the middle of the screen, which replaces the one before it and fades by itself.
 void ShowToast(const Words& words);
 

@@ -1,7 +1,6 @@
 #include "game/shop/PackLayout.h"
 
 #include "game/config/ItemType.h"
-#include "game/shop/OfferTime.h"
 
 namespace game {
 
@@ -62,10 +61,6 @@ Text& AddPackPage(Node& body, const Pack& pack, const PackPage& page) {
     Text& countdown = ui::AddLabel(frame.Content(), {}, ui::kBody, {1200, 50});
     countdown.GetNode().SetName("Countdown");
     return countdown;
-}
-
-std::string SaleCountdownText(double seconds) {
-    return fmt::format("{} <size=115%>{}</size>", Localization::Get("sale_description"), SaleTimeText(seconds));
 }
 
 OfferIcon AddOfferIcon(Node& dock, std::string name, std::string_view sprite, Action onClick) {

@@ -31,8 +31,6 @@ struct PackPage {
 
 /// The whole panel of a single pack. Returns the line for its count-down, which starts empty.
 Text& AddPackPage(Node& body, const Pack& pack, const PackPage& page);
-/// What that line says while `seconds` are left: "Sale time left: 2h 0m 59s", in ink like the rest of the page.
-std::string SaleCountdownText(double seconds);
 
 /// An offer's button on the edge of the map.
 struct OfferIcon {

@@ -50,7 +50,9 @@ void PackPanelController::Build() {
 }
 
 void PackPanelController::Update() {
-    countDownText->SetText(SaleCountdownText(deadline - DataController::UtcStamp()));
+    countDownText->SetText(fmt::format("<color=#005ed2>{}</color> <color=#e42803>{}</color>",
+                                       Localization::Get("sale_description"),
+                                       SaleTimeText(deadline - DataController::UtcStamp())));
 }
 
 void PackPanelController::OnClickBuy() {

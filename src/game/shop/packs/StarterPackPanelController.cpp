@@ -36,7 +36,8 @@ void StarterPackPanelController::Build() {
 void StarterPackPanelController::Update() {
     const double remaining = deadline - DataController::UtcStamp();
     countDownText->GetNode().SetActive(remaining > 0);
-    countDownText->SetText(SaleCountdownText(remaining));
+    countDownText->SetText(
+        fmt::format("{}<color=#e42803>{}</color>", Localization::Get("sale_description"), SaleTimeText(remaining)));
 }
 
 void StarterPackPanelController::OnClickClosePanel() {

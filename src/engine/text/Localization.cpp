@@ -11,12 +11,12 @@ namespace engine {
 namespace {
 
 constexpr Language kLanguages[] = {
-    {"EN", "English", "English", "en"},      {"FR", "French", "Français", "fr"},
-    {"ID", "Indonesian", "Indonesia", "id"}, {"DE", "German", "Deutsch", "de"},
-    {"ES", "Spanish", "Español", "es"},      {"IT", "Italian", "Italiano", "it"},
-    {"CN", "Chinese", "简体中文", "zh"},     {"KR", "Korean", "한국어", "ko"},
-    {"JP", "Japanese", "日本語", "ja"},      {"RU", "Russian", "Русский", "ru"},
-    {"PT", "Portuguese", "Português", "pt"}, {"VN", "Vietnamese", "Tiếng Việt", "vi"},
+    {"EN", "English", "English", "en", "."},      {"FR", "French", "Français", "fr", ","},
+    {"ID", "Indonesian", "Indonesia", "id", ","}, {"DE", "German", "Deutsch", "de", ","},
+    {"ES", "Spanish", "Español", "es", ","},      {"IT", "Italian", "Italiano", "it", ","},
+    {"CN", "Chinese", "简体中文", "zh", "."},     {"KR", "Korean", "한국어", "ko", "."},
+    {"JP", "Japanese", "日本語", "ja", "."},      {"RU", "Russian", "Русский", "ru", ","},
+    {"PT", "Portuguese", "Português", "pt", ","}, {"VN", "Vietnamese", "Tiếng Việt", "vi", ","},
 };
 
 const Language& FirstLanguage() {
@@ -82,6 +82,12 @@ Signal<>& Localization::LanguageChanged() {
 
 bool Localization::Has(std::string_view key) {
     return Loaded().table.contains(key);
+}
+
+std::string Localization::Decimal(float value) {
+    std::string text = fmt::to_string(value);
+    if (const size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, Current().decimalMark);
+    return text;
 }
 
 std::string Localization::Get(const Loc& text) {

@@ -15,6 +15,8 @@ struct Language {
     std::string_view name;
     std::string_view nativeName;
     std::string_view locale;
+    /// Between the whole part of a number and its fraction.
+    std::string_view decimalMark;
 };
 
 /// A text given by its key and the values of its places, so that it can be had again in another language:
@@ -44,6 +46,8 @@ public:
     static Signal<>& LanguageChanged();
 
     static bool Has(std::string_view key);
+    /// A number in its shortest form, with the current language's decimal mark: "3.2", "3,2".
+    static std::string Decimal(float value);
     /// A missing key is reported as a missing asset, and stands for its text.
     static std::string Get(const Loc& text);
     template <class... Values>

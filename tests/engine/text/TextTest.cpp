@@ -75,6 +75,14 @@ TEST_F(TextTest, KeyedTextsFollowTheLanguage) {
     EXPECT_EQ(Localization::Current().name, "Korean");
 }
 
+TEST_F(TextTest, NumbersTakeTheLanguagesDecimalMark) {
+    for (const auto& [language, shown] : {std::pair{"EN", "3.2"}, {"DE", "3,2"}, {"RU", "3,2"}, {"JP", "3.2"}}) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(Localization::Decimal(3.2f), shown) << language;
+        EXPECT_EQ(Localization::Decimal(12), "12") << language;
+    }
+}
+
 TEST_F(TextTest, AMissingKeyIsReportedOnce) {
     EXPECT_EQ(Localization::Get("no.such.key"), "no.such.key");
     Localization::Get("no.such.key");

@@ -60,8 +60,8 @@ void MachineUpgradeController::AddStats(int id) {
                 std::to_string(data.GetNextLevelMachineCount(id)));
     }
     if (const float seconds = data.GetMachineWorkTime(id, true); seconds != 0) {
-        AddStat("icons/limit_time", "upgrade.time", fmt::to_string(seconds),
-                fmt::to_string(data.GetMachineNextLevelWorkTime(id)));
+        AddStat("icons/limit_time", "upgrade.time", Localization::Decimal(seconds),
+                Localization::Decimal(data.GetMachineNextLevelWorkTime(id)));
     }
 }
 

@@ -6,8 +6,9 @@ namespace game {
 
 /// The scene that the game starts in. It shows the logo.
 inline constexpr const char* kFirstScene = "Startup";
-/// The picture sheets that it shows, the backdrop at once and the others within the first second.
-inline constexpr std::array<const char*, 3> kFirstSceneSheets{"backdrops/login", "brand", "ui"};
+/// The picture sheets of its first frame. The logo and the rest follow a moment later, and decoding them at the same
+/// time would only slow the window's opening.
+inline constexpr std::array<const char*, 1> kFirstSceneSheets{"backdrops/login"};
 inline constexpr const char* kLoginScene = "Login";
 /// The login screen again, after the account was deleted.
 inline constexpr const char* kReLoginScene = "ReLogin";

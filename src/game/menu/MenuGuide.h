@@ -13,7 +13,9 @@ struct MenuGuide {
     std::string analyticsEvent;
 };
 
-/// Shades all but `target` and has the player tap it, which runs `onTap`. The back key is off until then.
+/// Shades all but `focus`, in the world, and has the player tap it, which runs `onTap`. The back key is off until then.
+void ShowMenuGuide(const MenuGuide& guide, const Rect& focus, Owner owner, Action onTap);
+/// The same for what `target` covers.
 void ShowMenuGuide(const MenuGuide& guide, const Node& target, Owner owner, Action onTap);
 
 }  // namespace game

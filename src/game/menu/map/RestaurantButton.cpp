@@ -54,6 +54,11 @@ RestaurantButton& RestaurantButton::AddTo(Node& map, int resIndex, Vec2 foot) {
     return button;
 }
 
+Rect RestaurantButton::Outline() const {
+    const Rect outline = GetNode().WorldRect().Union(building->GetNode().WorldRect());
+    return highlight->IsActive() ? outline.Union(playButton->WorldRect()) : outline;
+}
+
 void RestaurantButton::ShowKeyBanner() {
     DataController& data = DataController::Instance();
     const bool isOpen = data.IsRestaurantUnlocked(resIndex);

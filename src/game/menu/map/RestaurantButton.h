@@ -26,6 +26,8 @@ public:
 
     explicit RestaurantButton(int resIndex) : resIndex(resIndex) {}
 
+    /// In the world: what the building, its name plate and its play badge cover, which may reach past the button.
+    Rect Outline() const;
     void ShowKeyBanner();
     void SetUpMaterial(Color color) { building->SetTint(color); }
     /// In the world: what of its name plate, key banner and play button shows.

@@ -106,7 +106,8 @@ ChainResult ShowRestaurantTutorial(MainMenuController& menu) {
     menu.activeRestaurantCollection->SetMapPosition(kFirstRestaurantX);
     const auto* button = first->Get<RestaurantButton>();
     const Rect focus = button ? button->Outline() : first->WorldRect();
-    ShowMenuGuide({"RestaurantTutorial", "menu.tap_restaurant", "tut_res1_click"}, focus, menu, [&menu] {
+    const std::optional<Vec2> handPoint = button ? std::optional(button->BuildingCentre()) : std::nullopt;
+    ShowMenuGuide({"RestaurantTutorial", "menu.tap_restaurant", "tut_res1_click"}, focus, handPoint, menu, [&menu] {
         ORVController::FunnelLog("Level 1&2", 6, "Tut_res");
         menu.OnSelectRestaurant(1);
     });

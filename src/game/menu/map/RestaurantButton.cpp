@@ -54,8 +54,12 @@ RestaurantButton& RestaurantButton::AddTo(Node& map, int resIndex, Vec2 foot) {
     return button;
 }
 
+Rect RestaurantButton::BuildingRect() const {
+    return building->GetNode().PixelTransform().Bounds(building->DrawnRect());
+}
+
 Rect RestaurantButton::Outline() const {
-    const Rect outline = GetNode().WorldRect().Union(building->GetNode().WorldRect());
+    const Rect outline = GetNode().WorldRect().Union(BuildingRect());
     return highlight->IsActive() ? outline.Union(playButton->WorldRect()) : outline;
 }
 

@@ -11,11 +11,6 @@ constexpr float kSmallTextureScale = 0.5f;
 /// How many batches back a shape looks for one to join.
 constexpr size_t kLookBack = 12;
 
-Rect Union(const Rect& a, const Rect& b) {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
-
 platform::Rgba ToBytes(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -146,7 +141,7 @@ void Painter::DrawPicture(platform::Renderer& renderer, StillLayer& layer, Batch
     Rect bounds = shapes.front().bounds;
     float drawn = 0;
     for (const Batch& batch : shapes) {
-        bounds = Union(bounds, batch.bounds);
+        bounds = bounds.Union(batch.bounds);
         drawn += batch.drawn;
     }
     const platform::PixelRect area = OutwardPixels(bounds);
@@ -220,13 +215,13 @@ void Painter::DrawFan(Texture* texture, std::span<const Corner> corners, Color c
     Rect bounds{start, start};
     for (const Corner& corner : corners.subspan(1)) {
         const Vec2 point = toDisplay * corner.position;
-        bounds = Union(bounds, {point, point});
+        bounds = bounds.Union({point, point});
     }
     bounds = bounds.Intersect({{clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}});
     if (bounds.IsEmpty()) return;
 
     Batch& batch = BatchFor(texture, bounds);
-    batch.bounds = Union(batch.bounds, bounds);
+    batch.bounds = batch.bounds.Union(bounds);
     batch.drawn += bounds.Size().x * bounds.Size().y;
     const int hub = static_cast<int>(batch.vertices.size());
     for (const Corner& corner : corners) {

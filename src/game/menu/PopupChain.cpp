@@ -9,6 +9,7 @@
 #include "game/menu/hooks/EventHooks.h"
 #include "game/menu/hooks/ShopHooks.h"
 #include "game/menu/levels/DetailPanelController.h"
+#include "game/menu/map/RestaurantButton.h"
 #include "game/menu/map/RestaurantCollection.h"
 #include "game/menu/truck/IceCreamController.h"
 #include "game/shop/packs/PreOrderGiftController.h"
@@ -103,7 +104,10 @@ ChainResult ShowRestaurantTutorial(MainMenuController& menu) {
     const Node* first = menu.activeRestaurantCollection->GetRestaurantById(1);
     if (!first) return ChainResult::Ended;
     menu.activeRestaurantCollection->SetMapPosition(kFirstRestaurantX);
-    ShowMenuGuide({"RestaurantTutorial", "menu.tap_restaurant", "tut_res1_click"}, *first, menu, [&menu] {
+    const auto* button = first->Get<RestaurantButton>();
+    const Rect focus = button ? button->Outline() : first->WorldRect();
+    const std::optional<Vec2> handPoint = button ? std::optional(button->BuildingCentre()) : std::nullopt;
+    ShowMenuGuide({"RestaurantTutorial", "menu.tap_restaurant", "tut_res1_click"}, focus, handPoint, menu, [&menu] {
         ORVController::FunnelLog("Level 1&2", 6, "Tut_res");
         menu.OnSelectRestaurant(1);
     });

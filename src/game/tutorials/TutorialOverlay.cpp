@@ -44,7 +44,7 @@ TutorialOverlay& TutorialOverlay::Show(Node& parent, const std::string& name, co
     target.Add<TapArea>().clicked.Connect(overlay, [&overlay] { overlay.OnClick(); });
     if (hint.wantsTapOnFocus) {
         target.SetSize(holeSize).SetPosition(WorldToCanvas(focus.Centre()));
-        Node& hand = ui::PointHand(ui::AddHand(target), focus.Centre());
+        Node& hand = ui::PointHand(ui::AddHand(target), hint.handPoint.value_or(focus.Centre()));
         mask.clicked.Connect(hand, [&hand] { ui::Punch(hand, 1.4f); });
     }
     AudioController::PlaySfx("sfx/popup");

@@ -24,6 +24,8 @@ public:
         /// In the world: what the advice speaks of besides the focus, which the chef and his bubble keep clear of where
         /// they can.
         std::optional<Rect> keepClear;
+        /// In the world: where the hand points, when not at the middle of the focus.
+        std::optional<Vec2> handPoint;
     };
 
     static TutorialOverlay& Show(Node& parent, const std::string& name, const Hint& hint);

@@ -85,13 +85,24 @@ TEST_F(MenuTest, TheChainOpensTheFirstPopupThatApplies) {
     }
 }
 
-TEST_F(MenuTest, TheFirstTutorialAlsoShowsAfterARestartAndGivesTheBackKeyBack) {
+TEST_F(MenuTest, TheFirstTutorialLightsTheWholeRestaurantAlsoAfterARestartAndGivesTheBackKeyBack) {
     Win(1, 1);
     Data().CompleteTutorial(10);  // The pointer at Play would take the back key again.
     Data().SaveData(false);
     Restart();
     EnterMenu(1.5f);
     EXPECT_FALSE(UIController::CanBack());
+    // The lit area holds the whole restaurant: the sign above its roof, and the play button beside its name.
+    const Rect lit = FindNode("TutorialTarget")->WorldRect();
+    int held = 0;
+    for (const auto& image : FindAll<Image>()) {
+        const Sprite* sprite = image->GetSprite();
+        if (!sprite || !image->GetNode().IsWithin(*FindNode("Restaurant1"))) continue;
+        if (sprite->name != "ui/round_green" && !sprite->name.starts_with("menu/buildings")) continue;
+        EXPECT_EQ(lit.Union(image->GetNode().PixelTransform().Bounds(image->DrawnRect())), lit) << sprite->name;
+        ++held;
+    }
+    EXPECT_EQ(held, 2);
     TapNode("TutorialTarget");
     Pass(0.5f);
     EXPECT_TRUE(UIController::CanBack());

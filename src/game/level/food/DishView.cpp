@@ -50,9 +50,7 @@ Rect DishView::Bounds() const {
         const Vec2 place = layer->GetNode().Position();
         const Vec2 shift = GetNode().IsOnCanvas() ? place : WorldToCanvas(place);
         const Rect own{layer->GetSprite()->bounds.min + shift, layer->GetSprite()->bounds.max + shift};
-        if (all.IsEmpty()) all = own;
-        all = {{std::min(all.min.x, own.min.x), std::min(all.min.y, own.min.y)},
-               {std::max(all.max.x, own.max.x), std::max(all.max.y, own.max.y)}};
+        all = all.IsEmpty() ? own : all.Union(own);
     }
     return all;
 }

@@ -54,6 +54,15 @@ RestaurantButton& RestaurantButton::AddTo(Node& map, int resIndex, Vec2 foot) {
     return button;
 }
 
+Rect RestaurantButton::BuildingRect() const {
+    return building->GetNode().PixelTransform().Bounds(building->DrawnRect());
+}
+
+Rect RestaurantButton::Outline() const {
+    const Rect outline = GetNode().WorldRect().Union(BuildingRect());
+    return highlight->IsActive() ? outline.Union(playButton->WorldRect()) : outline;
+}
+
 void RestaurantButton::ShowKeyBanner() {
     DataController& data = DataController::Instance();
     const bool isOpen = data.IsRestaurantUnlocked(resIndex);
@@ -64,13 +73,8 @@ void RestaurantButton::ShowKeyBanner() {
 
 Rect RestaurantButton::Plates() const {
     Rect plates = namePlate->WorldRect();
-    const auto add = [&plates](const Node& part) {
-        const Rect more = part.WorldRect();
-        plates.min = {std::min(plates.min.x, more.min.x), std::min(plates.min.y, more.min.y)};
-        plates.max = {std::max(plates.max.x, more.max.x), std::max(plates.max.y, more.max.y)};
-    };
-    if (keyBannerObject->IsActive()) add(*keyBannerObject);
-    if (highlight->IsActive()) add(*playButton);
+    if (keyBannerObject->IsActive()) plates = plates.Union(keyBannerObject->WorldRect());
+    if (highlight->IsActive()) plates = plates.Union(playButton->WorldRect());
     return plates;
 }
 

@@ -30,8 +30,14 @@ public:
     void SetUpMaterial(Color color) { building->SetTint(color); }
     /// In the world: what of its name plate, key banner and play button shows.
     Rect Plates() const;
+    /// In the world: what the building, its name plate and its play button cover, which may reach past the button.
+    Rect Outline() const;
+    /// In the world: the middle of the building, which a hand points at without hiding the name.
+    Vec2 BuildingCentre() const { return BuildingRect().Centre(); }
 
 private:
+    Rect BuildingRect() const;
+
     Ref<Image> building;
     Ref<Node> namePlate;
     Ref<Node> keyBannerObject;

@@ -18,10 +18,7 @@ void BTN_LogAdjust() {
 }  // namespace
 
 Rect PiggyBankPanelController::GaugeRect() const {
-    const Rect bar = gauge->WorldRect();
-    const Rect chip = clock->WorldRect();
-    return {{std::min(bar.min.x, chip.min.x), std::min(bar.min.y, chip.min.y)},
-            {std::max(bar.max.x, chip.max.x), std::max(bar.max.y, chip.max.y)}};
+    return gauge->WorldRect().Union(clock->WorldRect());
 }
 
 Routine PiggyBankPanelController::CountDown() {

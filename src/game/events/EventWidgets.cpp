@@ -56,7 +56,7 @@ DockButton DockButton::AddTo(Node& dock, std::string name, std::string_view icon
 }
 
 void DockButton::AddClock(std::function<std::string()> text) const {
-    Node& chip = ui::Pin(ui::AddPicture(*face, "ui/plate_dark", {160, 42}).GetNode(), anchor::kBottom, {0, 14});
+    Node& chip = ui::Pin(ui::AddPicture(*face, "ui/plate_dark", {200, 42}).GetNode(), anchor::kBottom, {0, 14});
     TextStyle style = ui::Plain(28, ui::kCream);
     style.wrap = false;
     Text& label = ui::AddLabel(chip, {}, style);

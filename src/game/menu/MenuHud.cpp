@@ -18,10 +18,6 @@ constexpr float kDockWidth = 216;
 /// What the top bar and the bottom rows take of the screen's height.
 constexpr float kTopBarHeight = 128;
 constexpr float kBottomRowHeight = 136;
-/// The bottom rows are drawn smaller, so that they stay below the name plates on the piers.
-constexpr float kBottomRowScale = 0.82f;
-/// A full side dock shrinks down to this before it has to be scrolled.
-constexpr float kLeastDockScale = 0.8f;
 /// More than a dock's padding, and less than any button.
 constexpr float kEmptyDockLength = 64;
 
@@ -37,17 +33,18 @@ ScrollView& AddSideDock(Node& hud, std::string name, Vec2 corner) {
     return dock;
 }
 
-/// A dock is no longer than its buttons, so that the map below them can be tapped.
+/// A dock is no longer than its buttons, so that the map below them can be tapped. A full one scrolls: shrunk, its
+/// captions would be too small to read.
 void FitDock(ScrollView& dock, float room) {
     const float length = dock.Content().Size().y;
-    const Vec2 size{kDockWidth, std::min(length, room / kLeastDockScale)};
-    const float scale = size.y > room ? room / size.y : 1;
+    const Vec2 size{kDockWidth, std::min(length, room)};
     Node& node = dock.GetNode().SetAlpha(length > kEmptyDockLength ? 1 : 0);
-    if (node.Size() != size || node.Scale().y != scale) node.SetSize(size).SetScale(scale);
+    if (node.Size() != size) node.SetSize(size);
 }
 
+/// Its buttons are small enough to stay below the name plates on the piers.
 Node& AddBottomRow(Node& hud, Vec2 corner, float inset) {
-    return ui::AddRow(hud, 40).Dock(corner, {inset, 16}).SetScale(kBottomRowScale);
+    return ui::AddRow(hud, 32).Dock(corner, {inset, 16});
 }
 
 }  // namespace
@@ -102,7 +99,7 @@ void MenuHud::AddDocks() {
     ui::AddIconButton(*placesDock, "Zones", "icons/map", Loc("menu.zones"),
                       [] { MainMenuController::instance->OnClickZoneBtn(); });
     Node& corner = AddBottomRow(GetNode(), anchor::kBottomRight, -kInset);
-    shopDock = ui::AddRow(corner, 40).SetName("ShopDock");
+    shopDock = ui::AddRow(corner, 32).SetName("ShopDock");
     shopIcon = ui::AddIconButton(corner, "Shop", "icons/shop", Loc("menu.shop"), ShopHooks::OpenShop).GetNode();
 }
 

@@ -44,7 +44,7 @@ PushButton& PushButton::Dress(float iconSize, Action onClick) {
     row.Add<Row>(LayoutOptions{.spacing = height * 0.1f, .padding = padding});
     face = row.Add<Image>();
     icon = AddIcon(row, {}, iconSize);
-    label = AddLabel(row, {}, Plain(std::min(height * 0.42f, 56.f)));
+    label = AddLabel(row, {}, Plain(std::clamp(height * 0.42f, kLeastTextSize, 56.f)));
     SetIcon({}).SetLabel({}).Repaint();
     interactableChanged.Connect(this, [this](bool) { Repaint(); });
     Listen(*this, std::move(onClick), {.face = row});

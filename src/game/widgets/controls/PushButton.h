@@ -53,7 +53,7 @@ PushButton& AddRoundButton(Node& parent, std::string name, std::string_view icon
 PushButton& AddCloseButton(Node& parent, Action onClick);
 /// A picture with a caption across its foot, as on the edges of the map.
 Button& AddIconButton(Node& parent, std::string name, std::string_view icon, const Words& caption, Action onClick,
-                      float size = 140);
+                      float size = 116);
 /// Makes any node with a size into a button that squashes and clicks.
 Button& MakeTappable(Node& node, Action onClick);
 

@@ -38,7 +38,9 @@ ScrollView& AddSideDock(Node& hud, std::string name, Vec2 corner) {
 void FitDock(ScrollView& dock, float room) {
     const float length = dock.Content().Size().y;
     const Vec2 size{kDockWidth, std::min(length, room)};
-    Node& node = dock.GetNode().SetAlpha(length > kEmptyDockLength ? 1 : 0);
+    // An empty one is neither seen nor in the way of taps on the map.
+    const bool isEmpty = length <= kEmptyDockLength;
+    Node& node = dock.GetNode().SetAlpha(isEmpty ? 0 : 1).SetTakesTaps(!isEmpty);
     if (node.Size() != size) node.SetSize(size);
 }
 

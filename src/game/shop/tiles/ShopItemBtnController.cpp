@@ -26,7 +26,7 @@ void ShopItemBtnController::AddTo(Node& grid, int itemId, bool canClaimFree) {
     self.itemIcon = cell.Picture();
     self.lock = ui::Pin(ui::AddIcon(tile.picture, "icons/lock", 84).GetNode(), anchor::kRight, {-40, -10});
     const auto& info = ui::AddRoundButton(
-        tile.node, "Info", "icons/info", [&self] { self.OnClickInfo(); }, ui::Hue::Blue, ui::kLeastTapSize);
+        tile.node, "Info", "icons/info", [&self] { self.OnClickInfo(); }, ui::Hue::Blue, ui::kSmallRoundSize);
     ui::Pin(info.GetNode(), anchor::kTopLeft, {56, -56});
     ui::AddLabel(tile.column, look.Name(), ui::Plain(36), {250, 84});
     self.itemCount = ui::AddLabel(tile.column, {}, ui::kNote, {250, 40});

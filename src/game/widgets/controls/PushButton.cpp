@@ -80,7 +80,7 @@ PushButton& AddRoundButton(Node& parent, std::string name, std::string_view icon
 }
 
 PushButton& AddCloseButton(Node& parent, Action onClick) {
-    return AddRoundButton(parent, "Close", "icons/close", std::move(onClick), Hue::Red, 104);
+    return AddRoundButton(parent, "Close", "icons/close", std::move(onClick), Hue::Red, kSmallRoundSize);
 }
 
 Button& AddIconButton(Node& parent, std::string name, std::string_view icon, const Words& caption, Action onClick,

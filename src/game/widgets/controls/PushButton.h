@@ -47,6 +47,9 @@ PushButton& AddVideoButton(Node& parent, std::string name, const Words& label, A
 /// `currency` is an icon, such as "icons/ruby".
 PushButton& AddPriceButton(Node& parent, std::string name, std::string currency, int price, Action onClick,
                            Vec2 size = {280, 112});
+/// The smallest round button that stands on its own: its disc is then as wide as the least tap area. Smaller ones
+/// belong on a larger tappable thing, as a plus on a counter.
+constexpr float kSmallRoundSize = 108;
 PushButton& AddRoundButton(Node& parent, std::string name, std::string_view icon, Action onClick, Hue hue = Hue::Teal,
                            float size = 116);
 /// Its node is called "Close".

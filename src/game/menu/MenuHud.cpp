@@ -46,7 +46,7 @@ void FitDock(ScrollView& dock, float room) {
 
 /// Its buttons are small enough to stay below the name plates on the piers.
 Node& AddBottomRow(Node& hud, Vec2 corner, float inset) {
-    return ui::AddRow(hud, 32).Dock(corner, {inset, 16});
+    return ui::AddRow(hud, 32).Dock(corner, {inset, 24});
 }
 
 }  // namespace

@@ -65,6 +65,13 @@ const TextLayout& Text::Layout() {
     return layout;
 }
 
+float Text::ShownSize() {
+    const float fontSize = Layout().fontSize;
+    float scale = parsed.characters.empty() ? 1 : std::numeric_limits<float>::max();
+    for (const RichText::Character& character : parsed.characters) scale = std::min(scale, character.scale);
+    return fontSize * scale;
+}
+
 Vec2 Text::PreferredSize() {
     const TextLayout& lines = Layout();
     return {lines.width, lines.height};

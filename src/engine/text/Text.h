@@ -36,6 +36,9 @@ public:
     Rect DrawnRect();
     /// Whether it sticks out, or had to cut a word, even at its least size.
     bool Overflows() { return Layout().overflows; }
+    /// The size that it is drawn at once shrunk to fit, in the node's pixels; where markup sets sizes, the least of
+    /// them.
+    float ShownSize();
 
     void FitContent(Vec2 room) override;
     bool YieldsWidth() const override { return IsWidthOpen(); }

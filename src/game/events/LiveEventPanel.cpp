@@ -87,7 +87,8 @@ Node& LiveEventPanel::AddEventFrame(std::string_view bannerSprite, Vec2 bannerSi
                                              .spacing = 10});
     banner = ui::AddPicture(frame.Content(), bannerSprite, bannerSize).GetNode();
     const auto showRules = [this] { BTN_Click_OpenInfoLayer(); };
-    btnInfo = ui::AddRoundButton(frame.Footer(), "Info", "icons/info", showRules, ui::Hue::Blue, 104).GetNode();
+    btnInfo = ui::AddRoundButton(frame.Footer(), "Info", "icons/info", showRules, ui::Hue::Blue, ui::kSmallRoundSize)
+                  .GetNode();
     btnGO = ui::AddButton(frame.Footer(), "Go", Loc("common.play"), [this] { BTN_Click_GO(); }).GetNode();
     AddLiveClock(frame.Footer(), [this] { return CountdownText(); });
     return frame.Content();

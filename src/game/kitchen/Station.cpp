@@ -3,6 +3,7 @@
 #include "game/frame/AudioController.h"
 #include "game/kitchen/Kitchen.h"
 #include "game/kitchen/KitchenContext.h"
+#include "game/widgets/Style.h"
 
 namespace game {
 
@@ -18,6 +19,11 @@ Vec3 OnWorktop(Vec2 point) {
     return {point, kDepthAtCounter + point.y * kSlope};
 }
 
+Vec2 TapSize(Vec2 worldSize) {
+    const Vec2 size = WorldToCanvas(worldSize);
+    return {std::max(size.x, ui::kLeastTapSize), std::max(size.y, ui::kLeastTapSize)};
+}
+
 Image& AddPicture(Node& parent, const char* name, const Sprite* sprite) {
     return parent.AddChild(name).Add<Image>().SetSprite(sprite);
 }
@@ -25,7 +31,7 @@ Image& AddPicture(Node& parent, const char* name, const Sprite* sprite) {
 void Station::OnCreated() {
     originPosition = GetNode().Position3();
     if (data.size == Vec2{}) return;
-    tapArea = GetNode().Add<TapArea>().SetBox(WorldToCanvas(data.size));
+    tapArea = GetNode().Add<TapArea>().SetBox(TapSize(data.size));
     tapArea->pressed.Connect(this, [this] { OnSelect(); });
 }
 

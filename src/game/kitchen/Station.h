@@ -11,6 +11,9 @@ class Kitchen;
 /// A point of the worktop with its depth: what stands lower on the screen is nearer.
 Vec3 OnWorktop(Vec2 point);
 
+/// The tap area of a thing of this size in the world, in canvas pixels: never narrower than the least tap size.
+Vec2 TapSize(Vec2 worldSize);
+
 /// Adds a child that shows `sprite`, which may be null.
 Image& AddPicture(Node& parent, const char* name, const Sprite* sprite);
 

@@ -18,10 +18,6 @@ constexpr float kDockWidth = 216;
 /// What the top bar and the bottom rows take of the screen's height.
 constexpr float kTopBarHeight = 128;
 constexpr float kBottomRowHeight = 136;
-/// The bottom rows are drawn smaller, so that they stay below the name plates on the piers.
-constexpr float kBottomRowScale = 0.82f;
-/// A full side dock shrinks down to this before it has to be scrolled.
-constexpr float kLeastDockScale = 0.8f;
 /// More than a dock's padding, and less than any button.
 constexpr float kEmptyDockLength = 64;
 
@@ -38,18 +34,19 @@ ScrollView& AddSideDock(Node& hud, std::string name, Vec2 corner) {
 }
 
 /// A dock is no longer than its buttons, so that the map below them can be tapped, and reaches down `reach` at most,
-/// where it would cover something. It shrinks to fit `room`, and scrolls when it is fuller than that or reaches less.
+/// where it would cover something. A fuller one scrolls: shrunk, its captions would be too small to read.
 void FitDock(ScrollView& dock, float room, float reach) {
     const float length = dock.Content().Size().y;
-    const float fitted = std::min(length, room / kLeastDockScale);
-    const float scale = fitted > room ? room / fitted : 1;
-    const Vec2 size{kDockWidth, std::min(fitted, reach / scale)};
-    Node& node = dock.GetNode().SetAlpha(length > kEmptyDockLength ? 1 : 0);
-    if (node.Size() != size || node.Scale().y != scale) node.SetSize(size).SetScale(scale);
+    const Vec2 size{kDockWidth, std::min({length, room, reach})};
+    // An empty one is neither seen nor in the way of taps on the map.
+    const bool isEmpty = length <= kEmptyDockLength;
+    Node& node = dock.GetNode().SetAlpha(isEmpty ? 0 : 1).SetTakesTaps(!isEmpty);
+    if (node.Size() != size) node.SetSize(size);
 }
 
+/// Its buttons are small enough to stay below the name plates on the piers.
 Node& AddBottomRow(Node& hud, Vec2 corner, float inset) {
-    return ui::AddRow(hud, 40).Dock(corner, {inset, 16}).SetScale(kBottomRowScale);
+    return ui::AddRow(hud, 32).Dock(corner, {inset, 24});
 }
 
 }  // namespace
@@ -104,7 +101,7 @@ void MenuHud::AddDocks() {
     ui::AddIconButton(*placesDock, "Zones", "icons/map", Loc("menu.zones"),
                       [] { MainMenuController::instance->OnClickZoneBtn(); });
     Node& corner = AddBottomRow(GetNode(), anchor::kBottomRight, -kInset);
-    shopDock = ui::AddRow(corner, 40).SetName("ShopDock");
+    shopDock = ui::AddRow(corner, 32).SetName("ShopDock");
     shopIcon = ui::AddIconButton(corner, "Shop", "icons/shop", Loc("menu.shop"), ShopHooks::OpenShop).GetNode();
 }
 
@@ -128,7 +125,7 @@ float MenuHud::OfferRoom(float room) const {
     /// The least that the dock keeps, so that its first button always shows.
     constexpr float kLeastRoom = 180;
     if (!map) return room;
-    // Its top right corner stays put as it shrinks; the width it has unshrunk keeps the answer steady.
+    // Its top right corner stays put as it shortens.
     const Vec2 corner = offerDock->GetNode().WorldRect().max;
     const std::optional<float> plate = map->HighestPlate(corner.x - CanvasToWorld(Vec2{kDockWidth, 0}).x, corner.x);
     if (!plate) return room;

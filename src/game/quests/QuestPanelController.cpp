@@ -20,7 +20,7 @@ void QuestPanelController::Build() {
                                  .spacing = 10};
     Node& content = ui::AddFrame(Body(), frame).Content();
     Node& clock = ui::AddRow(content);
-    questTittle = ui::AddLabel(clock, "", ui::Plain(34, ui::kSoftInk));
+    questTittle = ui::AddLabel(clock, "", ui::Plain(34));
     countDownText = ui::AddTimeChip(clock, "", 340).text;
     for (int index = 0; index < std::ssize(QuestController::Instance().activeQuests); ++index) {
         rows.emplace_back(QuestElementController::AddTo(content, index));

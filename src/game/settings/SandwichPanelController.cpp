@@ -34,7 +34,7 @@ void SandwichPanelController::Build() {
     const auto addEntry = [this](const char* name, const char* icon,
                                  void (SandwichPanelController::*press)()) -> Node& {
         return ui::AddRoundButton(
-                   *drawer, name, icon, [this, press] { (this->*press)(); }, ui::Hue::Teal, 104)
+                   *drawer, name, icon, [this, press] { (this->*press)(); }, ui::Hue::Teal, ui::kSmallRoundSize)
             .GetNode();
     };
     dailyRewardBtn = addEntry("DailyReward", "icons/calendar", &SandwichPanelController::OnClickDailyRewardBtn);

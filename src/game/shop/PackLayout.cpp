@@ -27,7 +27,7 @@ Node& AddItemCells(Node& parent, const Pack& pack, int columns, float cellSize) 
 
 ui::Labelled AddSaleBurst(Node& parent, const ui::Words& words, float size) {
     Node& burst = ui::AddIcon(parent, "ui/burst", size).GetNode().SetName("Burst").SetRotation(10);
-    TextStyle style = ui::Outlined(std::max(size * 0.25f, 28.f));
+    TextStyle style = ui::Outlined(std::max(size * 0.25f, ui::kLeastTextSize));
     style.lineHeight = 0.9f;
     style.wrap = false;
     ui::Pulse(burst, 0.04f);

@@ -80,7 +80,7 @@ Node& AddCardColumn(Node& parent, Vec2 size, std::string_view sprite, float spac
 Labelled AddAmount(Node& parent, std::string_view icon, const Words& amount, float iconSize) {
     Node& row = AddRow(parent, iconSize / 8).SetName("Amount");
     AddIcon(row, icon, iconSize);
-    return {row, AddLabel(row, amount, Outlined(iconSize * 0.7f))};
+    return {row, AddLabel(row, amount, Outlined(std::max(iconSize * 0.7f, kLeastTextSize)))};
 }
 
 Labelled AddStatRow(Node& parent, std::string_view icon, const Words& name, const Words& value, float width) {

@@ -29,14 +29,16 @@ constexpr int kEffects = 40;
 
 /// No tap area is smaller than this on either side.
 constexpr float kLeastTapSize = 96;
+/// No text shrinks below this to fit its box: it takes another line instead, or sticks out and is reported.
+constexpr float kLeastTextSize = 28;
 
 /// White with an ink outline: for titles, numbers, and whatever lies on a picture or a colour.
 constexpr TextStyle Outlined(float size, Color color = {}) {
-    return {.size = size, .color = color, .outlineColor = kInk, .lineHeight = 1.1f};
+    return {.size = size, .color = color, .outlineColor = kInk, .minSize = kLeastTextSize, .lineHeight = 1.1f};
 }
 /// Plain ink, for cream.
 constexpr TextStyle Plain(float size, Color color = kInk) {
-    return {.size = size, .color = color};
+    return {.size = size, .color = color, .minSize = kLeastTextSize};
 }
 constexpr TextStyle Aligned(TextStyle style, Vec2 align) {
     style.align = align;
@@ -46,7 +48,7 @@ constexpr TextStyle Aligned(TextStyle style, Vec2 align) {
 constexpr TextStyle kTitle = Outlined(62);
 constexpr TextStyle kHeading = Plain(48);
 constexpr TextStyle kBody = Plain(40);
-constexpr TextStyle kNote = Plain(30, kSoftInk);
+constexpr TextStyle kNote = Plain(32);
 constexpr TextStyle kNumber = Outlined(46);
 constexpr TextStyle kCaption = Outlined(32);
 

@@ -99,6 +99,23 @@ TEST_F(WidgetsTest, EveryRewardHasAPictureAndTexts) {
     }
 }
 
+TEST_F(WidgetsTest, ALabelShrinksToFitItsBoxButNeverBelowTheLeastSize) {
+    for (const TextStyle& style : {ui::kTitle, ui::kBody, ui::kNote}) {
+        Text& natural = ui::AddLabel(*canvas, "Watching", style);
+        Step();
+        const float width = natural.PreferredSize().x;
+        // Narrowed to a share of its width, a word must shrink by that share to stay on one line.
+        for (const float share : {0.95f, 0.5f}) {
+            Text& label = ui::AddLabel(*canvas, "Watching", style, {width * share, 0});
+            Step();
+            const bool fits = style.size * share >= ui::kLeastTextSize;
+            EXPECT_EQ(label.Overflows(), !fits) << style.size << " at " << share;
+            EXPECT_GE(label.PreferredSize().y, ui::kLeastTextSize * style.lineHeight) << style.size << " at " << share;
+            if (fits) EXPECT_LT(label.PreferredSize().y, natural.PreferredSize().y) << style.size;
+        }
+    }
+}
+
 TEST_F(WidgetsTest, EffectsClearThemselvesAwayWhileTheGameIsFrozen) {
     Time::SetScale(0);
     bool landed = false;

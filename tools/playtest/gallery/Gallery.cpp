@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/text/Fonts.h"
+#include "game/widgets/Style.h"
 #include "platform/json/Json.h"
 #include "playtest/Sight.h"
 #include "playtest/bot/Workers.h"
@@ -20,10 +21,35 @@ void AddNew(std::vector<std::string>& list, const std::vector<std::string>& more
     }
 }
 
+/// How many pixels of the 1920 canvas one pixel of the node's rectangle covers on the screen.
+float CanvasScale(const engine::Node& node) {
+    const engine::Screen& screen = engine::App().GetScreen();
+    const engine::Affine toScreen = screen.WorldToPixels() * node.PixelTransform();
+    return std::sqrt(std::abs(toScreen.Determinant())) / screen.Scale();
+}
+
+void InspectSizes(const std::string& page, Gallery::Report& report) {
+    // A little under the least sizes, for the rounding of transforms.
+    constexpr float kSlack = 0.5f;
+    for (engine::Text* text : ShownTexts()) {
+        const float size = text->ShownSize() * CanvasScale(text->GetNode());
+        if (size >= game::ui::kLeastTextSize - kSlack) continue;
+        report.small.push_back(fmt::format("{}: {:.0f} px text {}", page, size, text->GetNode().Path()));
+    }
+    const engine::Screen& screen = engine::App().GetScreen();
+    for (engine::TapArea* area : Tappable()) {
+        const engine::Vec2 size = screen.WorldToPixels().Bounds(area->WorldBounds()).Size() / screen.Scale();
+        if (std::min(size.x, size.y) >= game::ui::kLeastTapSize - kSlack) continue;
+        report.small.push_back(
+            fmt::format("{}: {:.0f} x {:.0f} px tap area {}", page, size.x, size.y, area->GetNode().Path()));
+    }
+}
+
 void Inspect(const std::string& page, Gallery::Report& report) {
     for (engine::Text* text : ShownTexts()) {
         if (text->Overflows()) report.overflows.push_back(fmt::format("{}: {}", page, text->Words()));
     }
+    InspectSizes(page, report);
     for (const std::string& asset : engine::App().GetAssets().Missing()) report.missing.push_back(asset);
     for (const char32_t glyph : engine::Fonts::Get().typeface.MissingGlyphs()) {
         report.missing.push_back(fmt::format("glyph U+{:04X}", static_cast<unsigned>(glyph)));
@@ -68,6 +94,7 @@ Gallery::Report Gallery::Photograph(const SessionOptions& options, const std::fi
         report.pictures += share.pictures;
         AddNew(report.missing, share.missing);
         AddNew(report.overflows, share.overflows);
+        AddNew(report.small, share.small);
         AddNew(report.failures, share.failures);
     }
     return report;

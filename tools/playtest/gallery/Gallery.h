@@ -9,8 +9,9 @@
 
 namespace playtest {
 
-/// Pictures of everything the game can show, for people to look through, checked for missing assets and texts that
-/// do not fit. Each page has a session of its own and is photographed as it leaves it.
+/// Pictures of everything the game can show, for people to look through, checked for missing assets, texts that do
+/// not fit, and texts and tap areas that are too small. Each page has a session of its own and is photographed as it
+/// leaves it.
 class Gallery {
 public:
     using Staging = std::function<void(Session& session)>;
@@ -24,12 +25,15 @@ public:
         int pictures = 0;
         std::vector<std::string> missing;
         std::vector<std::string> overflows;
+        /// Texts and tap areas below the least sizes of the look, on the 1920 canvas.
+        std::vector<std::string> small;
         std::vector<std::string> failures;
 
         void Fields(auto& field) {
             field("pictures", pictures);
             field("missing", missing);
             field("overflows", overflows);
+            field("small", small);
             field("failures", failures);
         }
     };

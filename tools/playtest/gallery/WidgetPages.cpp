@@ -40,7 +40,7 @@ void ShowControls() {
     ui::AddPriceButton(buttons, "Price", "icons/ruby", 120, {});
     ui::AddButton(buttons, "Upgrade", Loc("common.upgrade"), {}, {.hue = Hue::Blue});
     ui::AddButton(buttons, "Unlock", Loc("common.unlock"), {}, {.hue = Hue::Violet});
-    ui::AddButton(buttons, "Later", Loc("common.later"), {}, {.hue = Hue::Cream, .size = {220, 80}});
+    ui::AddButton(buttons, "Later", Loc("common.later"), {}, {.hue = Hue::Cream, .size = {220, ui::kLeastTapSize}});
     ui::AddButton(buttons, "Claim", Loc("common.claim"), {}).SetInteractable(false);
     ui::AddPriceButton(buttons, "Dear", "icons/gold", 12500, {}).SetInteractable(false);
 

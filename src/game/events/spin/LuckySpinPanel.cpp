@@ -120,7 +120,7 @@ void LuckySpinPanel::Build() {
 
     Node& side = ui::AddColumn(row, 24);
     ui::AddLabel(side, Loc("spin.info"), ui::kBody, {460, 160});
-    timeToFreeSpinText = ui::AddLabel(side, {}, ui::Plain(32, ui::kSoftInk), {460, 84});
+    timeToFreeSpinText = ui::AddLabel(side, {}, ui::Plain(32), {460, 84});
     buttons = ui::AddColumn(side, 30);
     freeButton = ui::AddButton(*buttons, "SpinFree", Loc("spin.free"), [this] { OnSpinFree(); }, {.size = kButtonSize})
                      .GetNode();

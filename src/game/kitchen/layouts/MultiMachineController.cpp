@@ -19,7 +19,7 @@ void MultiMachineController::SetUp(int count, std::string_view baseEnding) {
     Node& base = AddBase(data.baseSize == Vec2{} ? "Base" : name.c_str());
     base.Add<MachineSpriteController>(data, baseEnding);
     if (data.baseSize != Vec2{}) {
-        base.Add<TapArea>().SetBox(WorldToCanvas(data.baseSize)).pressed.Connect(this, [this] { ServeFood(); });
+        base.Add<TapArea>().SetBox(TapSize(data.baseSize)).pressed.Connect(this, [this] { ServeFood(); });
     }
     ShowFirst(Units(), count);
 }

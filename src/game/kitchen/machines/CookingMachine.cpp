@@ -12,7 +12,7 @@ void CookingMachine::OnCreated() {
     Machine::OnCreated();
     SetUpWork(StationSprite(data));
     animationController->SetFood({foodId}, {data.foodAt});
-    if (traits.hasRoundTapArea && tapArea) tapArea->SetCapsule(WorldToCanvas(data.size));
+    if (traits.hasRoundTapArea && tapArea) tapArea->SetCapsule(TapSize(data.size));
     antiOverCookEffect = AddPicture(GetNode(), "Shield", GetSprite("kitchens/common/shield")).GetNode();
     antiOverCookEffect->SetPosition(Vec3{-data.clockAt.x, data.clockAt.y, -4}).SetActive(false);
 }

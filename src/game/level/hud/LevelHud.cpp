@@ -54,7 +54,7 @@ void LevelHud::OnCreated() {
         AddMedal(canvas, "Condition", ConditionSprite(condition), kIconSize).SetPosition(Vec2{kConditionX, kY});
     }
     ui::AddRoundButton(
-        canvas, "Pause", "icons/pause", [this] { game->OnClickPause(); }, ui::Hue::Teal, 104)
+        canvas, "Pause", "icons/pause", [this] { game->OnClickPause(); }, ui::Hue::Teal, ui::kSmallRoundSize)
         .GetNode()
         .SetPosition(Vec2{kPauseX, kY - 6});
     if (DataController::instance->IsTestUser()) AddTesterButton();

@@ -13,6 +13,9 @@ namespace {
 constexpr Vec2 kSize{400, 400};
 /// How far the base of the building lies above the button's lower edge, where the name plate is.
 constexpr float kFootHeight = 70;
+constexpr float kPlateWidth = 330;
+/// The key banner is drawn small, over the building; its count is sized so as to stay readable there.
+constexpr float kKeyBannerScale = 0.68f;
 
 }  // namespace
 
@@ -34,18 +37,23 @@ RestaurantButton& RestaurantButton::AddTo(Node& map, int resIndex, Vec2 foot) {
     button.building = ui::AddPicture(node, BuildingSprite(resIndex));
     button.building->GetNode().SetAnchor(anchor::kBottom).SetPosition(Vec2{0, kFootHeight});
 
-    Node& plate = ui::Pin(ui::AddBox(node, {330, 64}, "NamePlate"), anchor::kBottom, {0, 26});
+    // A long name takes a second line, and the plate grows to hold it.
+    Node& plate = ui::Pin(ui::AddCardColumn(node, {kPlateWidth, 0}, "ui/chip", 0), anchor::kBottom, {0, 26});
     button.namePlate = plate;
-    ui::AddBackground(plate, "ui/chip");
-    ui::AddLabel(plate, Loc(fmt::format("res_name_{}", resIndex)), ui::Plain(32)).GetNode().Stretch({20, 4, 20, 10});
+    plate.SetName("NamePlate").Get<Column>()->SetOptions({.padding = {20, 10, 20, 16}});
+    ui::AddLabel(plate, Loc(fmt::format("res_name_{}", resIndex)), ui::Plain(32), {kPlateWidth - 40, 0});
 
     button.keyBannerObject =
-        ui::Pin(ui::AddCardRow(node, {}, "ui/plate_dark", 8), anchor::kCentre, {0, -114}).SetScale(0.68f);
+        ui::Pin(ui::AddCardRow(node, {}, "ui/plate_dark", 8), anchor::kCentre, {0, -114}).SetScale(kKeyBannerScale);
     ui::AddIcon(*button.keyBannerObject, "icons/lock", 60);
-    button.keyText = ui::AddLabel(*button.keyBannerObject, {}, ui::Outlined(40));
+    button.keyText =
+        ui::AddLabel(*button.keyBannerObject, {}, ui::Outlined(std::ceil(ui::kLeastTextSize / kKeyBannerScale)));
     ui::Sway(ui::AddIcon(*button.keyBannerObject, "icons/key", 60).GetNode());
     button.highlight = ui::AddSparkles(node, kSize * 0.8f, 7);
-    Node& play = ui::AddIcon(*button.highlight, "ui/round_green", 84).GetNode().SetPosition(Vec2{190, -170});
+    // At the right end of the name plate, clear of it.
+    constexpr float kPlaySize = 84;
+    const Vec2 playPlace{kPlateWidth / 2 + kPlaySize / 2 + 10, -170};
+    Node& play = ui::AddIcon(*button.highlight, "ui/round_green", kPlaySize).GetNode().SetPosition(playPlace);
     ui::AddIcon(play, "icons/play", 46).GetNode().SetPosition(Vec2{2, 3});
     ui::Pulse(play, 0.1f);
     button.playButton = play;

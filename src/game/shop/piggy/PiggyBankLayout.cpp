@@ -34,7 +34,7 @@ void PiggyBankPanelController::Build() {
     ui::AddButton(page.Footer(), "Take", Loc("piggy.break"), [this] { OnClickBuy(); }, {.size = {380, 120}})
         .SetInteractable(PiggyBank::CanBreak());
     const auto& info = ui::AddRoundButton(
-        *frame, "Info", "icons/info", [this] { OnClickInforBtn(); }, ui::Hue::Blue, 104);
+        *frame, "Info", "icons/info", [this] { OnClickInforBtn(); }, ui::Hue::Blue, ui::kSmallRoundSize);
     ui::Pin(info.GetNode(), anchor::kTopLeft, {22, -26});
     AddInforLayer();
 }

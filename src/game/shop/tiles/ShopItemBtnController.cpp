@@ -26,8 +26,8 @@ void ShopItemBtnController::AddTo(Node& grid, int itemId, bool canClaimFree) {
     self.itemIcon = cell.Picture();
     self.lock = ui::Pin(ui::AddIcon(tile.picture, "icons/lock", 84).GetNode(), anchor::kRight, {-40, -10});
     const auto& info = ui::AddRoundButton(
-        tile.node, "Info", "icons/info", [&self] { self.OnClickInfo(); }, ui::Hue::Blue, 64);
-    ui::Pin(info.GetNode(), anchor::kTopLeft, {46, -48});
+        tile.node, "Info", "icons/info", [&self] { self.OnClickInfo(); }, ui::Hue::Blue, ui::kSmallRoundSize);
+    ui::Pin(info.GetNode(), anchor::kTopLeft, {56, -56});
     ui::AddLabel(tile.column, look.Name(), ui::Plain(36), {250, 84});
     self.itemCount = ui::AddLabel(tile.column, {}, ui::kNote, {250, 40});
     self.buyBtn = ui::AddPriceButton(

@@ -20,9 +20,9 @@ constexpr float kPropLag = 0.06f;
 
 Tile AddTile(Node& grid, std::string name, std::string_view sprite) {
     Node& node = ui::AddCardRow(grid, {518, 298}, sprite, 6).SetName(std::move(name));
-    Node& picture = ui::AddBox(node, {210, 210}, "Picture");
+    Node& picture = ui::AddBox(node, {190, 210}, "Picture");
     ui::AddGlow(picture, 280);
-    return {node, picture, ui::AddColumn(node, 6, {256, 0})};
+    return {node, picture, ui::AddColumn(node, 6, {kTileButtonSize.x + 6, 0})};
 }
 
 Node& AddTallTile(Node& row, std::string name, const ui::Words& title, std::string_view picture, float width,

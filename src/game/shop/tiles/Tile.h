@@ -5,7 +5,8 @@
 // What the shop's tiles have in common.
 namespace game {
 
-constexpr Vec2 kTileButtonSize{250, 104};
+/// Wide enough for a one-word label after an icon, such as "Watch" in every language.
+constexpr Vec2 kTileButtonSize{270, 104};
 
 /// A wide tile, for the grids of boosters and rubies: a picture on the left, words and a button on the right.
 struct Tile {

@@ -44,7 +44,7 @@ PushButton& PushButton::Dress(float iconSize, Action onClick) {
     row.Add<Row>(LayoutOptions{.spacing = height * 0.1f, .padding = padding});
     face = row.Add<Image>();
     icon = AddIcon(row, {}, iconSize);
-    label = AddLabel(row, {}, Plain(std::min(height * 0.42f, 56.f)));
+    label = AddLabel(row, {}, Plain(std::clamp(height * 0.42f, kLeastTextSize, 56.f)));
     SetIcon({}).SetLabel({}).Repaint();
     interactableChanged.Connect(this, [this](bool) { Repaint(); });
     Listen(*this, std::move(onClick), {.face = row});
@@ -80,7 +80,7 @@ PushButton& AddRoundButton(Node& parent, std::string name, std::string_view icon
 }
 
 PushButton& AddCloseButton(Node& parent, Action onClick) {
-    return AddRoundButton(parent, "Close", "icons/close", std::move(onClick), Hue::Red, 104);
+    return AddRoundButton(parent, "Close", "icons/close", std::move(onClick), Hue::Red, kSmallRoundSize);
 }
 
 Button& AddIconButton(Node& parent, std::string name, std::string_view icon, const Words& caption, Action onClick,

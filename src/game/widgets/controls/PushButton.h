@@ -47,13 +47,16 @@ PushButton& AddVideoButton(Node& parent, std::string name, const Words& label, A
 /// `currency` is an icon, such as "icons/ruby".
 PushButton& AddPriceButton(Node& parent, std::string name, std::string currency, int price, Action onClick,
                            Vec2 size = {280, 112});
+/// The smallest round button that stands on its own: its disc is then as wide as the least tap area. Smaller ones
+/// belong on a larger tappable thing, as a plus on a counter.
+constexpr float kSmallRoundSize = 108;
 PushButton& AddRoundButton(Node& parent, std::string name, std::string_view icon, Action onClick, Hue hue = Hue::Teal,
                            float size = 116);
 /// Its node is called "Close".
 PushButton& AddCloseButton(Node& parent, Action onClick);
 /// A picture with a caption across its foot, as on the edges of the map.
 Button& AddIconButton(Node& parent, std::string name, std::string_view icon, const Words& caption, Action onClick,
-                      float size = 140);
+                      float size = 116);
 /// Makes any node with a size into a button that squashes and clicks.
 Button& MakeTappable(Node& node, Action onClick);
 

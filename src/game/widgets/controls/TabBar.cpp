@@ -14,7 +14,7 @@ void TabBar::Select(int index) {
     for (int i = 0; i < std::ssize(GetNode().Children()); ++i) {
         const bool isChosen = i == index;
         TabNode(i).Get<Image>()->SetSprite(isChosen ? "ui/tab_on" : "ui/tab_off");
-        TabNode(i).GetInChildren<Text>()->SetStyle(isChosen ? Outlined(kFontSize) : Plain(kFontSize, kSoftInk));
+        TabNode(i).GetInChildren<Text>()->SetStyle(isChosen ? Outlined(kFontSize) : Plain(kFontSize));
     }
 }
 

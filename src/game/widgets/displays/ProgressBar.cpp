@@ -40,7 +40,7 @@ ProgressBar& AddProgressBar(Node& parent, const BarOptions& options) {
     Node& node = AddPicture(parent, "ui/bar_track", options.size).GetNode().SetName("Bar");
     Image& fill = AddPicture(node, {});
     fill.GetNode().SetName("Fill").Dock(anchor::kLeft, {kRim, 0});
-    Text& label = AddLabel(node, {}, Outlined(std::max(height * 0.6f, 28.f)), {options.size.x - height, 0});
+    Text& label = AddLabel(node, {}, Outlined(std::max(height * 0.6f, kLeastTextSize)), {options.size.x - height, 0});
     if (!options.icon.empty()) Pin(AddIcon(node, options.icon, height * 1.6f).GetNode(), anchor::kLeft, {kRim, 0});
     return node.Add<ProgressBar>(fill, label).SetHue(options.hue).SetValue(0);
 }

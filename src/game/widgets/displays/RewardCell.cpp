@@ -55,7 +55,7 @@ RewardCell& AddRewardCell(Node& parent, int id, int amount, float size) {
     cell.frame = node.Add<Image>();
     cell.picture = AddIcon(node, {}, size * 0.68f);
     cell.picture->GetNode().SetPosition(Vec2{0, size * 0.07f});
-    TextStyle style = Outlined(std::max(size * 0.23f, 28.f));
+    TextStyle style = Outlined(std::max(size * 0.23f, kLeastTextSize));
     style.wrap = false;
     // Within the square's border, outline and all.
     cell.amountLabel = AddLabel(node, {}, style, {size * 0.84f, 0});

@@ -98,7 +98,7 @@ Labelled ShowTooltip(const Node& target, const Words& words, float width, TipPla
 void ShowToast(const Words& words) {
     Dismiss("Toast");
     Node& toast = AddCardColumn(EffectsCanvas(), {1000, 0}, "ui/plate_dark").SetName("Toast");
-    AddLabel(toast, words, Plain(42, kCream));
+    AddLabel(toast, words, Outlined(42));
     PopIn(toast.SetPosition(Vec2{0, 240}));
     FadeAwayAfter(toast, kToastSeconds);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -15,25 +16,51 @@ constexpr float kWordSpacing = 0.04f;
 /// Added on both sides of the point in 2.5 or the colon in 4:30, for the same reason.
 constexpr float kSeparatorSpacing = 0.04f;
 
+/// Closing marks, small kana, the long vowel mark and repetition marks, which belong to what comes before them.
 constexpr std::u32string_view kNeverStartsLine =
-    U",.!?:;%)]}…»、。，．！？：；％）」』】》〉”’・ー～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
-constexpr std::u32string_view kNeverEndsLine = U"([{«（「『【《〈“‘";
+    U",.!?:;%)]}…»‼⁇⁈⁉、。，．！？：；％）］｝〕〉》」』】〙〗〟｠”’・ー～〜゠々〻ゝゞヽヾ"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+    U"｡｣､･ｧｨｩｪｫｬｭｮｯｰﾞﾟ";
+/// Opening marks, which belong to what comes after them.
+constexpr std::u32string_view kNeverEndsLine = U"([{«（［｛〔〈《「『【〘〖〝｟“‘｢";
 
 bool IsSpace(char32_t code) {
     return code == U' ' || code == U'\u3000';
 }
 
-/// Chinese and Japanese are written without spaces and break between characters. Korean breaks at its spaces.
-bool IsIdeographic(char32_t code) {
-    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
-           (code >= 0xFF00 && code <= 0xFFEF);
+/// Full-width letters and digits, which make words and numbers as their narrow forms do.
+bool IsWideLetterOrDigit(char32_t code) {
+    return (code >= 0xFF10 && code <= 0xFF19) || (code >= 0xFF21 && code <= 0xFF3A) ||
+           (code >= 0xFF41 && code <= 0xFF5A);
 }
 
-bool MayBreakBetween(char32_t before, char32_t code) {
-    if (IsSpace(code) || kNeverStartsLine.find(code) != std::u32string_view::npos) return false;
-    if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
+/// Chinese and Japanese are written without spaces and break between characters. Korean breaks at its spaces.
+bool IsIdeographic(char32_t code) {
+    const bool wide = code >= 0xFF00 && code <= 0xFFEF && !IsWideLetterOrDigit(code);
+    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) || wide;
+}
+
+/// A word written in katakana, such as a borrowed name, is kept whole like a word in spaces. The middle dot between
+/// two such words is not part of either.
+bool IsKatakana(char32_t code) {
+    return (code >= 0x30A1 && code <= 0x30FF && code != U'・') || (code >= 0x31F0 && code <= 0x31FF) ||
+           (code >= 0xFF66 && code <= 0xFF9F);
+}
+
+enum class LineStart : std::uint8_t {
+    Never,
+    InsideWord,  ///< Only when the word is wider than a line.
+    Allowed,
+};
+
+/// Whether a line may begin with `code` when `before` ends the one above.
+LineStart BreakBetween(char32_t before, char32_t code) {
+    if (IsSpace(code) || kNeverStartsLine.find(code) != std::u32string_view::npos) return LineStart::Never;
+    if (kNeverEndsLine.find(before) != std::u32string_view::npos) return LineStart::Never;
+    if (IsKatakana(before) && IsKatakana(code)) return LineStart::InsideWord;
     const bool afterHyphen = before == U'-' && code > U'9';
-    return IsSpace(before) || afterHyphen || IsIdeographic(before) || IsIdeographic(code);
+    const bool allowed = IsSpace(before) || afterHyphen || IsIdeographic(before) || IsIdeographic(code);
+    return allowed ? LineStart::Allowed : LineStart::Never;
 }
 
 bool SeparatesDigits(const std::vector<RichText::Character>& characters, std::size_t i) {
@@ -63,20 +90,21 @@ public:
                 measure.kerning = kSeparatorSpacing * character.scale;
                 measure.advance += measure.kerning;
             }
-            measure.mayStartLine = i > 0 && !afterOpening && MayBreakBetween(characters[i - 1].code, character.code);
+            if (i > 0 && !afterOpening) measure.lineStart = BreakBetween(characters[i - 1].code, character.code);
             if (!IsSpace(character.code)) afterOpening = character.code == U'«';
             lastGlyph = kerns ? character.code : 0;
         }
     }
 
-    TextLayout Break(float fontSize) const { return Break(fontSize, request.width); }
+    /// With `cutsWords`, a word wider than a line is broken inside where its script allows, and that still fits.
+    TextLayout Break(float fontSize, bool cutsWords) const { return Break(fontSize, request.width, cutsWords); }
 
     /// The same number of lines in the least width.
-    TextLayout Balance(TextLayout layout) const {
+    TextLayout Balance(TextLayout layout, bool cutsWords) const {
         float tooNarrow = 0;
         for (int round = 0; round < kBalanceRounds; ++round) {
             const float width = (tooNarrow + layout.width) / 2;
-            TextLayout attempt = Break(layout.fontSize, width);
+            TextLayout attempt = Break(layout.fontSize, width, cutsWords);
             if (attempt.overflows || attempt.lines.size() > layout.lines.size()) {
                 tooNarrow = width;
             } else {
@@ -87,9 +115,9 @@ public:
     }
 
 private:
-    TextLayout Break(float fontSize, float width) const {
+    TextLayout Break(float fontSize, float width, bool cutsWords) const {
         TextLayout layout{.fontSize = fontSize, .pens = std::vector<float>(characters.size())};
-        for (std::size_t next = 0; next < characters.size();) next = AddLine(layout, next, width);
+        for (std::size_t next = 0; next < characters.size();) next = AddLine(layout, next, width, cutsWords);
 
         // The gap above the first line and below the last may stick out of the box.
         const float inkHeight = layout.height - (request.lineHeight - 1) * fontSize;
@@ -101,26 +129,29 @@ private:
     struct Measure {
         float advance = 0;
         float kerning = 0;
-        bool mayStartLine = false;
+        LineStart lineStart = LineStart::Never;
     };
 
     /// Returns where the next line begins.
-    std::size_t AddLine(TextLayout& layout, std::size_t begin, float width) const {
+    std::size_t AddLine(TextLayout& layout, std::size_t begin, float width, bool cutsWords) const {
         const float margin = request.margin * layout.fontSize;
         const float limit =
             request.wrap && width > 0 ? width - margin + kTolerance : std::numeric_limits<float>::infinity();
         float pen = margin;
         std::size_t lastBreak = begin;
+        std::size_t lastCut = begin;
         std::size_t end = begin;
         for (; end < characters.size() && characters[end].code != U'\n'; ++end) {
             const Measure& measure = measures[end];
-            if (measure.mayStartLine) lastBreak = end;
+            if (measure.lineStart == LineStart::Allowed) lastBreak = end;
+            if (measure.lineStart != LineStart::Never) lastCut = end;
             if (end > begin) pen += measure.kerning * layout.fontSize;
             layout.pens[end] = pen;
             pen += measure.advance * layout.fontSize;
             if (pen <= limit || end == begin || IsSpace(characters[end].code)) continue;
 
             // A word cut in two counts as not fitting, so that shrinking is tried first.
+            if (lastBreak == begin && cutsWords) lastBreak = lastCut;
             layout.overflows |= lastBreak == begin;
             end = lastBreak == begin ? end : lastBreak;
             CloseLine(layout, begin, end);
@@ -151,16 +182,16 @@ private:
 };
 
 TextLayout LargestThatFits(const LineBreaker& breaker, const TextLayout::Request& request) {
-    TextLayout layout = breaker.Break(request.fontSize);
+    TextLayout layout = breaker.Break(request.fontSize, false);
     if (!layout.overflows || request.minFontSize >= request.fontSize) return layout;
 
     // Whole sizes only, so that shrunken texts share their glyphs.
-    layout = breaker.Break(request.minFontSize);
+    layout = breaker.Break(request.minFontSize, false);
     float tooLarge = request.fontSize;
     while (!layout.overflows && tooLarge - layout.fontSize > 1) {
         const float size = std::ceil((layout.fontSize + tooLarge - 1) / 2);
         if (size <= layout.fontSize) break;
-        TextLayout attempt = breaker.Break(size);
+        TextLayout attempt = breaker.Break(size, false);
         if (attempt.overflows) {
             tooLarge = size;
         } else {
@@ -175,8 +206,11 @@ TextLayout LargestThatFits(const LineBreaker& breaker, const TextLayout::Request
 TextLayout TextLayout::Make(const RichText& text, Typeface& typeface, const Request& request) {
     const LineBreaker breaker(text, typeface, request);
     TextLayout layout = LargestThatFits(breaker, request);
+    // Only a word wider than a line at the least size is broken inside.
+    const bool cutsWords = layout.overflows;
+    if (cutsWords) layout = breaker.Break(layout.fontSize, true);
     const bool isWrapped = request.wrap && request.width > 0 && layout.lines.size() > 1 && !layout.overflows;
-    return request.balance && isWrapped ? breaker.Balance(std::move(layout)) : layout;
+    return request.balance && isWrapped ? breaker.Balance(std::move(layout), cutsWords) : layout;
 }
 
 }  // namespace engine

@@ -55,6 +55,37 @@ TEST_F(TextLayoutTest, BreaksWhereEachScriptAllows) {
     EXPECT_THAT(Lines("좋은 아침이에요", 200), ElementsAre("좋은", "아침이에요"));
 }
 
+TEST_F(TextLayoutTest, KeepsJapaneseWordsWholeAndMarksWithTheirNeighbours) {
+    struct Case {
+        const char* text;
+        const char* widest;  ///< What just fits on a line.
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"おいしいアイスクリーム", "おいしいアイスク", {"おいしい", "アイスクリーム"}},
+        {"金のゴールドパス", "金のゴールド", {"金の", "ゴールドパス"}},
+        {"新しいトースター", "新しいトー", {"新しい", "トースター"}},
+        {"できた。", "できた", {"でき", "た。"}},
+        {"もうちょっと", "もうちょ", {"もう", "ちょっと"}},
+        {"はい「メニュー」です", "はい「メニュー", {"はい", "「メニュー」で", "す"}},
+        {"スコアは12345点", "スコアは123", {"スコアは", "12345点"}},
+        {"今日はＶＩＰの日", "今日はＶ", {"今日は", "ＶＩＰの", "日"}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Lines(test.text, Make(test.widest, {}).width + 1), test.lines) << test.text;
+    }
+}
+
+TEST_F(TextLayoutTest, BreaksAKatakanaWordOnlyWhenItIsWiderThanALine) {
+    const float narrow = Make("アイスク", {}).width + 1;
+    EXPECT_FALSE(Make("アイスクリームメーカー", {.width = narrow}).overflows);
+    EXPECT_THAT(Lines("アイスクリームメーカー", narrow), ElementsAre("アイスク", "リーム", "メーカー"));
+
+    const TextLayout shrunk = Make("アイスクリーム", {.minFontSize = 20, .width = narrow});
+    EXPECT_EQ(shrunk.lines.size(), 1u);
+    EXPECT_FALSE(shrunk.overflows);
+}
+
 TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFitsRatherThanCutAWord) {
     const TextLayout fitted = Make("Einstellungen", {.minFontSize = 10, .width = 180, .height = 200});
     EXPECT_EQ(fitted.lines.size(), 1u);

@@ -118,7 +118,7 @@ void PassPanelController::AddHeader() {
                                *banner, "GoldPass", Loc("shop.gold_pass"), [this] { OpenPackPanel(); }, gold)
                                .GetNode()
                                .SetPosition(corner);
-    txtOpenedGoldPassPanel = ui::AddLabel(*banner, Loc("pass.activated"), ui::Outlined(42, ui::kGold), gold.size)
+    txtOpenedGoldPassPanel = ui::AddLabel(*banner, Loc("pass.activated"), ui::Outlined(42), gold.size)
                                  .GetNode()
                                  .SetPosition(corner);
 }

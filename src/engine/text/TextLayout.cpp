@@ -23,6 +23,11 @@ constexpr std::u32string_view kNeverStartsLine =
     U"｡｣､･ｧｨｩｪｫｬｭｮｯｰﾞﾟ";
 /// Opening marks, which belong to what comes after them.
 constexpr std::u32string_view kNeverEndsLine = U"([{«（［｛〔〈《「『【〘〖〝｟“‘｢";
+/// The ends of sentences and clauses in Chinese and Japanese, and of quotes. A centred text reads best when its lines
+/// end there.
+constexpr std::u32string_view kPauses = U"、。，．！？：；」』）";
+/// How far into a line a pause must lie to end it, as a share of the line. A shorter line looks like a stray word.
+constexpr float kPauseReach = 0.3f;
 
 bool IsSpace(char32_t code) {
     return code == U' ' || code == U'\u3000';
@@ -46,6 +51,12 @@ bool IsKatakana(char32_t code) {
     return (code >= 0x30A1 && code <= 0x30FF && code != U'・') || (code >= 0x31F0 && code <= 0x31FF) ||
            (code >= 0xFF66 && code <= 0xFF9F);
 }
+
+/// How a text may be broken.
+struct Rules {
+    bool cutsWords = false;      ///< A word wider than a line is broken inside where its script allows.
+    bool prefersPauses = false;  ///< A line ends at its last pause rather than at its last break.
+};
 
 enum class LineStart : std::uint8_t {
     Never,
@@ -91,21 +102,24 @@ public:
                 measure.advance += measure.kerning;
             }
             if (i > 0 && !afterOpening) measure.lineStart = BreakBetween(characters[i - 1].code, character.code);
+            measure.afterPause = measure.lineStart == LineStart::Allowed &&
+                                 kPauses.find(characters[i - 1].code) != std::u32string_view::npos;
             if (!IsSpace(character.code)) afterOpening = character.code == U'«';
             lastGlyph = kerns ? character.code : 0;
         }
     }
 
-    /// With `cutsWords`, a word wider than a line is broken inside where its script allows, and that still fits.
-    TextLayout Break(float fontSize, bool cutsWords) const { return Break(fontSize, request.width, cutsWords); }
+    /// A word cut under `Rules::cutsWords` still fits.
+    TextLayout Break(float fontSize, Rules rules) const { return Break(fontSize, request.width, rules); }
 
-    /// The same number of lines in the least width.
-    TextLayout Balance(TextLayout layout, bool cutsWords) const {
+    /// The same number of lines in the least width, with as many of them ending at a pause.
+    TextLayout Balance(TextLayout layout, Rules rules) const {
         float tooNarrow = 0;
         for (int round = 0; round < kBalanceRounds; ++round) {
             const float width = (tooNarrow + layout.width) / 2;
-            TextLayout attempt = Break(layout.fontSize, width, cutsWords);
-            if (attempt.overflows || attempt.lines.size() > layout.lines.size()) {
+            TextLayout attempt = Break(layout.fontSize, width, rules);
+            if (attempt.overflows || attempt.lines.size() > layout.lines.size() ||
+                PausesAtLineEnds(attempt) < PausesAtLineEnds(layout)) {
                 tooNarrow = width;
             } else {
                 layout = std::move(attempt);
@@ -114,10 +128,15 @@ public:
         return layout;
     }
 
+    int PausesAtLineEnds(const TextLayout& layout) const {
+        const auto afterPause = [this](const TextLayout::Line& line) { return measures[line.begin].afterPause; };
+        return static_cast<int>(std::ranges::count_if(layout.lines, afterPause));
+    }
+
 private:
-    TextLayout Break(float fontSize, float width, bool cutsWords) const {
+    TextLayout Break(float fontSize, float width, Rules rules) const {
         TextLayout layout{.fontSize = fontSize, .pens = std::vector<float>(characters.size())};
-        for (std::size_t next = 0; next < characters.size();) next = AddLine(layout, next, width, cutsWords);
+        for (std::size_t next = 0; next < characters.size();) next = AddLine(layout, next, width, rules);
 
         // The gap above the first line and below the last may stick out of the box.
         const float inkHeight = layout.height - (request.lineHeight - 1) * fontSize;
@@ -130,16 +149,18 @@ private:
         float advance = 0;
         float kerning = 0;
         LineStart lineStart = LineStart::Never;
+        bool afterPause = false;
     };
 
     /// Returns where the next line begins.
-    std::size_t AddLine(TextLayout& layout, std::size_t begin, float width, bool cutsWords) const {
+    std::size_t AddLine(TextLayout& layout, std::size_t begin, float width, Rules rules) const {
         const float margin = request.margin * layout.fontSize;
         const float limit =
             request.wrap && width > 0 ? width - margin + kTolerance : std::numeric_limits<float>::infinity();
         float pen = margin;
         std::size_t lastBreak = begin;
         std::size_t lastCut = begin;
+        std::size_t lastPause = begin;
         std::size_t end = begin;
         for (; end < characters.size() && characters[end].code != U'\n'; ++end) {
             const Measure& measure = measures[end];
@@ -147,11 +168,13 @@ private:
             if (measure.lineStart != LineStart::Never) lastCut = end;
             if (end > begin) pen += measure.kerning * layout.fontSize;
             layout.pens[end] = pen;
+            if (measure.afterPause && pen >= kPauseReach * limit) lastPause = end;
             pen += measure.advance * layout.fontSize;
             if (pen <= limit || end == begin || IsSpace(characters[end].code)) continue;
 
             // A word cut in two counts as not fitting, so that shrinking is tried first.
-            if (lastBreak == begin && cutsWords) lastBreak = lastCut;
+            if (lastBreak == begin && rules.cutsWords) lastBreak = lastCut;
+            if (lastPause > begin && rules.prefersPauses) lastBreak = lastPause;
             layout.overflows |= lastBreak == begin;
             end = lastBreak == begin ? end : lastBreak;
             CloseLine(layout, begin, end);
@@ -182,16 +205,16 @@ private:
 };
 
 TextLayout LargestThatFits(const LineBreaker& breaker, const TextLayout::Request& request) {
-    TextLayout layout = breaker.Break(request.fontSize, false);
+    TextLayout layout = breaker.Break(request.fontSize, {});
     if (!layout.overflows || request.minFontSize >= request.fontSize) return layout;
 
     // Whole sizes only, so that shrunken texts share their glyphs.
-    layout = breaker.Break(request.minFontSize, false);
+    layout = breaker.Break(request.minFontSize, {});
     float tooLarge = request.fontSize;
     while (!layout.overflows && tooLarge - layout.fontSize > 1) {
         const float size = std::ceil((layout.fontSize + tooLarge - 1) / 2);
         if (size <= layout.fontSize) break;
-        TextLayout attempt = breaker.Break(size, false);
+        TextLayout attempt = breaker.Break(size, {});
         if (attempt.overflows) {
             tooLarge = size;
         } else {
@@ -207,10 +230,18 @@ TextLayout TextLayout::Make(const RichText& text, Typeface& typeface, const Requ
     const LineBreaker breaker(text, typeface, request);
     TextLayout layout = LargestThatFits(breaker, request);
     // Only a word wider than a line at the least size is broken inside.
-    const bool cutsWords = layout.overflows;
-    if (cutsWords) layout = breaker.Break(layout.fontSize, true);
+    Rules rules{.cutsWords = layout.overflows};
+    if (rules.cutsWords) layout = breaker.Break(layout.fontSize, rules);
     const bool isWrapped = request.wrap && request.width > 0 && layout.lines.size() > 1 && !layout.overflows;
-    return request.balance && isWrapped ? breaker.Balance(std::move(layout), cutsWords) : layout;
+    if (!request.balance || !isWrapped) return layout;
+
+    // Ending lines at pauses is worth no extra line.
+    TextLayout phrased = breaker.Break(layout.fontSize, {.cutsWords = rules.cutsWords, .prefersPauses = true});
+    if (!phrased.overflows && phrased.lines.size() == layout.lines.size()) {
+        layout = std::move(phrased);
+        rules.prefersPauses = true;
+    }
+    return breaker.Balance(std::move(layout), rules);
 }
 
 }  // namespace engine

@@ -17,10 +17,10 @@ protected:
         return TextLayout::Make(text, typeface, request);
     }
 
-    std::vector<std::string> Lines(std::string_view markup, float width) {
+    std::vector<std::string> Lines(std::string_view markup, float width, bool balance = false) {
         std::vector<std::string> lines;
         const auto at = [&](size_t index) { return text.characters.begin() + static_cast<std::ptrdiff_t>(index); };
-        for (const TextLayout::Line& line : Make(markup, {.width = width}).lines) {
+        for (const TextLayout::Line& line : Make(markup, {.width = width, .balance = balance}).lines) {
             lines.push_back(RichText{{at(line.begin), at(line.end)}}.Words());
         }
         return lines;
@@ -84,6 +84,18 @@ TEST_F(TextLayoutTest, BreaksAKatakanaWordOnlyWhenItIsWiderThanALine) {
     const TextLayout shrunk = Make("アイスクリーム", {.minFontSize = 20, .width = narrow});
     EXPECT_EQ(shrunk.lines.size(), 1u);
     EXPECT_FALSE(shrunk.overflows);
+}
+
+TEST_F(TextLayoutTest, CentredLinesEndAtPausesWhenThatCostsNoLine) {
+    const float width = Make("お客さんが待ってるよ。プレイを", {}).width + 1;
+    EXPECT_THAT(Lines("お客さんが待ってるよ。プレイをタップ！", width, true),
+                ElementsAre("お客さんが待ってるよ。", "プレイをタップ！"));
+    EXPECT_THAT(Lines("お客さんが待ってるよ。プレイをタップ！", width),
+                ElementsAre("お客さんが待ってるよ。プレイを", "タップ！"));
+
+    const float narrow = Make("今日は、とてもいい天", {}).width + 1;
+    EXPECT_THAT(Lines("今日は、とてもいい天気ですね", narrow, true), ElementsAre("今日は、", "とてもいい天気ですね"));
+    EXPECT_EQ(Lines("今日は、とてもいい天気ですね。", narrow, true).size(), 2u);
 }
 
 TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFitsRatherThanCutAWord) {

@@ -23,11 +23,11 @@ constexpr std::u32string_view kNeverStartsLine =
     U"｡｣､･ｧｨｩｪｫｬｭｮｯｰﾞﾟ";
 /// Opening marks, which belong to what comes after them.
 constexpr std::u32string_view kNeverEndsLine = U"([{«（［｛〔〈《「『【〘〖〝｟“‘｢";
-/// The ends of sentences and clauses in Chinese and Japanese, and of quotes. A centred text reads best when its lines
-/// end there.
+/// The ends of sentences and clauses in Chinese and Japanese, and of quotes.
 constexpr std::u32string_view kPauses = U"、。，．！？：；」』）";
-/// How far into a line a pause must lie to end it, as a share of the line. A shorter line looks like a stray word.
-constexpr float kPauseReach = 0.3f;
+/// What a line break in a centred Chinese or Japanese text costs for each place it may fall, against the squares of
+/// the lines' widths in ems, which are least when the lines are even.
+constexpr float kBreakWeight = 5;
 
 bool IsSpace(char32_t code) {
     return code == U' ' || code == U'\u3000';
@@ -52,12 +52,6 @@ bool IsKatakana(char32_t code) {
            (code >= 0xFF66 && code <= 0xFF9F);
 }
 
-/// How a text may be broken.
-struct Rules {
-    bool cutsWords = false;      ///< A word wider than a line is broken inside where its script allows.
-    bool prefersPauses = false;  ///< A line ends at its last pause rather than at its last break.
-};
-
 enum class LineStart : std::uint8_t {
     Never,
     InsideWord,  ///< Only when the word is wider than a line.
@@ -72,6 +66,27 @@ LineStart BreakBetween(char32_t before, char32_t code) {
     const bool afterHyphen = before == U'-' && code > U'9';
     const bool allowed = IsSpace(before) || afterHyphen || IsIdeographic(before) || IsIdeographic(code);
     return allowed ? LineStart::Allowed : LineStart::Never;
+}
+
+enum class Script : std::uint8_t { Hiragana, Katakana, Kanji, Other };
+
+Script ScriptOf(char32_t code) {
+    if (code >= 0x3041 && code <= 0x309F) return Script::Hiragana;
+    if (IsKatakana(code)) return Script::Katakana;
+    const bool kanji = (code >= 0x3400 && code <= 0x4DBF) || (code >= 0x4E00 && code <= 0x9FFF) ||
+                       (code >= 0xF900 && code <= 0xFAFF) || code == U'々';
+    return kanji ? Script::Kanji : Script::Other;
+}
+
+/// How badly a line that begins with `code` after `before` reads, from 0 at a pause to 10 inside a word. Without
+/// spaces, a change of script mostly marks a new word; hiragana after a word is its ending or particle.
+float BreakCost(char32_t before, char32_t code, LineStart start) {
+    if (start == LineStart::InsideWord) return 10;
+    if (IsSpace(before) || kPauses.find(before) != std::u32string_view::npos) return 0;
+    const Script from = ScriptOf(before);
+    const Script to = ScriptOf(code);
+    if (to == Script::Hiragana && (from == Script::Kanji || from == Script::Katakana)) return 6;
+    return from == to ? 4 : 1;
 }
 
 bool SeparatesDigits(const std::vector<RichText::Character>& characters, std::size_t i) {
@@ -102,24 +117,25 @@ public:
                 measure.advance += measure.kerning;
             }
             if (i > 0 && !afterOpening) measure.lineStart = BreakBetween(characters[i - 1].code, character.code);
-            measure.afterPause = measure.lineStart == LineStart::Allowed &&
-                                 kPauses.find(characters[i - 1].code) != std::u32string_view::npos;
+            if (measure.lineStart != LineStart::Never) {
+                measure.breakCost = BreakCost(characters[i - 1].code, character.code, measure.lineStart);
+            }
             if (!IsSpace(character.code)) afterOpening = character.code == U'«';
             lastGlyph = kerns ? character.code : 0;
         }
     }
 
-    /// A word cut under `Rules::cutsWords` still fits.
-    TextLayout Break(float fontSize, Rules rules) const { return Break(fontSize, request.width, rules); }
+    /// With `cutsWords`, a word wider than a line is broken inside where its script allows, and that still fits.
+    TextLayout Break(float fontSize, bool cutsWords) const { return Break(fontSize, request.width, cutsWords); }
 
-    /// The same number of lines in the least width, with as many of them ending at a pause.
-    TextLayout Balance(TextLayout layout, Rules rules) const {
+    /// Evens out the lines of a centred text: the same number of lines in the least width.
+    TextLayout Balance(TextLayout layout, bool cutsWords) const {
+        if (IsPhrased()) return Phrase(layout, cutsWords);
         float tooNarrow = 0;
         for (int round = 0; round < kBalanceRounds; ++round) {
             const float width = (tooNarrow + layout.width) / 2;
-            TextLayout attempt = Break(layout.fontSize, width, rules);
-            if (attempt.overflows || attempt.lines.size() > layout.lines.size() ||
-                PausesAtLineEnds(attempt) < PausesAtLineEnds(layout)) {
+            TextLayout attempt = Break(layout.fontSize, width, cutsWords);
+            if (attempt.overflows || attempt.lines.size() > layout.lines.size()) {
                 tooNarrow = width;
             } else {
                 layout = std::move(attempt);
@@ -128,60 +144,118 @@ public:
         return layout;
     }
 
-    int PausesAtLineEnds(const TextLayout& layout) const {
-        const auto afterPause = [this](const TextLayout::Line& line) { return measures[line.begin].afterPause; };
-        return static_cast<int>(std::ranges::count_if(layout.lines, afterPause));
+private:
+    struct Measure {
+        float advance = 0;
+        float kerning = 0;
+        LineStart lineStart = LineStart::Never;
+        float breakCost = 0;
+    };
+
+    /// Chinese and Japanese have no spaces to even lines out at, so where a line breaks is chosen with care.
+    bool IsPhrased() const {
+        const auto ideographic = [](const RichText::Character& character) { return IsIdeographic(character.code); };
+        const auto newLine = [](const RichText::Character& character) { return character.code == U'\n'; };
+        return std::ranges::any_of(characters, ideographic) && std::ranges::none_of(characters, newLine);
     }
 
-private:
-    TextLayout Break(float fontSize, float width, Rules rules) const {
-        TextLayout layout{.fontSize = fontSize, .pens = std::vector<float>(characters.size())};
-        for (std::size_t next = 0; next < characters.size();) next = AddLine(layout, next, width, rules);
+    /// The breaks, in as many lines as `layout` has, that cost least: the lines' squared widths plus what each break
+    /// costs. Uneven lines and breaks in bad places both cost, so a line ends at a pause rather than mid-word, and a
+    /// little unevenness is borne for that.
+    TextLayout Phrase(const TextLayout& layout, bool cutsWords) const {
+        const std::size_t size = characters.size();
+        std::vector<float> sums(size + 1);  // Of advances and kerning, in ems.
+        for (std::size_t i = 0; i < size; ++i) sums[i + 1] = sums[i] + measures[i].advance + measures[i].kerning;
+        const auto lineWidth = [&](std::size_t begin, std::size_t end) {
+            while (end > begin && IsSpace(characters[end - 1].code)) --end;
+            return 2 * request.margin + sums[end] - sums[begin] - measures[begin].kerning;
+        };
 
+        std::vector<std::size_t> ends;  // Where a line may end, which is where the next one begins.
+        for (std::size_t i = 1; i < size; ++i) {
+            const LineStart start = measures[i].lineStart;
+            if (start == LineStart::Allowed || (cutsWords && start == LineStart::InsideWord)) ends.push_back(i);
+        }
+        ends.push_back(size);
+
+        // cheapest[lines][e]: the least cost of breaking all before ends[e] into that many lines.
+        struct Choice {
+            float cost = std::numeric_limits<float>::infinity();
+            std::size_t previous = 0;  // Into `ends`, plus one; 0 for the text's start.
+        };
+        const std::size_t lineCount = layout.lines.size();
+        const float room = (request.width + kTolerance) / layout.fontSize;
+        std::vector<std::vector<Choice>> cheapest(lineCount + 1, std::vector<Choice>(ends.size() + 1));
+        cheapest[0][0].cost = 0;
+        for (std::size_t lines = 1; lines <= lineCount; ++lines) {
+            for (std::size_t e = 1; e <= ends.size(); ++e) {
+                const std::size_t end = ends[e - 1];
+                for (std::size_t b = e; b-- > 0;) {
+                    const std::size_t begin = b == 0 ? 0 : ends[b - 1];
+                    const float width = lineWidth(begin, end);
+                    if (width > room) break;
+                    const float breakCost = b == 0 ? 0 : kBreakWeight * measures[begin].breakCost;
+                    const float cost = cheapest[lines - 1][b].cost + width * width + breakCost;
+                    if (cost < cheapest[lines][e].cost) cheapest[lines][e] = {cost, b};
+                }
+            }
+        }
+        if (!std::isfinite(cheapest[lineCount][ends.size()].cost)) return layout;
+
+        std::vector<std::size_t> lineEnds(lineCount);
+        for (std::size_t lines = lineCount, e = ends.size(); lines > 0; --lines) {
+            lineEnds[lines - 1] = ends[e - 1];
+            e = cheapest[lines][e].previous;
+        }
+        TextLayout phrased{.fontSize = layout.fontSize, .pens = std::vector<float>(size)};
+        std::size_t begin = 0;
+        for (const std::size_t end : lineEnds) begin = AddLine(phrased, begin, 0, false, end);
+        phrased = Finish(std::move(phrased), request.width);
+        return phrased.overflows ? layout : phrased;
+    }
+
+    TextLayout Break(float fontSize, float width, bool cutsWords) const {
+        TextLayout layout{.fontSize = fontSize, .pens = std::vector<float>(characters.size())};
+        for (std::size_t next = 0; next < characters.size();) next = AddLine(layout, next, width, cutsWords);
+        return Finish(std::move(layout), width);
+    }
+
+    TextLayout Finish(TextLayout layout, float width) const {
         // The gap above the first line and below the last may stick out of the box.
-        const float inkHeight = layout.height - (request.lineHeight - 1) * fontSize;
+        const float inkHeight = layout.height - (request.lineHeight - 1) * layout.fontSize;
         layout.overflows |= width > 0 && layout.width > width + kTolerance;
         layout.overflows |= request.height > 0 && inkHeight > request.height + kTolerance;
         return layout;
     }
 
-    struct Measure {
-        float advance = 0;
-        float kerning = 0;
-        LineStart lineStart = LineStart::Never;
-        bool afterPause = false;
-    };
-
-    /// Returns where the next line begins.
-    std::size_t AddLine(TextLayout& layout, std::size_t begin, float width, Rules rules) const {
+    /// Returns where the next line begins. Without a width, the line ends at `stop`, a new line or the text's end.
+    std::size_t AddLine(TextLayout& layout, std::size_t begin, float width, bool cutsWords,
+                        std::size_t stop = std::u32string::npos) const {
         const float margin = request.margin * layout.fontSize;
         const float limit =
             request.wrap && width > 0 ? width - margin + kTolerance : std::numeric_limits<float>::infinity();
         float pen = margin;
         std::size_t lastBreak = begin;
         std::size_t lastCut = begin;
-        std::size_t lastPause = begin;
         std::size_t end = begin;
-        for (; end < characters.size() && characters[end].code != U'\n'; ++end) {
+        for (; end < characters.size() && end != stop && characters[end].code != U'\n'; ++end) {
             const Measure& measure = measures[end];
             if (measure.lineStart == LineStart::Allowed) lastBreak = end;
             if (measure.lineStart != LineStart::Never) lastCut = end;
             if (end > begin) pen += measure.kerning * layout.fontSize;
             layout.pens[end] = pen;
-            if (measure.afterPause && pen >= kPauseReach * limit) lastPause = end;
             pen += measure.advance * layout.fontSize;
             if (pen <= limit || end == begin || IsSpace(characters[end].code)) continue;
 
             // A word cut in two counts as not fitting, so that shrinking is tried first.
-            if (lastBreak == begin && rules.cutsWords) lastBreak = lastCut;
-            if (lastPause > begin && rules.prefersPauses) lastBreak = lastPause;
+            if (lastBreak == begin && cutsWords) lastBreak = lastCut;
             layout.overflows |= lastBreak == begin;
             end = lastBreak == begin ? end : lastBreak;
             CloseLine(layout, begin, end);
             return end;
         }
         CloseLine(layout, begin, end);
-        return end + 1;
+        return end == stop ? end : end + 1;
     }
 
     void CloseLine(TextLayout& layout, std::size_t begin, std::size_t end) const {
@@ -205,16 +279,16 @@ private:
 };
 
 TextLayout LargestThatFits(const LineBreaker& breaker, const TextLayout::Request& request) {
-    TextLayout layout = breaker.Break(request.fontSize, {});
+    TextLayout layout = breaker.Break(request.fontSize, false);
     if (!layout.overflows || request.minFontSize >= request.fontSize) return layout;
 
     // Whole sizes only, so that shrunken texts share their glyphs.
-    layout = breaker.Break(request.minFontSize, {});
+    layout = breaker.Break(request.minFontSize, false);
     float tooLarge = request.fontSize;
     while (!layout.overflows && tooLarge - layout.fontSize > 1) {
         const float size = std::ceil((layout.fontSize + tooLarge - 1) / 2);
         if (size <= layout.fontSize) break;
-        TextLayout attempt = breaker.Break(size, {});
+        TextLayout attempt = breaker.Break(size, false);
         if (attempt.overflows) {
             tooLarge = size;
         } else {
@@ -230,18 +304,10 @@ TextLayout TextLayout::Make(const RichText& text, Typeface& typeface, const Requ
     const LineBreaker breaker(text, typeface, request);
     TextLayout layout = LargestThatFits(breaker, request);
     // Only a word wider than a line at the least size is broken inside.
-    Rules rules{.cutsWords = layout.overflows};
-    if (rules.cutsWords) layout = breaker.Break(layout.fontSize, rules);
+    const bool cutsWords = layout.overflows;
+    if (cutsWords) layout = breaker.Break(layout.fontSize, true);
     const bool isWrapped = request.wrap && request.width > 0 && layout.lines.size() > 1 && !layout.overflows;
-    if (!request.balance || !isWrapped) return layout;
-
-    // Ending lines at pauses is worth no extra line.
-    TextLayout phrased = breaker.Break(layout.fontSize, {.cutsWords = rules.cutsWords, .prefersPauses = true});
-    if (!phrased.overflows && phrased.lines.size() == layout.lines.size()) {
-        layout = std::move(phrased);
-        rules.prefersPauses = true;
-    }
-    return breaker.Balance(std::move(layout), rules);
+    return request.balance && isWrapped ? breaker.Balance(std::move(layout), cutsWords) : layout;
 }
 
 }  // namespace engine

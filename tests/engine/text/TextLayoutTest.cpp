@@ -86,16 +86,18 @@ TEST_F(TextLayoutTest, BreaksAKatakanaWordOnlyWhenItIsWiderThanALine) {
     EXPECT_FALSE(shrunk.overflows);
 }
 
-TEST_F(TextLayoutTest, CentredLinesEndAtPausesWhenThatCostsNoLine) {
+TEST_F(TextLayoutTest, CentredJapaneseLinesEndAtPausesAndWordsRatherThanBeEven) {
     const float width = Make("お客さんが待ってるよ。プレイを", {}).width + 1;
     EXPECT_THAT(Lines("お客さんが待ってるよ。プレイをタップ！", width, true),
                 ElementsAre("お客さんが待ってるよ。", "プレイをタップ！"));
     EXPECT_THAT(Lines("お客さんが待ってるよ。プレイをタップ！", width),
                 ElementsAre("お客さんが待ってるよ。プレイを", "タップ！"));
 
-    const float narrow = Make("今日は、とてもいい天", {}).width + 1;
-    EXPECT_THAT(Lines("今日は、とてもいい天気ですね", narrow, true), ElementsAre("今日は、", "とてもいい天気ですね"));
-    EXPECT_EQ(Lines("今日は、とてもいい天気ですね。", narrow, true).size(), 2u);
+    const float narrow = Make("進行状況はアカウントに", {}).width + 1;
+    EXPECT_THAT(Lines("進行状況はアカウントに保存されます。", narrow, true),
+                ElementsAre("進行状況はアカウントに", "保存されます。"));
+    EXPECT_THAT(Lines("広告を見ると、ルビーがもらえるよ", narrow, true),
+                ElementsAre("広告を見ると、", "ルビーがもらえるよ"));
 }
 
 TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFitsRatherThanCutAWord) {

@@ -25,9 +25,9 @@ constexpr std::u32string_view kNeverStartsLine =
 constexpr std::u32string_view kNeverEndsLine = U"([{«（［｛〔〈《「『【〘〖〝｟“‘｢";
 /// The ends of sentences and clauses in Chinese and Japanese, and of quotes.
 constexpr std::u32string_view kPauses = U"、。，．！？：；」』）";
-/// What a line break in a centred Chinese or Japanese text costs for each place it may fall, against the squares of
-/// the lines' widths in ems, which are least when the lines are even.
-constexpr float kBreakWeight = 5;
+/// How much uneven lines cost in a centred Chinese or Japanese text, against where they break. Lines a quarter longer
+/// and shorter than the mean cost 3, what a break inside a run of hiragana costs more than one at the start of a word.
+constexpr float kUnevenness = 24;
 
 bool IsSpace(char32_t code) {
     return code == U' ' || code == U'\u3000';
@@ -159,9 +159,9 @@ private:
         return std::ranges::any_of(characters, ideographic) && std::ranges::none_of(characters, newLine);
     }
 
-    /// The breaks, in as many lines as `layout` has, that cost least: the lines' squared widths plus what each break
-    /// costs. Uneven lines and breaks in bad places both cost, so a line ends at a pause rather than mid-word, and a
-    /// little unevenness is borne for that.
+    /// The breaks, in as many lines as `layout` has, that cost least: the lines' squared widths against the mean
+    /// plus what each break costs. Uneven lines and breaks in bad places both cost, so a line ends at a pause rather
+    /// than mid-word, and a little unevenness is borne for that.
     TextLayout Phrase(const TextLayout& layout, bool cutsWords) const {
         const std::size_t size = characters.size();
         std::vector<float> sums(size + 1);  // Of advances and kerning, in ems.
@@ -185,6 +185,7 @@ private:
         };
         const std::size_t lineCount = layout.lines.size();
         const float room = (request.width + kTolerance) / layout.fontSize;
+        const float mean = lineWidth(0, size) / static_cast<float>(lineCount);
         std::vector<std::vector<Choice>> cheapest(lineCount + 1, std::vector<Choice>(ends.size() + 1));
         cheapest[0][0].cost = 0;
         for (std::size_t lines = 1; lines <= lineCount; ++lines) {
@@ -194,8 +195,9 @@ private:
                     const std::size_t begin = b == 0 ? 0 : ends[b - 1];
                     const float width = lineWidth(begin, end);
                     if (width > room) break;
-                    const float breakCost = b == 0 ? 0 : kBreakWeight * measures[begin].breakCost;
-                    const float cost = cheapest[lines - 1][b].cost + width * width + breakCost;
+                    const float breakCost = b == 0 ? 0 : measures[begin].breakCost;
+                    const float evenness = kUnevenness * (width / mean) * (width / mean);
+                    const float cost = cheapest[lines - 1][b].cost + evenness + breakCost;
                     if (cost < cheapest[lines][e].cost) cheapest[lines][e] = {cost, b};
                 }
             }

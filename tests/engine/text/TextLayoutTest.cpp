@@ -98,6 +98,8 @@ TEST_F(TextLayoutTest, CentredJapaneseLinesEndAtPausesAndWordsRatherThanBeEven) 
                 ElementsAre("進行状況はアカウントに", "保存されます。"));
     EXPECT_THAT(Lines("広告を見ると、ルビーがもらえるよ", narrow, true),
                 ElementsAre("広告を見ると、", "ルビーがもらえるよ"));
+    EXPECT_THAT(Lines("古い灯台へようこそ", Make("灯台へようこそ", {}).width + 1, true),
+                ElementsAre("古い灯台へ", "ようこそ"));
 }
 
 TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFitsRatherThanCutAWord) {

@@ -26,7 +26,7 @@ constexpr std::u32string_view kNeverEndsLine = U"([{«（［｛〔〈《「『�
 /// The ends of sentences and clauses in Chinese and Japanese, and of quotes.
 constexpr std::u32string_view kPauses = U"、。，．！？：；」』）";
 /// How much uneven lines cost in a centred Chinese or Japanese text, against where they break. Lines a quarter longer
-/// and shorter than the mean cost 3, what a break inside a run of hiragana costs more than one at the start of a word.
+/// and shorter than the mean cost 3 more than even ones.
 constexpr float kUnevenness = 24;
 
 bool IsSpace(char32_t code) {
@@ -78,15 +78,21 @@ Script ScriptOf(char32_t code) {
     return kanji ? Script::Kanji : Script::Other;
 }
 
-/// How badly a line that begins with `code` after `before` reads, from 0 at a pause to 10 inside a word. Without
-/// spaces, a change of script mostly marks a new word; hiragana after a word is its ending or particle.
-float BreakCost(char32_t before, char32_t code, LineStart start) {
-    if (start == LineStart::InsideWord) return 10;
+bool IsPolitePrefix(char32_t code, char32_t next) {
+    return (code == U'お' || code == U'ご') && ScriptOf(next) == Script::Kanji;
+}
+
+/// How badly a line that begins with `code`, between `before` and `next`, reads: from 0 at a pause to 12 inside a
+/// word. Without spaces, a change of script mostly marks a new word; hiragana after a word is its ending or particle,
+/// and the polite お or ご begins the word after it.
+float BreakCost(char32_t before, char32_t code, char32_t next, LineStart start) {
+    if (start == LineStart::InsideWord) return 12;
     if (IsSpace(before) || kPauses.find(before) != std::u32string_view::npos) return 0;
     const Script from = ScriptOf(before);
     const Script to = ScriptOf(code);
-    if (to == Script::Hiragana && (from == Script::Kanji || from == Script::Katakana)) return 6;
-    return from == to ? 4 : 1;
+    if (IsPolitePrefix(code, next)) return 2;
+    if (to == Script::Hiragana && (from == Script::Kanji || from == Script::Katakana)) return 8;
+    return from == to || IsPolitePrefix(before, code) ? 6 : 2;
 }
 
 bool SeparatesDigits(const std::vector<RichText::Character>& characters, std::size_t i) {
@@ -118,7 +124,8 @@ public:
             }
             if (i > 0 && !afterOpening) measure.lineStart = BreakBetween(characters[i - 1].code, character.code);
             if (measure.lineStart != LineStart::Never) {
-                measure.breakCost = BreakCost(characters[i - 1].code, character.code, measure.lineStart);
+                const char32_t next = i + 1 < characters.size() ? characters[i + 1].code : 0;
+                measure.breakCost = BreakCost(characters[i - 1].code, character.code, next, measure.lineStart);
             }
             if (!IsSpace(character.code)) afterOpening = character.code == U'«';
             lastGlyph = kerns ? character.code : 0;

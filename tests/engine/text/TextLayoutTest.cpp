@@ -26,6 +26,13 @@ protected:
         return lines;
     }
 
+    /// A text, what just fits on a line, and the lines it takes.
+    struct Case {
+        const char* text;
+        const char* widest;
+        std::vector<std::string> lines;
+    };
+
     Typeface typeface{platform::AssetFolder() / "fonts"};
     RichText text;
 };
@@ -56,11 +63,6 @@ TEST_F(TextLayoutTest, BreaksWhereEachScriptAllows) {
 }
 
 TEST_F(TextLayoutTest, KeepsJapaneseWordsWholeAndMarksWithTheirNeighbours) {
-    struct Case {
-        const char* text;
-        const char* widest;  ///< What just fits on a line.
-        std::vector<std::string> lines;
-    };
     const Case cases[] = {
         {"おいしいアイスクリーム", "おいしいアイスク", {"おいしい", "アイスクリーム"}},
         {"金のゴールドパス", "金のゴールド", {"金の", "ゴールドパス"}},
@@ -88,18 +90,25 @@ TEST_F(TextLayoutTest, BreaksAKatakanaWordOnlyWhenItIsWiderThanALine) {
 
 TEST_F(TextLayoutTest, CentredJapaneseLinesEndAtPausesAndWordsRatherThanBeEven) {
     const float width = Make("お客さんが待ってるよ。プレイを", {}).width + 1;
-    EXPECT_THAT(Lines("お客さんが待ってるよ。プレイをタップ！", width, true),
-                ElementsAre("お客さんが待ってるよ。", "プレイをタップ！"));
     EXPECT_THAT(Lines("お客さんが待ってるよ。プレイをタップ！", width),
                 ElementsAre("お客さんが待ってるよ。プレイを", "タップ！"));
 
-    const float narrow = Make("進行状況はアカウントに", {}).width + 1;
-    EXPECT_THAT(Lines("進行状況はアカウントに保存されます。", narrow, true),
-                ElementsAre("進行状況はアカウントに", "保存されます。"));
-    EXPECT_THAT(Lines("広告を見ると、ルビーがもらえるよ", narrow, true),
-                ElementsAre("広告を見ると、", "ルビーがもらえるよ"));
-    EXPECT_THAT(Lines("古い灯台へようこそ", Make("灯台へようこそ", {}).width + 1, true),
-                ElementsAre("古い灯台へ", "ようこそ"));
+    const Case cases[] = {
+        {"お客さんが待ってるよ。プレイをタップ！",
+         "お客さんが待ってるよ。プレイを",
+         {"お客さんが待ってるよ。", "プレイをタップ！"}},
+        {"進行状況はアカウントに保存されます。",
+         "進行状況はアカウントに",
+         {"進行状況はアカウントに", "保存されます。"}},
+        {"広告を見ると、ルビーがもらえるよ", "進行状況はアカウントに", {"広告を見ると、", "ルビーがもらえるよ"}},
+        {"古い灯台へようこそ", "灯台へようこそ", {"古い灯台へ", "ようこそ"}},
+        {"完璧！お皿をタップしてお客さんに出そう。",
+         "完璧！お皿をタップしてお",
+         {"完璧！お皿をタップして", "お客さんに出そう。"}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Lines(test.text, Make(test.widest, {}).width + 1, true), test.lines) << test.text;
+    }
 }
 
 TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFitsRatherThanCutAWord) {

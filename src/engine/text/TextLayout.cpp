@@ -84,14 +84,16 @@ bool IsPolitePrefix(char32_t code, char32_t next) {
 
 /// How badly a line that begins with `code`, between `before` and `next`, reads: from 0 at a pause to 12 inside a
 /// word. Without spaces, a change of script mostly marks a new word; hiragana after a word is its ending or particle,
-/// and the polite お or ご begins the word after it.
+/// a counter belongs to its number, and the polite お or ご begins the word after it.
 float BreakCost(char32_t before, char32_t code, char32_t next, LineStart start) {
     if (start == LineStart::InsideWord) return 12;
     if (IsSpace(before) || kPauses.find(before) != std::u32string_view::npos) return 0;
     const Script from = ScriptOf(before);
     const Script to = ScriptOf(code);
     if (IsPolitePrefix(code, next)) return 2;
-    if (to == Script::Hiragana && (from == Script::Kanji || from == Script::Katakana)) return 8;
+    const bool afterWord = from == Script::Kanji || from == Script::Katakana;
+    const bool afterNumber = (before >= U'0' && before <= U'9') || (before >= U'０' && before <= U'９');
+    if ((to == Script::Hiragana && afterWord) || (to != Script::Other && afterNumber)) return 8;
     return from == to || IsPolitePrefix(before, code) ? 6 : 2;
 }
 

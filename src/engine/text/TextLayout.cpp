@@ -78,8 +78,8 @@ Script ScriptOf(char32_t code) {
     return kanji ? Script::Kanji : Script::Other;
 }
 
-bool IsPolitePrefix(char32_t code, char32_t next) {
-    return (code == U'お' || code == U'ご') && ScriptOf(next) == Script::Kanji;
+bool IsPolitePrefix(char32_t prefix, char32_t word) {
+    return (prefix == U'お' || prefix == U'ご') && ScriptOf(word) == Script::Kanji;
 }
 
 /// How badly a line that begins with `code`, between `before` and `next`, reads: from 0 at a pause to 12 inside a

@@ -17,14 +17,21 @@ protected:
         return TextLayout::Make(text, typeface, request);
     }
 
-    std::vector<std::string> Lines(std::string_view markup, float width) {
+    std::vector<std::string> Lines(std::string_view markup, float width, bool balance = false) {
         std::vector<std::string> lines;
         const auto at = [&](size_t index) { return text.characters.begin() + static_cast<std::ptrdiff_t>(index); };
-        for (const TextLayout::Line& line : Make(markup, {.width = width}).lines) {
+        for (const TextLayout::Line& line : Make(markup, {.width = width, .balance = balance}).lines) {
             lines.push_back(RichText{{at(line.begin), at(line.end)}}.Words());
         }
         return lines;
     }
+
+    /// A text, what just fits on a line, and the lines it takes.
+    struct Case {
+        const char* text;
+        const char* widest;
+        std::vector<std::string> lines;
+    };
 
     Typeface typeface{platform::AssetFolder() / "fonts"};
     RichText text;
@@ -53,6 +60,55 @@ TEST_F(TextLayoutTest, BreaksWhereEachScriptAllows) {
     EXPECT_FALSE(typeface.IsFallbackOpen());
     EXPECT_THAT(Lines("欢迎光临。请坐", 165), ElementsAre("欢迎光", "临。请坐"));
     EXPECT_THAT(Lines("좋은 아침이에요", 200), ElementsAre("좋은", "아침이에요"));
+}
+
+TEST_F(TextLayoutTest, KeepsJapaneseWordsWholeAndMarksWithTheirNeighbours) {
+    const Case cases[] = {
+        {"おいしいアイスクリーム", "おいしいアイスク", {"おいしい", "アイスクリーム"}},
+        {"金のゴールドパス", "金のゴールド", {"金の", "ゴールドパス"}},
+        {"新しいトースター", "新しいトー", {"新しい", "トースター"}},
+        {"できた。", "できた", {"でき", "た。"}},
+        {"もうちょっと", "もうちょ", {"もう", "ちょっと"}},
+        {"はい「メニュー」です", "はい「メニュー", {"はい", "「メニュー」で", "す"}},
+        {"スコアは12345点", "スコアは123", {"スコアは", "12345点"}},
+        {"今日はＶＩＰの日", "今日はＶ", {"今日は", "ＶＩＰの", "日"}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Lines(test.text, Make(test.widest, {}).width + 1), test.lines) << test.text;
+    }
+}
+
+TEST_F(TextLayoutTest, BreaksAKatakanaWordOnlyWhenItIsWiderThanALine) {
+    const float narrow = Make("アイスク", {}).width + 1;
+    EXPECT_FALSE(Make("アイスクリームメーカー", {.width = narrow}).overflows);
+    EXPECT_THAT(Lines("アイスクリームメーカー", narrow), ElementsAre("アイスク", "リーム", "メーカー"));
+
+    const TextLayout shrunk = Make("アイスクリーム", {.minFontSize = 20, .width = narrow});
+    EXPECT_EQ(shrunk.lines.size(), 1u);
+    EXPECT_FALSE(shrunk.overflows);
+}
+
+TEST_F(TextLayoutTest, CentredJapaneseLinesEndAtPausesAndWordsRatherThanBeEven) {
+    const float width = Make("お客さんが待ってるよ。プレイを", {}).width + 1;
+    EXPECT_THAT(Lines("お客さんが待ってるよ。プレイをタップ！", width),
+                ElementsAre("お客さんが待ってるよ。プレイを", "タップ！"));
+
+    const Case cases[] = {
+        {"お客さんが待ってるよ。プレイをタップ！",
+         "お客さんが待ってるよ。プレイを",
+         {"お客さんが待ってるよ。", "プレイをタップ！"}},
+        {"進行状況はアカウントに保存されます。",
+         "進行状況はアカウントに",
+         {"進行状況はアカウントに", "保存されます。"}},
+        {"広告を見ると、ルビーがもらえるよ", "進行状況はアカウントに", {"広告を見ると、", "ルビーがもらえるよ"}},
+        {"古い灯台へようこそ", "灯台へようこそ", {"古い灯台へ", "ようこそ"}},
+        {"完璧！お皿をタップしてお客さんに出そう。",
+         "完璧！お皿をタップしてお",
+         {"完璧！お皿をタップして", "お客さんに出そう。"}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Lines(test.text, Make(test.widest, {}).width + 1, true), test.lines) << test.text;
+    }
 }
 
 TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFitsRatherThanCutAWord) {

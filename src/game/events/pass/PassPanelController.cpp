@@ -118,9 +118,8 @@ void PassPanelController::AddHeader() {
                                *banner, "GoldPass", Loc("shop.gold_pass"), [this] { OpenPackPanel(); }, gold)
                                .GetNode()
                                .SetPosition(corner);
-    txtOpenedGoldPassPanel = ui::AddLabel(*banner, Loc("pass.activated"), ui::Outlined(42, ui::kGold), gold.size)
-                                 .GetNode()
-                                 .SetPosition(corner);
+    txtOpenedGoldPassPanel =
+        ui::AddLabel(*banner, Loc("pass.activated"), ui::Outlined(42), gold.size).GetNode().SetPosition(corner);
 }
 
 void PassPanelController::Inititems(Node& parent) {

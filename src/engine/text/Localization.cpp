@@ -11,12 +11,12 @@ namespace engine {
 namespace {
 
 constexpr Language kLanguages[] = {
-    {"EN", "English", "English", "en", "."},      {"FR", "French", "Français", "fr", ","},
-    {"ID", "Indonesian", "Indonesia", "id", ","}, {"DE", "German", "Deutsch", "de", ","},
-    {"ES", "Spanish", "Español", "es", ","},      {"IT", "Italian", "Italiano", "it", ","},
-    {"CN", "Chinese", "简体中文", "zh", "."},     {"KR", "Korean", "한국어", "ko", "."},
-    {"JP", "Japanese", "日本語", "ja", "."},      {"RU", "Russian", "Русский", "ru", ","},
-    {"PT", "Portuguese", "Português", "pt", ","}, {"VN", "Vietnamese", "Tiếng Việt", "vi", ","},
+    {"EN", "English", "English", "en", "."},         {"FR", "French", "Français", "fr", ","},
+    {"ID", "Indonesian", "Indonesia", "id", ","},    {"DE", "German", "Deutsch", "de", ","},
+    {"ES", "Spanish", "Español", "es", ","},         {"IT", "Italian", "Italiano", "it", ","},
+    {"CN", "Chinese", "简体中文", "zh", ".", false}, {"KR", "Korean", "한국어", "ko", "."},
+    {"JP", "Japanese", "日本語", "ja", ".", false},  {"RU", "Russian", "Русский", "ru", ","},
+    {"PT", "Portuguese", "Português", "pt", ","},    {"VN", "Vietnamese", "Tiếng Việt", "vi", ","},
 };
 
 const Language& FirstLanguage() {

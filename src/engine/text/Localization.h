@@ -17,6 +17,8 @@ struct Language {
     std::string_view locale;
     /// Between the whole part of a number and its fraction.
     std::string_view decimalMark;
+    /// Chinese and Japanese set no blanks between words.
+    bool spacesWords = true;
 };
 
 /// A text given by its key and the values of its places, so that it can be had again in another language:

@@ -53,7 +53,7 @@ TEST_F(WidgetsTest, DurationsReadAsAClockOrInTheLanguagesDaysAndHours) {
                                                                   {"EN", 2 * 86400 + 18000, "2d 5h"},
                                                                   {"DE", 86400, "1T 0h"},
                                                                   {"RU", 2 * 86400 + 18000, "2д 5ч"},
-                                                                  {"JP", 2 * 86400 + 25200, "2日 7時間"},
+                                                                  {"JP", 2 * 86400 + 25200, "2日7時間"},
                                                                   {"JP", 86399, "23:59:59"}};
     for (const auto& [language, seconds, text] : cases) {
         Localization::SetLanguage(language);
@@ -79,6 +79,8 @@ TEST_F(WidgetsTest, UnitsAreTheLanguagesAndStayApartWhereItsWordsAre) {
         {"RU", {{kMinutes, -3}, {kSeconds, 0}}, " ", false, "0мин 0с"},
         {"RU", {{kDays, 1}, {kHours, 23}, {kMinutes, 9}}, "", true, "01д23ч09мин"},
         {"DE", {{kHours, 47}, {kMinutes, 59}, {kSeconds, 32}}, " ", false, "47h 59min 32s"},
+        {"JP", {{kHours, 47}, {kMinutes, 59}, {kSeconds, 32}}, " ", false, "47時間59分"},
+        {"JP", {{kHours, 12}, {kMinutes, 0}, {kSeconds, 22}}, ":", false, "12時間:0分"},
     };
     for (const Case& test : cases) {
         Localization::SetLanguage(test.language);

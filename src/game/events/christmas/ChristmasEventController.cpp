@@ -59,8 +59,10 @@ double SecondsLeft() {
 std::string CountdownText() {
     using enum ui::TimeUnit;
     const TimeLeft left(SecondsLeft());
-    return ui::FormatUnits({{kDays, left.days}, {kHours, left.hours}}, "") + " " +
-           ui::FormatUnits({{kMinutes, left.minutes}});
+    const std::string daysAndHours = ui::FormatUnits({{kDays, left.days}, {kHours, left.hours}}, "");
+    // As many parts as a language with wide units shows.
+    if (!Localization::Current().spacesWords) return daysAndHours;
+    return daysAndHours + " " + ui::FormatUnits({{kMinutes, left.minutes}});
 }
 
 void OnCompleteBuyPack(const ChristmasPackController& pack, const Node& card) {

@@ -1,5 +1,7 @@
 #include "game/widgets/displays/Countdown.h"
 
+#include <span>
+
 namespace game::ui {
 namespace {
 
@@ -7,6 +9,7 @@ constexpr long kMinute = 60;
 constexpr long kHour = 60 * kMinute;
 constexpr long kDay = 24 * kHour;
 constexpr double kLongest = 9999 * kDay;
+constexpr size_t kWidePartsShown = 2;
 
 /// Keeps the text on its node at the time left, rewriting it only when the second changes.
 class Countdown : public Component {
@@ -38,7 +41,12 @@ const char* UnitKey(TimeUnit unit) {
 std::string FormatUnits(std::initializer_list<UnitAmount> parts, std::string_view gap, bool padded) {
     std::string text;
     bool isApart = false;
-    for (const UnitAmount& part : parts) {
+    // Where words are not set apart, neither are the parts of a time; and its units are so wide that two parts are as
+    // many as the game has room for.
+    const bool isWide = !Localization::Current().spacesWords;
+    if (isWide && gap.find_first_not_of(' ') == std::string_view::npos) gap = {};
+    const size_t shown = isWide ? std::min<size_t>(parts.size(), kWidePartsShown) : parts.size();
+    for (const UnitAmount& part : std::span(parts.begin(), shown)) {
         if (!text.empty()) {
             text += gap;
             if (isApart && !gap.ends_with(' ')) text += ' ';

@@ -14,7 +14,8 @@ struct UnitAmount {
 
 /// The amounts with the current language's unit words, joined by `gap`: "2h 0m 59s", "2ч 0мин 59с", "2時間 0分 59秒".
 /// `padded` writes each number with two digits at least, as "05h 07m". Where the language sets its words apart from
-/// the number ("5 min"), each gap ends in a blank, so that "05h07m" reads "05 h 07 min" there. Less than nothing is
+/// the number ("5 min"), each gap ends in a blank, so that "05h07m" reads "05 h 07 min" there; where words are not set
+/// apart, a gap of blanks is left out and only the two leading parts are shown: "2時間0分". Less than nothing is
 /// nothing.
 std::string FormatUnits(std::initializer_list<UnitAmount> parts, std::string_view gap = " ", bool padded = false);
 

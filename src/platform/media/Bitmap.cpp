@@ -24,9 +24,17 @@ int RowBytes(const Bitmap& bitmap) {
 /// The pictures that `DecodeAhead` is decoding or has decoded, until they are taken.
 class AheadOfTime {
 public:
+    /// On a thread of SDL's, which frees what SDL keeps for the thread, such as its last error, when it ends.
     void Start(const std::filesystem::path& file) {
         const std::scoped_lock lock(mutex);
-        if (!started.contains(file)) started.emplace(file, std::async(std::launch::async, Decode, file));
+        if (started.contains(file)) return;
+        auto job = std::make_unique<Job>(Job{.file = file});
+        std::future<std::optional<Bitmap>> result = job->result.get_future();
+        SDL_Thread* thread = SDL_CreateThread(Run, "decode ahead", job.get());
+        if (!thread) return;  // Then it is decoded when it is asked for.
+        static_cast<void>(job.release());
+        SDL_DetachThread(thread);
+        started.emplace(file, std::move(result));
     }
 
     std::optional<std::future<std::optional<Bitmap>>> Take(const std::filesystem::path& file) {
@@ -41,6 +49,17 @@ public:
     }
 
 private:
+    struct Job {
+        std::filesystem::path file;
+        std::promise<std::optional<Bitmap>> result;
+    };
+
+    static int Run(void* data) {
+        const std::unique_ptr<Job> job(static_cast<Job*>(data));
+        job->result.set_value(Decode(job->file));
+        return 0;
+    }
+
     std::mutex mutex;
     std::map<std::filesystem::path, std::future<std::optional<Bitmap>>> started;
 };

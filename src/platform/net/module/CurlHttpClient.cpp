@@ -84,7 +84,9 @@ private:
     void SetHeaders() {
         headers = curl_slist_append(headers, "Expect:");  // Saves a round trip on large bodies.
         for (const auto& [name, value] : request.headers) {
-            headers = curl_slist_append(headers, (name + ": " + value).c_str());
+            std::string line = name;
+            line.append(": ").append(value);
+            headers = curl_slist_append(headers, line.c_str());
         }
         Set(CURLOPT_HTTPHEADER, headers);
     }

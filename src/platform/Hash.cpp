@@ -1,10 +1,13 @@
 #include "platform/Hash.h"
 
 #include <fmt/format.h>
-#include <openssl/rand.h>
-#include <openssl/sha.h>
+#include <sys/random.h>
 
-#include <stdexcept>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -13,17 +16,99 @@ std::string Hex(const std::vector<unsigned char>& bytes) {
     return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
 
+/// SHA-256 as the standard defines it, one 64-byte block at a time.
+class Sha256 {
+public:
+    void Add(std::string_view bytes) {
+        length += bytes.size();
+        for (const char byte : bytes) {
+            block[filled++] = static_cast<unsigned char>(byte);
+            if (filled == block.size()) Compress();
+        }
+    }
+
+    std::vector<unsigned char> Finish() {
+        const std::uint64_t bits = length * 8;
+        block[filled++] = 0x80;
+        if (filled > block.size() - 8) {
+            std::fill(block.begin() + filled, block.end(), 0);
+            Compress();
+        }
+        std::fill(block.begin() + filled, block.end() - 8, 0);
+        for (int i = 0; i < 8; ++i) block[block.size() - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
+        Compress();
+        std::vector<unsigned char> digest;
+        for (const std::uint32_t word : state) {
+            for (int shift = 24; shift >= 0; shift -= 8) digest.push_back(static_cast<unsigned char>(word >> shift));
+        }
+        return digest;
+    }
+
+private:
+    static constexpr std::array<std::uint32_t, 64> kRounds = {
+        0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
+        0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+        0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+        0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+        0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+        0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
+        0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+        0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+
+    void Compress() {
+        std::array<std::uint32_t, 64> w{};
+        for (size_t i = 0; i < 16; ++i) {
+            w[i] = std::uint32_t{block[4 * i]} << 24 | std::uint32_t{block[4 * i + 1]} << 16 |
+                   std::uint32_t{block[4 * i + 2]} << 8 | std::uint32_t{block[4 * i + 3]};
+        }
+        for (size_t i = 16; i < 64; ++i) {
+            const std::uint32_t s0 = std::rotr(w[i - 15], 7) ^ std::rotr(w[i - 15], 18) ^ (w[i - 15] >> 3);
+            const std::uint32_t s1 = std::rotr(w[i - 2], 17) ^ std::rotr(w[i - 2], 19) ^ (w[i - 2] >> 10);
+            w[i] = w[i - 16] + s0 + w[i - 7] + s1;
+        }
+        auto [a, b, c, d, e, f, g, h] = state;
+        for (size_t i = 0; i < 64; ++i) {
+            const std::uint32_t t1 =
+                h + (std::rotr(e, 6) ^ std::rotr(e, 11) ^ std::rotr(e, 25)) + ((e & f) ^ (~e & g)) + kRounds[i] + w[i];
+            const std::uint32_t t2 =
+                (std::rotr(a, 2) ^ std::rotr(a, 13) ^ std::rotr(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
+            h = g;
+            g = f;
+            f = e;
+            e = d + t1;
+            d = c;
+            c = b;
+            b = a;
+            a = t1 + t2;
+        }
+        const std::array<std::uint32_t, 8> added = {a, b, c, d, e, f, g, h};
+        for (size_t i = 0; i < state.size(); ++i) state[i] += added[i];
+        filled = 0;
+    }
+
+    std::array<std::uint32_t, 8> state = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                                          0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+    std::array<unsigned char, 64> block{};
+    size_t filled = 0;
+    std::uint64_t length = 0;
+};
+
 }  // namespace
 
 std::string Sha256Hex(std::string_view bytes) {
-    std::vector<unsigned char> digest(SHA256_DIGEST_LENGTH);
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
-    return Hex(digest);
+    Sha256 digest;
+    digest.Add(bytes);
+    return Hex(digest.Finish());
 }
 
 std::vector<unsigned char> RandomBytes(size_t count) {
     std::vector<unsigned char> bytes(count);
-    if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) throw std::runtime_error("No source of randomness");
+    for (size_t done = 0; done < count;) {
+        const ssize_t got = getrandom(bytes.data() + done, count - done, 0);
+        if (got < 0 && errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), "No source of randomness");
+        if (got > 0) done += static_cast<size_t>(got);
+    }
     return bytes;
 }
 

@@ -6,7 +6,6 @@
 #include "platform/desktop/AnalyticsJournal.h"
 #include "platform/desktop/CardAdMediation.h"
 #include "platform/desktop/Completions.h"
-#include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/FolderCloudDatabase.h"
 #include "platform/desktop/LocalAccounts.h"
@@ -14,6 +13,7 @@
 #include "platform/desktop/LocalRemoteConfig.h"
 #include "platform/desktop/NotificationFile.h"
 #include "platform/files/FolderLock.h"
+#include "platform/net/ModuleHttpClient.h"
 #include "platform/net/Reachability.h"
 
 namespace platform {
@@ -38,7 +38,7 @@ struct Services::Desktop {
     Preferences prefs{folder / "prefs.json"};
     Reachability network{settings};
     Completions completions;
-    CurlHttpClient http{network};
+    ModuleHttpClient http{network};
     DesktopDevice device{folder / "device_id", options.headless};
     LocalRemoteConfig remoteConfig{folder / "remote_config.json", completions};
     LocalAccounts accounts{folder, settings, network, completions};

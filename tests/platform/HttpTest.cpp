@@ -2,8 +2,9 @@
 
 #include <thread>
 
+#include "platform/Log.h"
 #include "platform/Settings.h"
-#include "platform/desktop/CurlHttpClient.h"
+#include "platform/net/ModuleHttpClient.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/Url.h"
 #include "support/LoopbackServer.h"
@@ -23,7 +24,7 @@ struct HttpTest : testing::Test {
 
     support::LoopbackServer server;
     Reachability network{Settings{}};
-    CurlHttpClient http{network};
+    ModuleHttpClient http{network};
 };
 
 TEST_F(HttpTest, CarriesBytesHeadersAndAnyStatus) {
@@ -72,11 +73,51 @@ TEST_F(HttpTest, DroppingTheTransferAbortsIt) {
     EXPECT_FALSE(http.IsBusy());
 }
 
+TEST(ModuleHttpClient, WithoutTheModuleRequestsFailAsLostConnectionsAndOneWarningIsLogged) {
+    const Reachability network{Settings{}};
+    ModuleHttpClient http{network, "/nonexistent/net.so"};
+    LogCapture warnings(Log::Level::Warning);
+    const HttpTransfer first = http.Send({.url = "http://127.0.0.1:9/a"});
+    const HttpTransfer second = http.Send({.url = "http://127.0.0.1:9/b"});
+    http.Poll();
+    ASSERT_TRUE(first.IsDone() && second.IsDone());
+    EXPECT_TRUE(first.Response().ConnectionFailed());
+    EXPECT_NE(second.Response().error, "");
+    EXPECT_EQ(warnings.Take().size(), 1);
+}
+
 TEST(Url, EscapesValuesAndKnowsHttpAddresses) {
     EXPECT_EQ(EscapeUrl("a b&c=/é,~"), "a%20b%26c%3D%2F%C3%A9%2C~");
     EXPECT_TRUE(IsHttpUrl("HTTPS://example.com:8443/a?b"));
     for (const auto& text : {""s, "example.com"s, "/api"s, "http://"s, "ftp://a"s, "http://a b"s, "http://a\0b"s}) {
         EXPECT_FALSE(IsHttpUrl(text)) << text;
+    }
+    EXPECT_EQ(EscapeUrl(""), "");
+    EXPECT_EQ(EscapeUrl("AZaz09-._~"), "AZaz09-._~");
+    EXPECT_EQ(EscapeUrl(std::string_view("\0\x7f\xff", 3)), "%00%7F%FF");
+    EXPECT_EQ(EscapeUrl(".."), "%2E%2E");
+}
+
+TEST(Url, SplitsAbsoluteAddressesAndRejectsMalformedOnes) {
+    struct Case {
+        std::string text;
+        std::string scheme, host, path;
+    };
+    const Case parsed[] = {
+        {"HTTPS://example.com:8443/a/b?c=d#e", "https", "example.com", "/a/b"},
+        {"http://user:secret@127.0.0.1:80", "http", "127.0.0.1", "/"},
+        {"http://[::1]:8080/x", "http", "[::1]", "/x"},
+        {"http://a?q=/b", "http", "a", "/"},
+        {"market://details", "market", "details", "/"},
+    };
+    for (const Case& c : parsed) {
+        const std::optional<Url> url = ParseUrl(c.text);
+        ASSERT_TRUE(url) << c.text;
+        EXPECT_EQ(std::tie(url->scheme, url->host, url->path), std::tie(c.scheme, c.host, c.path)) << c.text;
+    }
+    for (const auto& text : {"http://a:99999/"s, "http://a:8o/"s, "http://user@/"s, "http://a\tb/"s, "http://a/\x7f"s,
+                             "http://[::1/"s, "1http://a/"s, " http://a/"s, "http://a%20b/"s}) {
+        EXPECT_FALSE(ParseUrl(text)) << text;
     }
 }
 

@@ -1,26 +1,24 @@
-#include "platform/desktop/CurlHttpClient.h"
-
 #include <curl/curl.h>
-#include <fmt/format.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
-#include "platform/net/Reachability.h"
-#include "platform/net/Url.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/ModuleHttpClient.h"
 
+// The network module: HTTP through libcurl's multi interface, with certificates verified. It sends whatever it is
+// given; the program checks the requests before they come here.
 namespace platform {
 namespace {
 
 constexpr long kMostRedirects = 8;
 
-bool BreaksHeaderLine(const std::string& text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
-}
-
-}  // namespace
-
 /// One request and its reply, attached to the multi handle for as long as it lives.
-class CurlHttpClient::Exchange {
+class Exchange {
 public:
     Exchange(CURLM* multi, HttpRequest sent, std::weak_ptr<HttpTransfer::Slot> slot)
         : multi(multi), request(std::move(sent)), slot(std::move(slot)) {
@@ -86,7 +84,9 @@ private:
     void SetHeaders() {
         headers = curl_slist_append(headers, "Expect:");  // Saves a round trip on large bodies.
         for (const auto& [name, value] : request.headers) {
-            headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
+            std::string line = name;
+            line.append(": ").append(value);
+            headers = curl_slist_append(headers, line.c_str());
         }
         Set(CURLOPT_HTTPHEADER, headers);
     }
@@ -106,52 +106,51 @@ private:
     std::weak_ptr<HttpTransfer::Slot> slot;
 };
 
-CurlHttpClient::CurlHttpClient(const Reachability& network) : network(network) {}
-
-CurlHttpClient::~CurlHttpClient() {
-    exchanges.clear();
-    if (!multi) return;
-    curl_multi_cleanup(multi);
-    curl_global_cleanup();
-}
-
-HttpTransfer CurlHttpClient::Send(HttpRequest request) {
-    const auto slot = std::make_shared<HttpTransfer::Slot>();
-    if (const char* reason = ReasonToRefuse(request)) {
-        refusals.emplace_back(slot, reason);
-        return HttpTransfer(slot);
-    }
-    if (!multi) {
+class CurlHttpClient final : public HttpClient {
+public:
+    CurlHttpClient() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
     }
-    exchanges.push_back(std::make_unique<Exchange>(multi, std::move(request), slot));
-    return HttpTransfer(slot);
-}
 
-void CurlHttpClient::Poll() {
-    for (const auto& [slot, reason] : refusals) *slot = HttpResponse{.error = reason};
-    refusals.clear();
-    if (exchanges.empty()) return;
-
-    int remaining = 0;
-    curl_multi_perform(multi, &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
-        char* exchange = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
-        reinterpret_cast<Exchange*>(exchange)->Finish(message->data.result);
+    ~CurlHttpClient() override {
+        exchanges.clear();
+        curl_multi_cleanup(multi);
+        curl_global_cleanup();
     }
-    std::erase_if(exchanges, [](const auto& exchange) { return exchange->IsOver(); });
-}
 
-const char* CurlHttpClient::ReasonToRefuse(const HttpRequest& request) const {
-    if (!IsHttpUrl(request.url)) return "Not an http(s) address";
-    if (ParseUrl(request.url)->host.ends_with(".invalid")) return "No host is set for this service";
-    if (!network.IsReachable()) return "The network is not available";
-    for (const auto& [name, value] : request.headers) {
-        if (BreaksHeaderLine(name) || BreaksHeaderLine(value)) return "A header holds a line break";
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    HttpTransfer Send(HttpRequest request) override {
+        const auto slot = std::make_shared<HttpTransfer::Slot>();
+        exchanges.push_back(std::make_unique<Exchange>(multi, std::move(request), slot));
+        return HttpTransfer(slot);
     }
-    return nullptr;
-}
 
+    void Poll() override {
+        if (exchanges.empty()) return;
+        int remaining = 0;
+        curl_multi_perform(multi, &remaining);
+        while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+            char* exchange = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
+            reinterpret_cast<Exchange*>(exchange)->Finish(message->data.result);
+        }
+        std::erase_if(exchanges, [](const auto& exchange) { return exchange->IsOver(); });
+    }
+
+    bool IsBusy() const override { return !exchanges.empty(); }
+
+private:
+    CURLM* multi = nullptr;
+    std::vector<std::unique_ptr<Exchange>> exchanges;
+};
+
+}  // namespace
 }  // namespace platform
+
+extern "C" platform::HttpClient* BrinehallOpenHttp() {
+    static_assert(std::is_same_v<decltype(BrinehallOpenHttp), platform::ModuleHttpClient::Open>);
+    return new platform::CurlHttpClient();
+}

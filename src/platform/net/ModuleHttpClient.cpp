@@ -1,9 +1,6 @@
 #include "platform/net/ModuleHttpClient.h"
 
-#include <dlfcn.h>
-
-#include "platform/Log.h"
-#include "platform/files/Folders.h"
+#include "platform/files/Module.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/Url.h"
 
@@ -16,8 +13,7 @@ bool BreaksHeaderLine(const std::string& text) {
 
 }  // namespace
 
-ModuleHttpClient::ModuleHttpClient(const Reachability& network)
-    : ModuleHttpClient(network, InstallFolder() / "lib/brinehall/net.so") {}
+ModuleHttpClient::ModuleHttpClient(const Reachability& network) : ModuleHttpClient(network, ModuleFile("net")) {}
 
 ModuleHttpClient::ModuleHttpClient(const Reachability& network, std::filesystem::path module)
     : network(network), module(std::move(module)) {}
@@ -54,10 +50,8 @@ const char* ModuleHttpClient::ReasonToRefuse(const HttpRequest& request) const {
 bool ModuleHttpClient::Load() {
     if (client || loadFailed) return client != nullptr;
     // Never closed: the TLS libraries do not expect to be unloaded.
-    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-    void* entry = handle ? dlsym(handle, kEntryPoint) : nullptr;
+    void* entry = LoadModuleEntry(module, kEntryPoint, "Nothing can be sent over the network");
     if (!entry) {
-        Log::Warning("Nothing can be sent over the network: {}", dlerror());
         loadFailed = true;
         return false;
     }

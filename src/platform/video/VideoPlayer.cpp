@@ -1,10 +1,9 @@
 #include "platform/video/VideoPlayer.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include "platform/Log.h"
-#include "platform/files/Folders.h"
+#include "platform/files/Module.h"
 
 namespace platform {
 namespace {
@@ -12,12 +11,9 @@ namespace {
 // Enough to bridge a slow frame, and little enough that the sound stops soon after the game is paused.
 constexpr double kSoundLeadSeconds = 0.25;
 
-/// The module stays loaded for the rest of the run.
 VideoDecoder::Open* LoadModule() {
-    void* module = dlopen((InstallFolder() / "lib/brinehall/video.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    void* entry = module ? dlsym(module, VideoDecoder::kEntryPoint) : nullptr;
-    if (!entry) Log::Warning("Videos cannot be played: {}", dlerror());
-    return reinterpret_cast<VideoDecoder::Open*>(entry);
+    return reinterpret_cast<VideoDecoder::Open*>(
+        LoadModuleEntry(ModuleFile("video"), VideoDecoder::kEntryPoint, "Videos cannot be played"));
 }
 
 SDL_AudioDeviceID OpenSoundDevice() {

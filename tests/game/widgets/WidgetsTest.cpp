@@ -64,11 +64,11 @@ TEST_F(WidgetsTest, DurationsReadAsAClockOrInTheLanguagesDaysAndHours) {
 TEST_F(WidgetsTest, UnitsAreTheLanguagesAndStayApartWhereItsWordsAre) {
     using enum ui::TimeUnit;
     struct Case {
-        const char* language;
+        const char* language = nullptr;
         std::initializer_list<ui::UnitAmount> parts;
-        const char* gap;
-        bool padded;
-        const char* text;
+        const char* gap = nullptr;
+        bool padded = false;
+        const char* text = nullptr;
     };
     const Case cases[] = {
         {"EN", {{kHours, 5}, {kMinutes, 7}}, "", true, "05h07m"},

@@ -59,7 +59,7 @@ double SecondsLeft() {
 std::string CountdownText() {
     using enum ui::TimeUnit;
     const TimeLeft left(SecondsLeft());
-    const std::string daysAndHours = ui::FormatUnits({{kDays, left.days}, {kHours, left.hours}}, "");
+    std::string daysAndHours = ui::FormatUnits({{kDays, left.days}, {kHours, left.hours}}, "");
     // As many parts as a language with wide units shows.
     if (!Localization::Current().spacesWords) return daysAndHours;
     return daysAndHours + " " + ui::FormatUnits({{kMinutes, left.minutes}});

@@ -76,7 +76,7 @@ std::optional<Url> ParseUrl(const std::string& text) {
 
 bool IsHttpUrl(const std::string& text) {
     const std::optional<Url> url = ParseUrl(text);
-    return url && (url->scheme == "http" || url->scheme == "https") && !url->host.empty();
+    return url && (url->scheme == "http" || url->scheme == "https");
 }
 
 std::string EscapeUrl(std::string_view value) {

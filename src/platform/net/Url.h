@@ -13,6 +13,7 @@ struct Url {
     std::string path;
 };
 
+/// Nothing for a text that is not an absolute address with a host.
 std::optional<Url> ParseUrl(const std::string& text);
 
 /// Whether the text is an absolute http or https address.

@@ -68,9 +68,11 @@ Routine MainMenuController::CollectLevelRewards() {
     if (won && !won->IsEvent()) {
         CreditWonLevel(won->chapter);
         co_await Seconds(kFlyInSeconds);
+        co_await UntilNoPopupShows();
         FollowWonLevel();
         co_return;
     }
+    co_await UntilNoPopupShows();
     // A player who quit before the first tutorial would otherwise stay behind its blocker.
     if (ShowRestaurantTutorial(*this) == ChainResult::Passed && !won) FollowVisitWithoutWin();
     isRewarding = false;
@@ -131,14 +133,16 @@ void MainMenuController::ContinueChainAfterWin() {
 }
 
 void MainMenuController::DisplayMenuPanel() {
-    if (ShopHooks::OpenFullPiggyIfDue()) {
-        isRewarding = false;
-    } else {
-        StartRoutine(_DisplayMenuPanel());
-    }
+    StartRoutine(_DisplayMenuPanel());
 }
 
 Routine MainMenuController::_DisplayMenuPanel() {
+    // A pop-up that opened by itself meanwhile goes first; its close lets the chain go on.
+    co_await UntilNoPopupShows();
+    if (ShopHooks::OpenFullPiggyIfDue()) {
+        isRewarding = false;
+        co_return;
+    }
     const ChainResult result = RunPopupChain(*this);
     if (result == ChainResult::Hint) {
         co_await Seconds(kHintSeconds);

@@ -4,6 +4,27 @@
 
 namespace game {
 
+namespace {
+
+Routine OpenWhenNoPopupShows(Action open) {
+    co_await UntilNoPopupShows();
+    open();
+}
+
+}  // namespace
+
+bool IsAnyPopupShowing() {
+    return !FindAll<ui::Popup>().empty();
+}
+
+Routine UntilNoPopupShows() {
+    return Until([] { return !IsAnyPopupShowing(); });
+}
+
+void OpenInTurn(Component& owner, Action open) {
+    owner.StartRoutine(OpenWhenNoPopupShows(std::move(open)));
+}
+
 void Panel::OnShow(Node& parent) {
     GetNode().SetParent(parent);
     OnShow();

@@ -60,6 +60,16 @@ private:
     bool committed = false;
 };
 
+/// True from the moment a modal page begins to appear until it has disappeared.
+bool IsAnyPopupShowing();
+
+/// Waits for a frame in which no modal page shows, and ends at once when none does. What opens by itself waits so, in
+/// the order it asked, so that the menu shows one pop-up at a time and each that closes lets the next come.
+Routine UntilNoPopupShows();
+
+/// Calls `open` once no modal page shows, for a pop-up that opens by itself; `owner`'s routine does the waiting.
+void OpenInTurn(Component& owner, Action open);
+
 /// Adds a panel that stays hidden until it is opened. Scripts know it by `name`.
 template <std::derived_from<Panel> T, class... Args>
 T& AddPanel(Node& parent, std::string name, Args&&... args) {

@@ -143,5 +143,36 @@ TEST_F(PanelTest, AKeptPanelCanReopenBeforeItHasDisappeared) {
     EXPECT_EQ(UIController::StackLenght(), 1);
 }
 
+TEST_F(PanelTest, WhatOpensByItselfWaitsUntilNoPanelShowsAndComesInTheOrderItAsked) {
+    struct Waiter : Component {};
+    Waiter& owner = root->AddChild("Waiter").Add<Waiter>();
+    const auto first = Open(UIType::DailyRewardPanel);
+    std::vector<Ref<PrizePanel>> later;
+    for (const UIType type : {UIType::ChrismateEventPanel, UIType::LevelUpPanel}) {
+        OpenInTurn(owner, [this, type, &later] { later.push_back(Open(type)); });
+    }
+    Run(1);
+    EXPECT_TRUE(later.empty());
+
+    first->Close();
+    Run(0.1f);
+    EXPECT_TRUE(later.empty()) << "not while the first is still disappearing";
+    Run(0.2f);
+    ASSERT_EQ(later.size(), 1U);
+    EXPECT_EQ(UIController::GetCurrentUi(), UIType::ChrismateEventPanel);
+
+    later[0]->Close();
+    Run(0.3f);
+    ASSERT_EQ(later.size(), 2U);
+    EXPECT_EQ(UIController::StackLenght(), 1);
+    EXPECT_EQ(UIController::GetCurrentUi(), UIType::LevelUpPanel);
+
+    later[1]->Close();
+    Run(0.3f);
+    bool opened = false;
+    OpenInTurn(owner, [&opened] { opened = true; });
+    EXPECT_TRUE(opened) << "at once on a clear screen";
+}
+
 }  // namespace
 }  // namespace game

@@ -106,8 +106,12 @@ void ChristmasEventController::Install(Node& dock) {
 
 void ChristmasEventController::ShowButton() {
     eventBtn.node->SetActive(true);
-    // A tutorial that holds the screen keeps it; the panel then waits for the next visit.
-    if (App().Shared<RunState>().isFirstOpen && UIController::CanBack()) Open();
+    if (!App().Shared<RunState>().isFirstOpen) return;
+    // After the pop-up that the menu opened first, such as the daily reward.
+    OpenInTurn(*MainMenuController::instance, [self = Ref<ChristmasEventController>(this)] {
+        // A tutorial that holds the screen keeps it; the panel then waits for the next visit.
+        if (self && App().Shared<RunState>().isFirstOpen && UIController::CanBack()) self->Open();
+    });
 }
 
 void ChristmasEventController::OnClosed() {

@@ -45,7 +45,9 @@ void OrangeHarvestEventController::OnStarted() {
     if (!IsRunning()) return;
     LiveEventTally::FallBackIfOutOfLives();
     RefreshButton();
-    if (Prefs().GetInt(kFirstLossKey) == 1) After(this, kExplanationDelay, [this] { OpenPackPanel(); });
+    if (Prefs().GetInt(kFirstLossKey) == 1) {
+        After(this, kExplanationDelay, [this] { OpenInTurn(*this, [this] { OpenPackPanel(); }); });
+    }
 }
 
 void OrangeHarvestEventController::OnFirstTap() {

@@ -60,7 +60,8 @@ void StampNow(const char* key) {
 void EventRestaurants::OnStarted() {
     const auto& played = LevelDataController::Instance().currentLevel;
     if (EventDataController::Instance().currentChapter > 0 && played && played->IsEvent()) {
-        After(this, kReopenDelay, [this, chapter = played->chapter] { OpenLevels(chapter); });
+        After(this, kReopenDelay,
+              [this, chapter = played->chapter] { OpenInTurn(*this, [this, chapter] { OpenLevels(chapter); }); });
     }
 }
 
@@ -79,7 +80,10 @@ bool EventRestaurants::IntroduceNewEvents() {
     for (const Event& event : kEvents) {
         if (!event.HasBegun() || Prefs().HasKey(event.stampKey)) continue;
         StampNow(event.stampKey);
-        EventRewardIntroController::Spawn(event.chapter, *EventLevelSelectorController::BlockReward(0));
+        // When both begin together, the second comes once the first is closed.
+        OpenInTurn(*this, [chapter = event.chapter] {
+            EventRewardIntroController::Spawn(chapter, *EventLevelSelectorController::BlockReward(0));
+        });
         opened = true;
     }
     return opened;

@@ -15,7 +15,7 @@ public:
 
     /// Adds the button of each event that is open. The first call ever starts the wait for them.
     void ShowButtons();
-    /// Opens the introduction of each event that has just begun, and says whether there was one.
+    /// Opens the introduction of each event that has just begun, one after the other, and says whether there was one.
     bool IntroduceNewEvents();
     void OpenLevels(int chapter);
 

@@ -8,7 +8,7 @@ namespace game {
 class EventRewardIntroController final : public Panel {
 public:
     static void Spawn(int eventId, const RewardOffer& reward) {
-        OpenPanel<EventRewardIntroController>("EventRewardIntro", eventId, reward);
+        OpenPanel<EventRewardIntroController>("EventRewardIntro" + std::to_string(eventId), eventId, reward);
     }
 
     EventRewardIntroController(int eventId, RewardOffer reward)

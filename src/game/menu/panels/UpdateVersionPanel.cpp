@@ -14,7 +14,7 @@ void UpdateVersionPanel::Build() {
 }
 
 void UpdateVersionPanel::Update() {
-    // The menu goes on opening its pop-ups, and none of them may lead past an obligatory update.
+    // The menu's own pop-ups wait behind it; whatever else opens must not lead past an obligatory update either.
     if (isObligatory) GetNode().SetLayer(ui::layer::kEffects - 1);
 }
 

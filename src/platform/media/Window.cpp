@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/media/SdlRenderer.h"
+#include "platform/media/WindowSystem.h"
 
 namespace platform {
 namespace {
@@ -13,6 +14,8 @@ using Kind = InputEvent::Kind;
 
 constexpr SDL_Point kLeastSize{640, 360};
 constexpr SDL_Point kUsualSize{1280, 720};
+// How long a window manager may take to carry out a change of size.
+constexpr std::uint64_t kSettleMilliseconds = 500;
 
 /// 16:9, and about four fifths of a display that has room for more than the usual size.
 SDL_Point SuitableSize() {
@@ -67,6 +70,7 @@ const std::vector<InputEvent>& Window::Poll(int waitMilliseconds) {
     exposed = false;
     if (waitMilliseconds > 0) SDL_WaitEventTimeout(nullptr, waitMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    Settle();
     return input;
 }
 
@@ -104,12 +108,34 @@ void Window::HandleWindow(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED: minimised = false; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: focusLost = true; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost = minimised = false; break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: exposed = true; break;
+        case SDL_WINDOWEVENT_EXPOSED: exposed = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            exposed = true;
+            settleBy = SDL_GetTicks64() + kSettleMilliseconds;
+            break;
         default: return;
     }
     // The screen stays awake for as long as the game is in front.
     IsInBackground() ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
+// SDL records a new size as soon as it is asked for, and the drawing and the layout follow that record. When the
+// window system has not carried the request out in time, as under X with no window manager to make a window full
+// screen, the record goes back to the size that the window really has.
+void Window::Settle() {
+    if (settleBy == 0) return;
+    PixelRect recorded;
+    SDL_GetWindowSizeInPixels(window, &recorded.width, &recorded.height);
+    const PixelRect shown = ShownPixels(*window);
+    if (shown == recorded) {
+        settleBy = 0;
+    } else if (SDL_GetTicks64() >= settleBy) {
+        settleBy = 0;
+        if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window, 0);
+        // Only X is asked, and there a point is a pixel.
+        SDL_SetWindowSize(window, shown.width, shown.height);
+        exposed = true;
+    }
 }
 
 void Window::HandleKey(const SDL_Event& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace platform {
 class SdlRenderer;
 
 /// The desktop window: resizable, in the display's own pixels, with F11 for full screen and Escape as the back key.
+/// Its size is always the one that the window system gave it, also when a request for another size goes unanswered.
 class Window {
 public:
     struct Options {
@@ -47,6 +49,7 @@ public:
 private:
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
+    void Settle();
     void HandleKey(const SDL_Event& event);
     void AddMouse(InputEvent::Kind kind, int x, int y, float wheel = 0);
     void AddFinger(InputEvent::Kind kind, const SDL_Event& event);
@@ -58,6 +61,9 @@ private:
     bool minimised = false;
     bool focusLost = false;
     bool exposed = false;
+    /// While SDL's record of the size differs from the window system's, when to stop waiting for them to agree, in
+    /// SDL's milliseconds; 0 when they are not in doubt.
+    std::uint64_t settleBy = 0;
 };
 
 }  // namespace platform

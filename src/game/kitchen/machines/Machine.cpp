@@ -82,13 +82,13 @@ void Machine::FoodMakingSound() {
     soundStart = Time::Now() + kDelaySeconds;
 }
 
-// The sound is a loop, so it has to fall silent while the level stands still.
+// The sound is a loop, so it has to fall silent while the level stands still. It plays at the level it was made at,
+// a little under the other effects.
 void Machine::UpdateSound() {
-    constexpr float kVolume = 0.35f;
     const bool isCooking = isPlaying && soundStart && Time::Scale() > 0;
     const bool isHeard = isCooking && Time::Now() >= *soundStart && AudioController::SFX();
     if (!isHeard) return sfxSource.Stop();
-    if (!sfxSource.IsPlaying()) sfxSource.Play(data.sound, kVolume);
+    if (!sfxSource.IsPlaying()) sfxSource.Play(data.sound);
 }
 
 }  // namespace game

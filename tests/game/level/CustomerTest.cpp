@@ -5,6 +5,7 @@
 #include "game/level/food/Product.h"
 #include "game/level/hud/ComboBarController.h"
 #include "game/level/props/PropController.h"
+#include "game/widgets/Panel.h"
 #include "support/LevelFixture.h"
 
 namespace game {
@@ -161,6 +162,22 @@ TEST_F(Customer, TheHandLeadsAnIdlePlayerThroughAnOrder) {
         EXPECT_FALSE(FindNode("HintHand"));
     }
     EXPECT_EQ(Game().servedFoods, std::vector{1105});
+}
+
+TEST_F(Customer, TheHandKeepsAwayWhilePanelsCoverTheKitchen) {
+    Start();
+    Seat(0, {1105});
+    Tap({0, 3});
+    RunUntilShown("HintHand");
+    Panel& cover = OpenPanel<Panel>("Cover");
+    Run(0.1f);
+    EXPECT_FALSE(FindNode("HintHand")) << "hidden as the panel opens";
+    Run(6);
+    EXPECT_FALSE(FindNode("HintHand")) << "no new search under the panel";
+    cover.Close();
+    Run(1);
+    EXPECT_FALSE(FindNode("HintHand")) << "the idle time starts again";
+    RunUntilShown("HintHand");
 }
 
 using SpecialSkins = support::LevelFixture;

@@ -59,6 +59,11 @@ float ScrollView::OffsetShowing(const Node& node) {
     return std::clamp(shown, 0.f, range);
 }
 
+float ScrollView::OffsetAligning(const Node& node, const Node& reference) {
+    const float range = Range();
+    return std::clamp(DistanceTo(node) - DistanceTo(reference), 0.f, range);
+}
+
 float ScrollView::DistanceTo(const Node& node) {
     Vec2 centre = node.LocalRect().Centre();
     for (const Node* step = &node; step && step != content; step = step->Parent())

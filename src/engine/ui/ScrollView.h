@@ -28,6 +28,9 @@ public:
     float OffsetOf(const Node& node);
     /// The offset nearest to the present one at which a node of the content is wholly in view, or its start is.
     float OffsetShowing(const Node& node);
+    /// The offset at which a node of the content stands where `reference`, another, stands at offset 0, or as near to
+    /// it as can be. For lists of equal cells, so that a cut cell shows at the far end only.
+    float OffsetAligning(const Node& node, const Node& reference);
 
     /// 0 at the top or left end and 1 at the other; beyond these while it is pulled past an end.
     float NormalizedPosition() const { return axis.range > 0 ? axis.offset / axis.range : 0; }

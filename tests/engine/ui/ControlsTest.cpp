@@ -143,6 +143,9 @@ TEST_F(ControlsTest, AListShowsARowWithTheLeastScroll) {
     view.SetOffset(600);
     EXPECT_NEAR(view.OffsetShowing(*rows[2]), 200, 0.01);
     EXPECT_NEAR(view.OffsetShowing(*rows[7]), 600, 0.01);
+    EXPECT_NEAR(view.OffsetAligning(*rows[5], *rows[0]), 500, 0.01) << "row 5 where row 0 starts";
+    EXPECT_NEAR(view.OffsetAligning(*rows[9], *rows[0]), 600, 0.01) << "as far as the range goes";
+    EXPECT_EQ(view.OffsetAligning(*rows[0], *rows[3]), 0);
 }
 
 TEST_F(ControlsTest, AnInputFieldEditsWholeCharactersWhileFocused) {

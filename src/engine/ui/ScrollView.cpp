@@ -86,8 +86,10 @@ void ScrollView::LateUpdate() {
 }
 
 void ScrollView::Apply() {
-    if (std::exchange(appliedOffset, axis.offset) == axis.offset) return;
-    content->SetPosition(vertical ? Vec2{0, axis.offset} : Vec2{-axis.offset, 0});
+    const float slack = centresShortContent ? std::max(axis.viewLength - Length(content->Size()), 0.f) / 2 : 0;
+    const float shown = axis.offset - slack;
+    if (std::exchange(appliedOffset, shown) == shown) return;
+    content->SetPosition(vertical ? Vec2{0, shown} : Vec2{-shown, 0});
     scrolled.Emit(NormalizedPosition());
 }
 

@@ -39,6 +39,9 @@ public:
     bool IsMoving() const { return axis.IsMoving(); }
     /// Whether the player can scroll it.
     void SetScrollable(bool allow);
+    /// Content shorter than the view lies in the middle of it rather than at its start, also as parts of it come and
+    /// go.
+    void SetCentresShortContent(bool centre) { centresShortContent = centre; }
 
     /// With the normalised position, whenever the content has moved.
     Signal<float> scrolled;
@@ -60,6 +63,7 @@ private:
 
     bool vertical;
     bool scrollable = true;
+    bool centresShortContent = false;
     Ref<Node> content;
     ScrollAxis axis;
     Vec2 viewSize;

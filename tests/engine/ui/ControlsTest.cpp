@@ -134,6 +134,19 @@ TEST_F(ControlsTest, TheWheelAndGlidesStayInRange) {
     EXPECT_EQ(view.Offset(), 0);
 }
 
+TEST_F(ControlsTest, AShortListCanStandInTheMiddleAsRowsGo) {
+    ScrollView& view = List();
+    view.SetCentresShortContent(true);
+    view.SetOffset(600);
+    Run(0.1f);
+    EXPECT_NEAR(view.Content().Children()[9]->WorldPosition().y, -1.5f, 0.001) << "a long list keeps to its ends";
+    for (int i = 2; i < 10; ++i) view.Content().Children()[i]->SetActive(false);
+    Run(1);
+    EXPECT_EQ(view.Offset(), 0);
+    EXPECT_NEAR(view.Content().Children()[0]->WorldPosition().y, 0.5f, 0.001);
+    EXPECT_NEAR(view.Content().Children()[1]->WorldPosition().y, -0.5f, 0.001);
+}
+
 TEST_F(ControlsTest, AListShowsARowWithTheLeastScroll) {
     ScrollView& view = List();
     const auto& rows = view.Content().Children();

@@ -136,6 +136,19 @@ TEST_F(Customer, AnOrderThatFreezesTheGameStandsWhereItSaidOnTheWholeBoard) {
     Time::SetScale(1);
 }
 
+TEST_F(Customer, WalkersPassFurtherBackThanTheSeatedAndStepForwardToTheirSeat) {
+    Start();
+    Customers().SpawnGuest({.seat = 0, .from = 4, .foodOrders = {kCoffee}});
+    const CustomerController& walker = *Customers().activeCustomers.back();
+    const Vec2 seat = walker.Seat().GetNode().WorldPosition().XY();
+    Run(0.1f);
+    EXPECT_LT(walker.GetNode().Scale().x, 0.9f);
+    EXPECT_GT(walker.GetNode().WorldPosition().y, seat.y + 0.1f);
+    RunUntil([&] { return walker.isWaiting; });
+    EXPECT_EQ(walker.GetNode().Scale(), Vec2(1, 1));
+    EXPECT_NEAR(walker.GetNode().WorldPosition().y, seat.y, 0.001f);
+}
+
 TEST_F(Customer, IceCreamRefillsPatienceWhileThereIsSome) {
     Data().itemsData.items = {{.id = ItemType::IceCream, .unlock = "1_1"}};
     Data().AddItem(ItemType::IceCream, 1);

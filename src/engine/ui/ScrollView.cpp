@@ -59,6 +59,11 @@ float ScrollView::OffsetShowing(const Node& node) {
     return std::clamp(shown, 0.f, range);
 }
 
+float ScrollView::OffsetAligning(const Node& node, const Node& reference) {
+    const float range = Range();
+    return std::clamp(DistanceTo(node) - DistanceTo(reference), 0.f, range);
+}
+
 float ScrollView::DistanceTo(const Node& node) {
     Vec2 centre = node.LocalRect().Centre();
     for (const Node* step = &node; step && step != content; step = step->Parent())
@@ -81,8 +86,10 @@ void ScrollView::LateUpdate() {
 }
 
 void ScrollView::Apply() {
-    if (std::exchange(appliedOffset, axis.offset) == axis.offset) return;
-    content->SetPosition(vertical ? Vec2{0, axis.offset} : Vec2{-axis.offset, 0});
+    const float slack = centresShortContent ? std::max(axis.viewLength - Length(content->Size()), 0.f) / 2 : 0;
+    const float shown = axis.offset - slack;
+    if (std::exchange(appliedOffset, shown) == shown) return;
+    content->SetPosition(vertical ? Vec2{0, shown} : Vec2{-shown, 0});
     scrolled.Emit(NormalizedPosition());
 }
 

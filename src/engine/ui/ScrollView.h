@@ -28,6 +28,9 @@ public:
     float OffsetOf(const Node& node);
     /// The offset nearest to the present one at which a node of the content is wholly in view, or its start is.
     float OffsetShowing(const Node& node);
+    /// The offset at which a node of the content stands where `reference`, another, stands at offset 0, or as near to
+    /// it as can be. For lists of equal cells, so that a cut cell shows at the far end only.
+    float OffsetAligning(const Node& node, const Node& reference);
 
     /// 0 at the top or left end and 1 at the other; beyond these while it is pulled past an end.
     float NormalizedPosition() const { return axis.range > 0 ? axis.offset / axis.range : 0; }
@@ -36,6 +39,9 @@ public:
     bool IsMoving() const { return axis.IsMoving(); }
     /// Whether the player can scroll it.
     void SetScrollable(bool allow);
+    /// Content shorter than the view lies in the middle of it rather than at its start, also as parts of it come and
+    /// go.
+    void SetCentresShortContent(bool centre) { centresShortContent = centre; }
 
     /// With the normalised position, whenever the content has moved.
     Signal<float> scrolled;
@@ -57,6 +63,7 @@ private:
 
     bool vertical;
     bool scrollable = true;
+    bool centresShortContent = false;
     Ref<Node> content;
     ScrollAxis axis;
     Vec2 viewSize;

@@ -1,6 +1,8 @@
 #include "game/tutorials/TutorialOverlay.h"
 
 #include "game/frame/AudioController.h"
+#include "game/level/customers/CustomerFactory.h"
+#include "game/level/customers/SeatController.h"
 #include "game/level/panels/Mascot.h"
 #include "game/widgets/Widgets.h"
 
@@ -26,6 +28,19 @@ constexpr float kClearGap = 24;
 constexpr float kChefHeadroom = 220;
 /// From the top of a focus to the middle of a bubble above it.
 constexpr float kBubbleDrop = 120;
+/// Behind the counter, he shows at least this much above it, from his mouth up.
+constexpr float kLeastMouthAboveCounter = 100;
+/// From his feet to just below the top of his apron, which is as much of him as the counter hides.
+constexpr float kHiddenBehindCounter = 150;
+/// From the bottom of the screen to his feet, when he stands on the floor in front of the kitchen.
+constexpr float kFloorMargin = 24;
+
+/// In a level, on the canvas: the top of the counter that hides the guests below the waist.
+std::optional<float> CounterTop() {
+    const CustomerFactory* customers = CustomerFactory::instance.Get();
+    if (!customers || customers->seats.empty()) return std::nullopt;
+    return WorldToCanvas(customers->seats.front()->GetNode().WorldPosition().XY()).y;
+}
 
 }  // namespace
 
@@ -71,7 +86,7 @@ void TutorialOverlay::AddSpeaker(const Hint& hint) {
         side = -1;
         speechY = std::min(speechY, WorldToCanvas(focus.min).y - kHandRoom - kChefHeadroom);
     }
-    Mascot::AddTo(GetNode(), {side * 680, speechY - kMouthHeight}).Talk(side > 0);
+    PlaceChef(side, speechY);
 
     // The bubble reaches from the chef towards the middle, and stops short of what the advice speaks of.
     const float nearEdge = side * (kBubbleOffset + kBubbleWidth / 2);
@@ -87,6 +102,28 @@ void TutorialOverlay::AddSpeaker(const Hint& hint) {
     bubble.node.SetPosition(Vec2{nearEdge - side * width / 2, speechY});
     if (!hint.wantsTapOnFocus) ui::Pulse(ui::AddLabel(bubble.node, Loc("common.tap_to_continue"), ui::kNote).GetNode());
     ui::PopIn(bubble.node);
+}
+
+void TutorialOverlay::PlaceChef(float side, float& speechY) {
+    Node* stage = &GetNode();
+    Vec2 feet{side * 680, speechY - kMouthHeight};
+    // In a kitchen he never stands on a station: he speaks from behind the counter, as the guests do, or from the floor
+    // in front of the kitchen.
+    if (const std::optional<float> counter = CounterTop()) {
+        const Vec2 screen = App().GetScreen().VisibleSize();
+        if (speechY - *counter >= kLeastMouthAboveCounter) {
+            const float top = screen.y / 2;
+            feet.y = std::max(feet.y, *counter - kHiddenBehindCounter);
+            speechY = feet.y + kMouthHeight;
+            stage = &ui::AddBox(GetNode(), {screen.x, top - *counter}, "BehindCounter").SetClips(true);
+            stage->SetPosition(Vec2{0, (top + *counter) / 2});
+            feet -= stage->Position();
+        } else {
+            feet.y = kFloorMargin - screen.y / 2;
+            speechY = feet.y + kMouthHeight;
+        }
+    }
+    Mascot::AddTo(*stage, feet).Talk(side > 0);
 }
 
 void TutorialOverlay::OnClick() {

@@ -34,6 +34,8 @@ public:
 
 private:
     void AddSpeaker(const Hint& hint);
+    /// Stands the chef on `side`, -1 for the left, to speak at `speechY`, which moves with him where he cannot stand.
+    void PlaceChef(float side, float& speechY);
     void OnClick();
 
     bool wantsDoubleTap = false;

@@ -134,6 +134,19 @@ TEST_F(ControlsTest, TheWheelAndGlidesStayInRange) {
     EXPECT_EQ(view.Offset(), 0);
 }
 
+TEST_F(ControlsTest, AShortListCanStandInTheMiddleAsRowsGo) {
+    ScrollView& view = List();
+    view.SetCentresShortContent(true);
+    view.SetOffset(600);
+    Run(0.1f);
+    EXPECT_NEAR(view.Content().Children()[9]->WorldPosition().y, -1.5f, 0.001) << "a long list keeps to its ends";
+    for (int i = 2; i < 10; ++i) view.Content().Children()[i]->SetActive(false);
+    Run(1);
+    EXPECT_EQ(view.Offset(), 0);
+    EXPECT_NEAR(view.Content().Children()[0]->WorldPosition().y, 0.5f, 0.001);
+    EXPECT_NEAR(view.Content().Children()[1]->WorldPosition().y, -0.5f, 0.001);
+}
+
 TEST_F(ControlsTest, AListShowsARowWithTheLeastScroll) {
     ScrollView& view = List();
     const auto& rows = view.Content().Children();
@@ -143,6 +156,9 @@ TEST_F(ControlsTest, AListShowsARowWithTheLeastScroll) {
     view.SetOffset(600);
     EXPECT_NEAR(view.OffsetShowing(*rows[2]), 200, 0.01);
     EXPECT_NEAR(view.OffsetShowing(*rows[7]), 600, 0.01);
+    EXPECT_NEAR(view.OffsetAligning(*rows[5], *rows[0]), 500, 0.01) << "row 5 where row 0 starts";
+    EXPECT_NEAR(view.OffsetAligning(*rows[9], *rows[0]), 600, 0.01) << "as far as the range goes";
+    EXPECT_EQ(view.OffsetAligning(*rows[0], *rows[3]), 0);
 }
 
 TEST_F(ControlsTest, AnInputFieldEditsWholeCharactersWhileFocused) {

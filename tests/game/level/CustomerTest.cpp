@@ -5,6 +5,7 @@
 #include "game/level/food/Product.h"
 #include "game/level/hud/ComboBarController.h"
 #include "game/level/props/PropController.h"
+#include "game/widgets/Panel.h"
 #include "support/LevelFixture.h"
 
 namespace game {
@@ -135,6 +136,19 @@ TEST_F(Customer, AnOrderThatFreezesTheGameStandsWhereItSaidOnTheWholeBoard) {
     Time::SetScale(1);
 }
 
+TEST_F(Customer, WalkersPassFurtherBackThanTheSeatedAndStepForwardToTheirSeat) {
+    Start();
+    Customers().SpawnGuest({.seat = 0, .from = 4, .foodOrders = {kCoffee}});
+    const CustomerController& walker = *Customers().activeCustomers.back();
+    const Vec2 seat = walker.Seat().GetNode().WorldPosition().XY();
+    Run(0.1f);
+    EXPECT_LT(walker.GetNode().Scale().x, 0.9f);
+    EXPECT_GT(walker.GetNode().WorldPosition().y, seat.y + 0.1f);
+    RunUntil([&] { return walker.isWaiting; });
+    EXPECT_EQ(walker.GetNode().Scale(), Vec2(1, 1));
+    EXPECT_NEAR(walker.GetNode().WorldPosition().y, seat.y, 0.001f);
+}
+
 TEST_F(Customer, IceCreamRefillsPatienceWhileThereIsSome) {
     Data().itemsData.items = {{.id = ItemType::IceCream, .unlock = "1_1"}};
     Data().AddItem(ItemType::IceCream, 1);
@@ -161,6 +175,22 @@ TEST_F(Customer, TheHandLeadsAnIdlePlayerThroughAnOrder) {
         EXPECT_FALSE(FindNode("HintHand"));
     }
     EXPECT_EQ(Game().servedFoods, std::vector{1105});
+}
+
+TEST_F(Customer, TheHandKeepsAwayWhilePanelsCoverTheKitchen) {
+    Start();
+    Seat(0, {1105});
+    Tap({0, 3});
+    RunUntilShown("HintHand");
+    Panel& cover = OpenPanel<Panel>("Cover");
+    Run(0.1f);
+    EXPECT_FALSE(FindNode("HintHand")) << "hidden as the panel opens";
+    Run(6);
+    EXPECT_FALSE(FindNode("HintHand")) << "no new search under the panel";
+    cover.Close();
+    Run(1);
+    EXPECT_FALSE(FindNode("HintHand")) << "the idle time starts again";
+    RunUntilShown("HintHand");
 }
 
 using SpecialSkins = support::LevelFixture;

@@ -2,7 +2,11 @@
 
 #include "game/frame/UIController.h"
 #include "game/kitchen/Kitchen.h"
+#include "game/kitchen/Station.h"
+#include "game/level/customers/SeatController.h"
+#include "game/level/panels/Mascot.h"
 #include "game/tutorials/StepTutorial.h"
+#include "game/tutorials/TutorialOverlay.h"
 #include "support/AnalyticsProbe.h"
 #include "support/LevelFixture.h"
 
@@ -58,6 +62,36 @@ TEST_F(GuidedLevel, StepsWaitForTheirMachinesAndBringInGuests) {
     root->AddChild("Tutorial").Add<StepTutorial>(scene, *Find<Kitchen>());
     for (size_t step = 0; step < scene.steps.size(); ++step) TapHint();
     EXPECT_EQ(Game().servedFoods, (std::vector{kToast, kToast}));
+}
+
+TEST_F(GuidedLevel, TheChefSpeaksFromBehindTheCounterOrFromTheFloorButFromNoStation) {
+    Start();
+    Seat(1, {kToast});
+    const float counter = Customers().seats.at(0)->GetNode().WorldPosition().y;
+    float lowest = counter;
+    for (const Station* station : FindAll<Station>()) {
+        const TapArea* area = station->GetNode().GetInChildren<TapArea>();
+        lowest = std::min(lowest, (area ? area->WorldBounds() : station->GetNode().WorldRect()).min.y);
+    }
+    const std::pair<const char*, bool> kFoci[] = {{"Toaster1", true}, {"Bread", true}, {"Order", false}, {"", false}};
+    for (const auto& [focus, isBehindCounter] : kFoci) {
+        TutorialOverlay::Hint hint{.textKey = "level.goal"};
+        if (std::string_view(focus) == "Order") hint.focus = Customers().seats.at(1)->Bounds();
+        if (Node* station = FindNode(focus)) hint.focus = station->WorldRect();
+        Node& overlay = TutorialOverlay::Show(*root, "Hint", hint).GetNode();
+        Step();
+        const Node& chef = Ref<Mascot>(overlay.GetInChildren<Mascot>())->GetNode();
+        const float feet = chef.WorldPosition().y;
+        if (isBehindCounter) {
+            ASSERT_EQ(chef.Parent()->Name(), "BehindCounter") << focus;
+            EXPECT_NEAR(chef.Parent()->WorldRect().min.y, counter, 0.01f) << focus << ": hidden below the counter";
+            EXPECT_LT(feet, counter) << focus;
+        } else {
+            EXPECT_LT(feet, lowest + 0.3f) << focus << ": on the floor in front of the stations";
+        }
+        overlay.Destroy();
+        Step();
+    }
 }
 
 }  // namespace

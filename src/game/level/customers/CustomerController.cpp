@@ -23,8 +23,12 @@ constexpr float kOrderSeconds = 0.3f;
 constexpr float kTickSeconds = 0.5f;
 constexpr float kFarewellSeconds = 1;
 constexpr float kArrivalDistance = 0.1f;
-/// Customers walk behind those who are seated.
+/// Customers walk behind those who are seated, in a lane a little higher and smaller, as if further back, and step
+/// forward out of it over the last stretch to their seat.
 constexpr float kAisleDepth = 2;
+constexpr float kLaneRise = 0.16f;
+constexpr float kLaneScale = 0.88f;
+constexpr float kStepDistance = 1.2f;
 /// On a wide display the doors are in view, so customers fade in and out over this distance.
 constexpr float kDoorwayWidth = 0.5f;
 
@@ -60,6 +64,7 @@ void CustomerController::Init(const Visit& newVisit, bool isPuddingActive) {
     isWaiting = isLeaving = false;
     const float depth = visit.seat->GetNode().WorldPosition().z + kAisleDepth;
     GetNode().SetPosition(Vec3{visit.spawnPos, depth}).SetAlpha(0).SetActive(true);
+    PlaceOnWalk(visit.spawnPos);
     isPuddingActive ? OnPuddingActive() : OnPuddingDeactive();
     StartRoutine(Act());
 }
@@ -87,11 +92,24 @@ Routine CustomerController::TakeASeat() {
 
 Routine CustomerController::MoveToTarget(Vec2 target) {
     Node& node = GetNode();
+    Vec2 ground = node.Position() - Vec2{0, kLaneRise * (1 - Closeness(node.Position().x))};
     do {
-        node.SetPosition(MoveTowards(node.Position(), target, visit.speed * Time::Delta()));
-        node.SetAlpha(Clamp01((CustomerFactory::kDoorX - std::abs(node.Position().x)) / kDoorwayWidth));
+        ground = MoveTowards(ground, target, visit.speed * Time::Delta());
+        PlaceOnWalk(ground);
+        node.SetAlpha(Clamp01((CustomerFactory::kDoorX - std::abs(ground.x)) / kDoorwayWidth));
         co_await NextFrame();
-    } while (std::abs(node.Position().x - target.x) > kArrivalDistance);
+    } while (std::abs(ground.x - target.x) > kArrivalDistance);
+}
+
+void CustomerController::PlaceOnWalk(Vec2 ground) {
+    const float closeness = Closeness(ground.x);
+    const Vec2 lifted = ground + Vec2{0, kLaneRise * (1 - closeness)};
+    GetNode().SetPosition(lifted).SetScale(Lerp(kLaneScale, 1.f, closeness));
+}
+
+float CustomerController::Closeness(float x) const {
+    const float away = std::abs(x - Seat().GetNode().WorldPosition().x) - kArrivalDistance;
+    return 1 - Clamp01(away / kStepDistance);
 }
 
 void CustomerController::ShowOrder() {

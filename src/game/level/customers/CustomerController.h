@@ -71,6 +71,10 @@ private:
     Routine Waiting();
     Routine Leave();
     Routine MoveToTarget(Vec2 target);
+    /// Puts the customer at `ground`, lifted into the lane behind the seats as far as it is from its own.
+    void PlaceOnWalk(Vec2 ground);
+    /// How far the customer has stepped out of the lane, from 0 in it to 1 at the seat.
+    float Closeness(float x) const;
     Routine Serve(int foodId, int value, Vec3 from);
 
     void ShowOrder();

@@ -5,9 +5,11 @@
 #include "game/kitchen/KitchenContext.h"
 #include "game/kitchen/ToppingIngredient.h"
 #include "game/kitchen/machines/Machine.h"
+#include "game/level/GameController.h"
 #include "game/level/customers/CustomerFactory.h"
 #include "game/level/food/Food.h"
 #include "game/level/food/Product.h"
+#include "game/tutorials/TutorialOverlay.h"
 #include "game/widgets/Widgets.h"
 
 namespace game {
@@ -39,7 +41,14 @@ Routine HintHand::DelayFindObject() {
 }
 
 void HintHand::Update() {
-    if (currentState == HandState::ONSHOW) timeShowHand += Time::Delta();
+    // Under a panel's shade the hand would point at what cannot be tapped, and show through the shade.
+    canShowHand = !IsLevelCovered();
+    if (!canShowHand) {
+        timeShowHand = 0;
+        hand->SetActive(false);
+    } else if (currentState == HandState::ONSHOW) {
+        timeShowHand += Time::Delta();
+    }
     if (timeShowHand >= kIdleSeconds) {
         timeShowHand = 0;
         CanEnableInstructionHand();
@@ -49,6 +58,10 @@ void HintHand::Update() {
         timeShowHand = 0;
         hand->SetActive(false);
     }
+}
+
+bool HintHand::IsLevelCovered() const {
+    return CurrentGame().isEndGame || Find<ui::Popup>() || Find<TutorialOverlay>();
 }
 
 bool HintHand::CanEnableInstructionHand() {

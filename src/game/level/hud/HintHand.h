@@ -28,6 +28,8 @@ private:
     enum class HandState { ONSHOW, ONHIDE };
 
     Routine DelayFindObject();
+    /// Whether a panel or a lesson lies over the kitchen, or the level is over.
+    bool IsLevelCovered() const;
     const Component* FindReadyDish() const;
     const Component* FindStepTowards(const FoodBaseAsset& dish) const;
     const Component* FindTopping(const FoodBaseAsset& dish) const;
@@ -38,6 +40,8 @@ private:
     std::vector<Ref<Machine>> machines;
     Ref<Node> hand;
     float timeShowHand = 0;
+    /// The idle timer may run: not while the kitchen is covered.
+    bool canShowHand = true;
     HandState currentState = HandState::ONHIDE;
 };
 

@@ -62,9 +62,15 @@ void LevelSelector::FocusBoxKey() {
 }
 
 void LevelSelector::ScrollTo(const Node& place) {
-    // A level in view stays where it is; one out of view comes to the middle, between its neighbours.
+    // A level in view stays where it is. One out of view comes in as the second row shown, below its neighbours, with
+    // the row above it whole at the top; the list is not tall enough for three, so the row cut short is the last.
     const bool isInView = list->OffsetShowing(place) == list->Offset();
-    list->GlideTo(isInView ? list->Offset() : list->OffsetOf(place));
+    if (isInView) return list->GlideTo(list->Offset());
+    const auto& cells = levelContainer->Children();
+    const auto at = std::ranges::find_if(cells, [&place](const auto& cell) { return cell.get() == &place; });
+    const auto index = std::distance(cells.begin(), at);
+    if (at == cells.end() || index < kLevelsInRow) return list->GlideTo(0);
+    list->GlideTo(list->OffsetAligning(*cells[index - kLevelsInRow], *cells.front()));
 }
 
 void LevelSelector::OnSelectLevel(LevelBtnController& levelBtn) {

@@ -97,9 +97,31 @@ void Session::WaitUntil(const std::function<bool()>& holds, std::string_view wha
 
 void Session::Tap(std::string_view name) {
     Start();
+    if (!TapPoint(name)) ScrollIntoView(name);
     if (const auto point = TapPoint(name)) return TapAt(*point);
     Fail("\"{}\" is {}; the screen is {}", name, IsShown(name) ? "covered or takes no taps" : "not shown",
          DescribeScreen());
+}
+
+void Session::ScrollIntoView(std::string_view name) {
+    // As a player would: swipe the list that holds it, one way until an end and then back, until it can be tapped.
+    constexpr int kSwipes = 12;
+    constexpr float kSwipeShare = 0.4f;
+    constexpr float kSettleSeconds = 5;
+    float direction = 1;
+    for (int swipe = 0; swipe < kSwipes && !TapPoint(name); ++swipe) {
+        ScrollView* list = ListHolding(name);
+        if (!list || list->Range() <= 0) return;
+        const Rect view = list->GetNode().WorldRect();
+        const bool isVertical = list->Content().Size().y > list->GetNode().Size().y;
+        const Vec2 reach = (isVertical ? Vec2{0, view.Size().y} : Vec2{view.Size().x, 0}) * kSwipeShare * direction;
+        const float before = list->Offset();
+        Drag(view.Centre() - reach / 2, view.Centre() + reach / 2);
+        WaitUntil([&name] { return !ListHolding(name) || !ListHolding(name)->IsMoving(); }, "a list to settle",
+                  kSettleSeconds);
+        const ScrollView* after = ListHolding(name);
+        if (after == list && std::abs(list->Offset() - before) < 1) direction = -direction;
+    }
 }
 
 void Session::TapAt(Vec2 world) {

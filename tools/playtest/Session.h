@@ -51,7 +51,8 @@ public:
     /// Fails, naming `what`, if it does not come about in time.
     void WaitUntil(const std::function<bool()>& holds, std::string_view what, float seconds = kPatienceSeconds);
 
-    /// By a node's name or the end of its path. Fails when it is hidden or covered.
+    /// By a node's name or the end of its path, swiping the list that holds it into view first if need be. Fails when
+    /// it is hidden or covered.
     void Tap(std::string_view name);
     void TapAt(engine::Vec2 world);
     void Drag(engine::Vec2 fromWorld, engine::Vec2 toWorld);
@@ -75,6 +76,7 @@ public:
 
 private:
     void Open();
+    void ScrollIntoView(std::string_view name);
     void ApplyOverrides();
     void AwaitNetwork();
 

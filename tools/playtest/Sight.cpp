@@ -62,6 +62,15 @@ bool IsShown(std::string_view name) {
     return !ShownNodes(name).empty();
 }
 
+ScrollView* ListHolding(std::string_view name) {
+    for (const Node* node : ShownNodes(name)) {
+        for (const Node* above = node->Parent(); above; above = above->Parent()) {
+            if (auto* list = above->Get<ScrollView>()) return list;
+        }
+    }
+    return nullptr;
+}
+
 std::optional<Vec2> TapPoint(std::string_view name) {
     for (const Node* node : ShownNodes(name)) {
         const auto* area = node->GetInChildren<TapArea>();

@@ -6,6 +6,7 @@
 
 #include "engine/input/TapArea.h"
 #include "engine/text/Text.h"
+#include "engine/ui/ScrollView.h"
 
 // What a player can see of the running game. A `name` is a node's name or the end of its path ("WinPanel/Continue");
 // the path may skip nodes in between.
@@ -16,6 +17,8 @@ bool IsShown(std::string_view name);
 /// A point of the world where a tap reaches the node or something under it. Empty when it is hidden or covered.
 std::optional<engine::Vec2> TapPoint(std::string_view name);
 std::optional<engine::Vec2> TapPoint(const engine::TapArea& area);
+/// The scrolling list that holds a shown node of this name, if there is one.
+engine::ScrollView* ListHolding(std::string_view name);
 /// The areas that a tap can reach.
 std::vector<engine::TapArea*> Tappable();
 

@@ -107,29 +107,33 @@ void MenuHud::AddDocks() {
 
 void MenuHud::Update() {
     const float room = GetNode().Size().y - kTopBarHeight - kBottomRowHeight;
-    FitDock(*eventDock, room, room);
-    // The offers' dock shortens, and scrolls, while a building's plates pass beneath it, and glides back after. Its
-    // buttons keep their size, and their words with it.
-    constexpr float kGlidePerSecond = 8;
-    /// Closer than this, it settles, so that a resting dock is not laid out again.
-    constexpr float kSettled = 0.5f;
-    const float wanted = OfferRoom(room);
-    const float step = std::min(1.f, Time::RealDelta() * kGlidePerSecond);
-    offerRoom = offerRoom > 0 && std::abs(wanted - offerRoom) > kSettled ? Lerp(offerRoom, wanted, step) : wanted;
+    eventRoom = GlideTo(eventRoom, RoomAbovePlates(*eventDock, room));
+    FitDock(*eventDock, room, eventRoom);
+    offerRoom = GlideTo(offerRoom, RoomAbovePlates(*offerDock, room));
     FitDock(*offerDock, room, offerRoom);
 }
 
-float MenuHud::OfferRoom(float room) const {
+float MenuHud::GlideTo(float shown, float wanted) {
+    // A dock shortens, and scrolls, while a building's plates pass beneath it, and glides back after. Its buttons keep
+    // their size, and their words with it.
+    constexpr float kGlidePerSecond = 8;
+    /// Closer than this, it settles, so that a resting dock is not laid out again.
+    constexpr float kSettled = 0.5f;
+    const float step = std::min(1.f, Time::RealDelta() * kGlidePerSecond);
+    return shown > 0 && std::abs(wanted - shown) > kSettled ? Lerp(shown, wanted, step) : wanted;
+}
+
+float MenuHud::RoomAbovePlates(const ScrollView& dock, float room) const {
     /// Between the dock and a plate below it.
     constexpr float kPlateGap = 12;
-    /// The least that the dock keeps, so that its first button always shows.
+    /// The least that a dock keeps, so that its first button always shows.
     constexpr float kLeastRoom = 180;
     if (!map) return room;
-    // Its top right corner stays put as it shortens.
-    const Vec2 corner = offerDock->GetNode().WorldRect().max;
-    const std::optional<float> plate = map->HighestPlate(corner.x - CanvasToWorld(Vec2{kDockWidth, 0}).x, corner.x);
+    // Its top stays put as it shortens, and its width does not change.
+    const Rect rect = dock.GetNode().WorldRect();
+    const std::optional<float> plate = map->HighestPlate(rect.min.x, rect.max.x);
     if (!plate) return room;
-    const float dockTop = WorldToCanvas(corner).y;
+    const float dockTop = WorldToCanvas(Vec2{0, rect.max.y}).y;
     return std::clamp(dockTop - WorldToCanvas(Vec2{0, *plate}).y - kPlateGap, std::min(kLeastRoom, room), room);
 }
 

@@ -29,7 +29,7 @@ public:
     Ref<HudCounter> ruby;
     Ref<HudCounter> experience;
 
-    /// The map beneath, whose name and key plates the offers keep clear of.
+    /// The map beneath, whose name and key plates the docks keep clear of.
     Ref<RestaurantCollection> map;
 
     static MenuHud& AddTo(Node& scene);
@@ -39,10 +39,13 @@ private:
     void AddPurse(Node& row);
     void AddDocks();
     void Update() override;
-    /// What the offers may take of the screen's height, below the top bar.
-    float OfferRoom(float room) const;
+    /// What a dock may take of the screen's height below the top bar, so that it covers no name or key plate.
+    float RoomAbovePlates(const ScrollView& dock, float room) const;
+    /// Moves what a dock was given towards what it wants, a little each frame.
+    static float GlideTo(float shown, float wanted);
 
-    /// What the offers' dock was given at the last frame.
+    /// What each dock was given at the last frame.
+    float eventRoom = 0;
     float offerRoom = 0;
 };
 

@@ -72,14 +72,15 @@ TEST_F(WidgetsTest, UnitsAreTheLanguagesAndStayApartWhereItsWordsAre) {
     };
     const Case cases[] = {
         {"EN", {{kHours, 5}, {kMinutes, 7}}, "", true, "05h07m"},
-        {"FR", {{kHours, 5}, {kMinutes, 7}}, "", true, "05 h 07 min"},
+        {"VN", {{kHours, 5}, {kMinutes, 7}}, "", true, "05 giờ 07 phút"},
         {"JP", {{kHours, 5}, {kMinutes, 7}}, "", true, "05時間07分"},
         {"EN", {{kHours, 12}, {kMinutes, 0}, {kSeconds, 22}}, ":", false, "12h:0m:22s"},
-        {"FR", {{kHours, 12}, {kMinutes, 0}, {kSeconds, 22}}, ":", false, "12 h: 0 min: 22 s"},
+        {"VN", {{kDays, 12}, {kHours, 0}, {kMinutes, 22}}, ":", false, "12 ngày: 0 giờ"},
         {"RU", {{kMinutes, -3}, {kSeconds, 0}}, " ", false, "0мин 0с"},
         {"RU", {{kDays, 1}, {kHours, 23}, {kMinutes, 9}}, "", true, "01д23ч09мин"},
         {"DE", {{kHours, 47}, {kMinutes, 59}, {kSeconds, 32}}, " ", false, "47h 59min 32s"},
         {"JP", {{kHours, 47}, {kMinutes, 59}, {kSeconds, 32}}, " ", false, "47時間59分"},
+        {"KR", {{kHours, 47}, {kMinutes, 59}, {kSeconds, 32}}, " ", false, "47시간 59분"},
         {"JP", {{kHours, 12}, {kMinutes, 0}, {kSeconds, 22}}, ":", false, "12時間:0分"},
     };
     for (const Case& test : cases) {

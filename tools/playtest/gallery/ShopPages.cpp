@@ -55,6 +55,20 @@ void AddShopPages(Gallery& gallery) {
     AddPage(gallery, "no_ads", [](Session&) { NoAdsBtnController::OnClickShowNoAdsPanel(); });
 }
 
+/// A holiday's panel over the map on the second day of its window, with the offers timed from that day as in play.
+void AddHolidayPage(Gallery& gallery, const Holiday& holiday) {
+    gallery.Add(fmt::format("shop/holidays/{}", holiday.look.theme), [&holiday](Session& session) {
+        // The windows are read from the game's tables; the player's progress and offers are then timed from that day.
+        double windowStart = 0;
+        session.SetUp([&holiday, &windowStart] { windowStart = holiday.WindowStart(); });
+        session.Clock().Set(DataController::ConvertFromUnixTime(windowStart + kDay));
+        RunScript(session, "progress 2-10\nmenu");
+        holiday.StartDeadline();
+        OpenPanel<HolidayPackPanelController>("HolidayPanel", holiday, nullptr);
+        session.Wait(1);
+    });
+}
+
 void AddPackPages(Gallery& gallery) {
     for (int slot = 0; slot < SalePack::kSlots; ++slot) {
         AddPage(gallery, fmt::format("packs/sale{}", slot + 1), [slot](Session&) {
@@ -69,13 +83,7 @@ void AddPackPages(Gallery& gallery) {
         StarterPackController::OpenPackPanel();
     });
     AddPage(gallery, "packs/pre_order", [](Session&) { OpenPanel<PreOrderGiftController>("PreOrderPanel"); });
-    for (const Holiday& holiday : Holiday::All()) {
-        AddPage(gallery, fmt::format("holidays/{}", holiday.look.theme), [&holiday](Session& session) {
-            session.Clock().Set(DataController::ConvertFromUnixTime(holiday.WindowStart() + kDay));
-            holiday.StartDeadline();
-            OpenPanel<HolidayPackPanelController>("HolidayPanel", holiday, nullptr);
-        });
-    }
+    for (const Holiday& holiday : Holiday::All()) AddHolidayPage(gallery, holiday);
 }
 
 void OpenPiggyBank(int level) {

@@ -60,8 +60,7 @@ std::string CountdownText() {
     using enum ui::TimeUnit;
     const TimeLeft left(SecondsLeft());
     std::string daysAndHours = ui::FormatUnits({{kDays, left.days}, {kHours, left.hours}}, "");
-    // As many parts as a language with wide units shows.
-    if (!Localization::Current().spacesWords) return daysAndHours;
+    if (ui::TimePartsShown() <= 2) return daysAndHours;
     return daysAndHours + " " + ui::FormatUnits({{kMinutes, left.minutes}});
 }
 

@@ -14,6 +14,12 @@ constexpr Vec2 kSize{400, 400};
 /// How far the base of the building lies above the button's lower edge, where the name plate is.
 constexpr float kFootHeight = 70;
 constexpr float kPlateWidth = 330;
+/// Where the foot of the name plate lies, below the button's lower edge. A long name takes a second line above it, so
+/// that the plate keeps clear of the buttons along the screen's foot.
+constexpr float kPlateFoot = -6;
+constexpr float kPlaySize = 84;
+/// At the right end of the name plate, clear of it.
+constexpr Vec2 kPlayPlace{kPlateWidth / 2 + kPlaySize / 2 + 10, -170};
 /// The key banner is drawn small, over the building; its count is sized so as to stay readable there.
 constexpr float kKeyBannerScale = 0.68f;
 
@@ -37,8 +43,9 @@ RestaurantButton& RestaurantButton::AddTo(Node& map, int resIndex, Vec2 foot) {
     button.building = ui::AddPicture(node, BuildingSprite(resIndex));
     button.building->GetNode().SetAnchor(anchor::kBottom).SetPosition(Vec2{0, kFootHeight});
 
-    // A long name takes a second line, and the plate grows to hold it.
-    Node& plate = ui::Pin(ui::AddCardColumn(node, {kPlateWidth, 0}, "ui/chip", 0), anchor::kBottom, {0, 26});
+    Node& plate = ui::AddCardColumn(node, {kPlateWidth, 0}, "ui/chip", 0);
+    plate.Add<OutOfLayout>();
+    plate.Dock(anchor::kBottom, {0, kPlateFoot});
     button.namePlate = plate;
     plate.SetName("NamePlate").Get<Column>()->SetOptions({.padding = {20, 10, 20, 16}});
     ui::AddLabel(plate, Loc(fmt::format("res_name_{}", resIndex)), ui::Plain(32), {kPlateWidth - 40, 0});
@@ -50,16 +57,30 @@ RestaurantButton& RestaurantButton::AddTo(Node& map, int resIndex, Vec2 foot) {
         ui::AddLabel(*button.keyBannerObject, {}, ui::Outlined(std::ceil(ui::kLeastTextSize / kKeyBannerScale)));
     ui::Sway(ui::AddIcon(*button.keyBannerObject, "icons/key", 60).GetNode());
     button.highlight = ui::AddSparkles(node, kSize * 0.8f, 7);
-    // At the right end of the name plate, clear of it.
-    constexpr float kPlaySize = 84;
-    const Vec2 playPlace{kPlateWidth / 2 + kPlaySize / 2 + 10, -170};
-    Node& play = ui::AddIcon(*button.highlight, "ui/round_green", kPlaySize).GetNode().SetPosition(playPlace);
+    Node& play = ui::AddIcon(*button.highlight, "ui/round_green", kPlaySize).GetNode().SetPosition(kPlayPlace);
     ui::AddIcon(play, "icons/play", 46).GetNode().SetPosition(Vec2{2, 3});
     ui::Pulse(play, 0.1f);
     button.playButton = play;
 
     ui::MakeTappable(node, [resIndex] { MainMenuController::instance->OnSelectRestaurant(resIndex); });
     return button;
+}
+
+void RestaurantButton::LateUpdate() {
+    // A plate that an edge of the screen would cut slides in, as far as it can while it still stands under its
+    // building, and the play button beside it goes along.
+    constexpr float kEdgeMargin = 12;
+    constexpr float kFarthestSlide = kPlateWidth / 3;
+    const float slid = namePlate->Position().x;
+    const Rect rect = namePlate->WorldRect();
+    const float left = WorldToCanvas(rect.min).x - slid;
+    const float right = WorldToCanvas(rect.max).x - slid;
+    const float edge = App().GetScreen().VisibleSize().x / 2 - kEdgeMargin;
+    const float slide =
+        std::clamp(std::max(-edge - left, 0.f) + std::min(edge - right, 0.f), -kFarthestSlide, kFarthestSlide);
+    if (slide == slid) return;
+    namePlate->SetPosition(Vec2{slide, kPlateFoot});
+    playButton->SetPosition(kPlayPlace + Vec2{slide, 0});
 }
 
 Rect RestaurantButton::BuildingRect() const {

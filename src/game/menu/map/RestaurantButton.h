@@ -36,6 +36,7 @@ public:
     Vec2 BuildingCentre() const { return BuildingRect().Centre(); }
 
 private:
+    void LateUpdate() override;
     Rect BuildingRect() const;
 
     Ref<Image> building;

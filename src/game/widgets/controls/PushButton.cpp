@@ -89,7 +89,9 @@ Button& AddIconButton(Node& parent, std::string name, std::string_view icon, con
     Node& face = node.AddChild("Face").Stretch();
     AddIcon(face, "ui/medallion", size).GetNode().SetName("Medallion");
     AddIcon(face, icon, size * 0.76f).GetNode().SetPosition(Vec2{0, size * 0.04f});
-    Pin(AddLabel(face, caption, Outlined(28), {size * 1.3f, 48}).GetNode(), anchor::kBottom, {0, 8});
+    // Wider than the medallion, so that a long caption such as "Phần thưởng" stays whole on one line.
+    constexpr float kCaptionReach = 1.6f;
+    Pin(AddLabel(face, caption, Outlined(28), {size * kCaptionReach, 48}).GetNode(), anchor::kBottom, {0, 8});
     Button& button = node.Add<Button>();
     Listen(button, std::move(onClick), {.face = face});
     return button;

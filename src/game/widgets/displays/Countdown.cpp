@@ -1,5 +1,7 @@
 #include "game/widgets/displays/Countdown.h"
 
+#include <array>
+#include <limits>
 #include <span>
 
 namespace game::ui {
@@ -9,6 +11,8 @@ constexpr long kMinute = 60;
 constexpr long kHour = 60 * kMinute;
 constexpr long kDay = 24 * kHour;
 constexpr double kLongest = 9999 * kDay;
+/// Languages whose unit words are so wide that a plate has room for two parts of a time, not three.
+constexpr std::array<std::string_view, 4> kWideUnits = {"CN", "JP", "KR", "VN"};
 constexpr size_t kWidePartsShown = 2;
 
 /// Keeps the text on its node at the time left, rewriting it only when the second changes.
@@ -38,14 +42,18 @@ const char* UnitKey(TimeUnit unit) {
 
 }  // namespace
 
+size_t TimePartsShown() {
+    return std::ranges::find(kWideUnits, Localization::Current().code) == kWideUnits.end()
+               ? std::numeric_limits<size_t>::max()
+               : kWidePartsShown;
+}
+
 std::string FormatUnits(std::initializer_list<UnitAmount> parts, std::string_view gap, bool padded) {
     std::string text;
     bool isApart = false;
-    // Where words are not set apart, neither are the parts of a time; and its units are so wide that two parts are as
-    // many as the game has room for.
-    const bool isWide = !Localization::Current().spacesWords;
-    if (isWide && gap.find_first_not_of(' ') == std::string_view::npos) gap = {};
-    const size_t shown = isWide ? std::min<size_t>(parts.size(), kWidePartsShown) : parts.size();
+    // Where words are not set apart, neither are the parts of a time.
+    if (!Localization::Current().spacesWords && gap.find_first_not_of(' ') == std::string_view::npos) gap = {};
+    const size_t shown = std::min(parts.size(), TimePartsShown());
     for (const UnitAmount& part : std::span(parts.begin(), shown)) {
         if (!text.empty()) {
             text += gap;

@@ -12,11 +12,14 @@ struct UnitAmount {
     long amount;
 };
 
-/// The amounts with the current language's unit words, joined by `gap`: "2h 0m 59s", "2ч 0мин 59с", "2時間 0分 59秒".
-/// `padded` writes each number with two digits at least, as "05h 07m". Where the language sets its words apart from
-/// the number ("5 min"), each gap ends in a blank, so that "05h07m" reads "05 h 07 min" there; where words are not set
-/// apart, a gap of blanks is left out and only the two leading parts are shown: "2時間0分". Less than nothing is
-/// nothing.
+/// How many parts of a time the current language shows: two where its unit words are wide, else all.
+size_t TimePartsShown();
+
+/// The amounts with the current language's unit words, joined by `gap`: "2h 0m 59s", "2ч 0мин 59с". `padded` writes
+/// each number with two digits at least, as "05h 07m". Where the language sets its words apart from the number
+/// ("5 giờ"), each gap ends in a blank, so that "05h07m" reads "05 giờ 07 phút" there; where words are not set apart,
+/// a gap of blanks is left out: "2時間0分". Only the leading parts that the language shows are written (see
+/// `TimePartsShown`). Less than nothing is nothing.
 std::string FormatUnits(std::initializer_list<UnitAmount> parts, std::string_view gap = " ", bool padded = false);
 
 /// "2d 5h" from a day up, "05:07:00" from an hour up, else "07:00". Less than nothing reads as "00:00".

@@ -57,9 +57,9 @@ RewardCell& AddRewardCell(Node& parent, int id, int amount, float size) {
     cell.picture->GetNode().SetPosition(Vec2{0, size * 0.07f});
     TextStyle style = Outlined(std::max(size * 0.23f, kLeastTextSize));
     style.wrap = false;
-    // Within the square's border, outline and all; on a small square, a short amount with its unit ("15 min") may reach
-    // over the border rather than shrink below the least size.
-    constexpr float kLeastRoom = 4 * kLeastTextSize;
+    // Within the square's border, outline and all; on a small square, a short amount with its unit ("150 phút") may
+    // reach over the border rather than shrink below the least size.
+    constexpr float kLeastRoom = 4.5f * kLeastTextSize;
     cell.amountLabel = AddLabel(node, {}, style, {std::max(size * 0.84f, kLeastRoom), 0});
     Pin(cell.amountLabel->GetNode(), anchor::kBottom, {0, size * 0.19f});
     cell.mark = AddIcon(node, {}, size * 0.4f);

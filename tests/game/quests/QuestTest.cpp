@@ -12,6 +12,7 @@ protected:
         Win(2, 1);
         Data().SaveData(false);
         QuestController::InitiateQuest();
+        Run(1);
     }
 
     static QuestController& Quests() { return QuestController::Instance(); }
@@ -39,6 +40,20 @@ TEST_F(QuestTest, TheNextCycleBeginsAfterTwelveHours) {
         EXPECT_EQ(QuestController::ClaimState(), !isOver);
         EXPECT_EQ(Row(0).count, isOver ? 0 : 1);
     }
+}
+
+TEST_F(QuestTest, NothingCountsUntilTheCycleHasSettled) {
+    for (const auto& quest : Quests().registerQuests) {
+        quest->Deactive();
+        if (quest->name.starts_with("Combo Cook")) quest->Active();
+    }
+    Restart();
+    ASSERT_FALSE(Quests().newQuestActived);
+    for (const float wait : {0.f, 0.2f, 0.1f}) {
+        Run(wait);
+        MessageManager::SendMessage({TavrenMessageType::OnCombo3, {}});
+    }
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(Row(row).count, 1) << row;
 }
 
 TEST_F(QuestTest, RenewalKeepsTheTierAndFailsWithoutAnotherQuest) {

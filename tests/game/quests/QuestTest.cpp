@@ -1,5 +1,7 @@
+#include "game/ads/AdsController.h"
 #include "game/frame/MessageManager.h"
 #include "game/quests/QuestController.h"
+#include "platform/files/RecordFile.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -54,6 +56,19 @@ TEST_F(QuestTest, NothingCountsUntilTheCycleHasSettled) {
         MessageManager::SendMessage({TavrenMessageType::OnCombo3, {}});
     }
     for (int row = 0; row < 3; ++row) EXPECT_EQ(Row(row).count, 1) << row;
+}
+
+TEST_F(QuestTest, ANewCycleStartsTheRenewalVideosAgainForGood) {
+    const std::string offer = QuestController::AdsName(0);
+    for (int i = 0; i < 2; ++i) AdsController::OnWatchAdsCompleted(offer);
+    Prefs().SetFloat("quest_timestamp", 0);
+    Restart();
+    ASSERT_TRUE(Quests().newQuestActived);
+    Restart();
+    AdsController::OnWatchAdsCompleted(offer);
+    auto stored = platform::LoadRecordFile<AdsDataCollection>(dataFolder / "ads_data.dat");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GetAdsDataByName(offer)->adsCount, 1);
 }
 
 TEST_F(QuestTest, RenewalKeepsTheTierAndFailsWithoutAnotherQuest) {

@@ -93,7 +93,7 @@ TEST_F(RequestTest, UpdateCheckAndServerTime) {
         MatchesRegex(R"(\{"appId":"brinehall","os":1,"version":"[0-9.]+","lang":"en","sdkVersion":"1.2.3.9"\})"));
 }
 
-TEST_F(RequestTest, OnlyTheLastHeldPropertySetIsSent) {
+TEST_F(RequestTest, OnlyTheLastHeldPropertySetIsSentAndNoNameHoldsABar) {
     ORVUser::SetUserProperties({{PropertyPreset::scene, "Login"}});
     ORVUser::SetUserProperties(
         {{PropertyPreset::userType, "f1"}, {PropertyPreset::name, "a|b"}, {"level", 3}, {"vip", true}});
@@ -105,6 +105,12 @@ TEST_F(RequestTest, OnlyTheLastHeldPropertySetIsSent) {
     Settle();
     EXPECT_THAT(Bodies("/api/user/set"),
                 ElementsAre(R"({"userType":"f1","level":3,"vip":true})", R"({"scene":"Map"})"));
+    EXPECT_THAT(errors.Take(), ElementsAre("Invalid character in a|b"));
+
+    ORVUser::SetUserProperties({{PropertyPreset::avatar, "x|y"}});
+    Settle();
+    EXPECT_EQ(Bodies("/api/user/set").back(), "{}");
+    EXPECT_THAT(errors.Take(), ElementsAre("Invalid character in x|y"));
 }
 
 TEST_F(RequestTest, UserCallsEncodeTheirValues) {

@@ -1,4 +1,7 @@
+#include <random>
+
 #include "BackendFixture.h"
+#include "platform/json/Json.h"
 #include "platform/net/Reachability.h"
 #include "services/core/ORVApp.h"
 #include "services/core/ORVTime.h"
@@ -93,7 +96,7 @@ TEST_F(RequestTest, UpdateCheckAndServerTime) {
         MatchesRegex(R"(\{"appId":"brinehall","os":1,"version":"[0-9.]+","lang":"en","sdkVersion":"1.2.3.9"\})"));
 }
 
-TEST_F(RequestTest, OnlyTheLastHeldPropertySetIsSent) {
+TEST_F(RequestTest, OnlyTheLastHeldPropertySetIsSentAndNoNameHoldsABar) {
     ORVUser::SetUserProperties({{PropertyPreset::scene, "Login"}});
     ORVUser::SetUserProperties(
         {{PropertyPreset::userType, "f1"}, {PropertyPreset::name, "a|b"}, {"level", 3}, {"vip", true}});
@@ -105,6 +108,32 @@ TEST_F(RequestTest, OnlyTheLastHeldPropertySetIsSent) {
     Settle();
     EXPECT_THAT(Bodies("/api/user/set"),
                 ElementsAre(R"({"userType":"f1","level":3,"vip":true})", R"({"scene":"Map"})"));
+    EXPECT_THAT(errors.Take(), ElementsAre("Invalid character in a|b"));
+
+    ORVUser::SetUserProperties({{PropertyPreset::avatar, "x|y"}});
+    Settle();
+    EXPECT_EQ(Bodies("/api/user/set").back(), "{}");
+    EXPECT_THAT(errors.Take(), ElementsAre("Invalid character in x|y"));
+}
+
+TEST_F(RequestTest, WhatTheBackEndSaysIsEscapedInTheLog) {
+    std::mt19937 random(7);
+    std::string noise = "\xff";
+    for (int i = 0; i < 256; ++i) noise += static_cast<char>(random());
+    const std::string forged = R"({"Message": "\u001b[2J\u001b]0;owned\u0007\n12:00:00 error: forged"})";
+    platform::LogCapture lines(platform::Log::Level::Debug);
+    for (const auto& reply : {support::LoopbackServer::Reply{200, noise}, {500, forged}}) {
+        server.Answer("/api/config", reply);
+        Sdk().GetConfig([](const ConfigResponse&) {});
+        Settle();
+    }
+    const std::vector<std::string> logged = lines.Take();
+    for (const std::string& line : logged) {
+        EXPECT_TRUE(std::ranges::none_of(line, [](unsigned char c) { return c < ' ' || c == 0x7f; })) << line;
+        EXPECT_NO_THROW(platform::DumpJson(platform::Json(line))) << "not UTF-8: " << line;
+    }
+    EXPECT_THAT(logged, Contains(AllOf(StartsWith("GetConfig Error2: "), HasSubstr("\\xff"))));
+    EXPECT_THAT(logged, Contains("\\x1b[2J\\x1b]0;owned\\x07\\n12:00:00 error: forged"));
 }
 
 TEST_F(RequestTest, UserCallsEncodeTheirValues) {

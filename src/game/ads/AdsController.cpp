@@ -113,8 +113,8 @@ void AdsController::OnWatchAdsCompleted(const std::string& adsName) {
 }
 
 void AdsController::ResetAdsCount(const std::string& adsName) {
-    if (AdsData* record = instance ? instance->adsDataCollection.GetAdsDataByName(adsName) : nullptr)
-        record->adsCount = 0;
+    AdsData* record = instance ? instance->adsDataCollection.GetAdsDataByName(adsName) : nullptr;
+    if (record && std::exchange(record->adsCount, 0) != 0) instance->SaveAdsData();
 }
 
 void AdsController::ShowVideoReward(Component& owner, Action onUserEarnedReward, Action onAdClosed) {

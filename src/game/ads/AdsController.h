@@ -23,6 +23,7 @@ public:
     static bool CanShowAds(const std::string& adsName);
     /// Counts one watched video of the offer, and saves.
     static void OnWatchAdsCompleted(const std::string& adsName);
+    /// Starts the offer's count again, and saves if that changed it, so that a restart cannot bring the old count back.
     static void ResetAdsCount(const std::string& adsName);
     static AdsSetting GetAdsSettingByName(const std::string& name);
 

@@ -12,6 +12,8 @@ namespace {
 constexpr auto QUEST_TIMESTAMP = "quest_timestamp";
 constexpr auto REWARD_STATE = "quest_reward_state";
 constexpr double kCycleSeconds = 12 * 60 * 60;
+/// How long a run waits, after setting up the cycle, before its quests start counting.
+constexpr float kSettleSeconds = 0.25f;
 
 }  // namespace
 
@@ -21,26 +23,43 @@ bool QuestController::IsQuestUnlocked() {
 
 void QuestController::InitiateQuest() {
     if (!instance || !IsQuestUnlocked() || std::exchange(instance->hasInit, true)) return;
-    QuestController& quests = Instance();
-    quests.registerQuests = LoadQuestPool();
-    quests.LoadFromJson();
-    quests.GatherActiveQuests();
-    if (SecondsLeft() < 0 || std::ssize(quests.activeQuests) < kTiers) quests.StartCycle();
-    for (Quest* quest : quests.activeQuests) {
+    instance->StartRoutine(instance->SetUpCycle());
+}
+
+Routine QuestController::SetUpCycle() {
+    registerQuests = LoadQuestPool();
+    // The rows are there at once; their quests start counting only once the cycle has settled.
+    LoadFromJson();
+    GatherActiveQuests();
+    if (SecondsLeft() < 0 || std::ssize(activeQuests) < kTiers) co_await StartCycle();
+    co_await Seconds(kSettleSeconds);
+    LoadFromJson();
+    GatherActiveQuests();
+    for (Quest* quest : activeQuests) {
         if (!quest->isClaimed) quest->Register();
     }
 }
 
-void QuestController::StartCycle() {
+Routine QuestController::StartCycle() {
     newQuestActived = true;
     SetClaimState(false);
     for (int row = 0; row < kTiers; ++row) AdsController::ResetAdsCount(AdsName(row));
     Prefs().SetFloat(QUEST_TIMESTAMP, static_cast<float>(DataController::UtcStamp()));
-    for (const auto& quest : registerQuests) quest->Deactive();
+    std::vector<Quest*> picks;
     for (int tier = 1; tier <= kTiers; ++tier) {
-        if (Quest* quest = Draw(tier)) quest->Active();
+        if (Quest* quest = Draw(tier)) picks.push_back(quest);
     }
-    GatherActiveQuests();
+    // The rows read as new at once; the files follow, one a frame.
+    for (const auto& quest : registerQuests) quest->Reset();
+    activeQuests = picks;
+    for (const auto& quest : registerQuests) {
+        quest->Deactive();
+        co_await NextFrame();
+    }
+    for (Quest* quest : picks) {
+        quest->Active();
+        co_await NextFrame();
+    }
 }
 
 void QuestController::GatherActiveQuests() {
@@ -50,10 +69,10 @@ void QuestController::GatherActiveQuests() {
     }
 }
 
-Quest* QuestController::Draw(int tier) const {
+Quest* QuestController::Draw(int tier, const Quest* besides) const {
     std::vector<Quest*> eligible;
     for (const auto& quest : registerQuests) {
-        if (quest->tier == tier && !quest->isActivated && quest->MeetUnlockRequirement())
+        if (quest->tier == tier && quest.get() != besides && quest->MeetUnlockRequirement())
             eligible.push_back(quest.get());
     }
     return eligible.empty() ? nullptr : Random::Pick(eligible);
@@ -109,7 +128,7 @@ void QuestController::ClaimQuest(int index) {
 
 bool QuestController::RenewQuest(int index) {
     Quest*& row = activeQuests.at(index);
-    Quest* next = Draw(row->tier);
+    Quest* next = Draw(row->tier, row);
     if (!next) return false;
     row->Deactive();
     next->Active();

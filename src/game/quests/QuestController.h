@@ -22,7 +22,8 @@ public:
     bool hasInit = false;
 
     static bool IsQuestUnlocked();
-    /// Takes up the stored cycle or begins a new one: once a run, as soon as quests are unlocked.
+    /// Takes up the stored cycle or begins a new one: once a run, as soon as quests are unlocked. The rows are there at
+    /// once, but nothing counts until the new cycle's files are written and a quarter of a second has passed.
     static void InitiateQuest();
     /// Negative once the cycle is over.
     static double SecondsLeft();
@@ -44,10 +45,11 @@ public:
 private:
     void OnPause(bool paused) override;
     void OnQuit() override { SaveToJson(); }
-    void StartCycle();
+    Routine SetUpCycle();
+    Routine StartCycle();
     void GatherActiveQuests();
-    /// Null when the tier has no unlocked quest that is not in play.
-    Quest* Draw(int tier) const;
+    /// An unlocked quest of the tier other than `besides`; null when there is none.
+    Quest* Draw(int tier, const Quest* besides = nullptr) const;
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@ namespace game {
 
 /// "2h 0m 59s", or "12m 5s" under an hour, in the current language's units.
 std::string SaleTimeText(double seconds);
+/// The starter pack's count-down, which writes nothing after the seconds: "2h 0m 59", or "12m 5" under an hour.
+std::string StarterSaleTimeText(double seconds);
 /// " 48:00:00", or " 59:59" under an hour.
 std::string HolidayTimeText(double seconds);
 /// "00:29:59".

@@ -5,6 +5,30 @@
 #include "game/widgets/Basics.h"
 
 namespace game {
+namespace {
+
+/// Keeps a node unseen and untouchable for as long as it lives.
+class OutOfSight {
+public:
+    explicit OutOfSight(Node* node) : node(node) {
+        if (!node) return;
+        alpha = node->Alpha();
+        takesTaps = node->TakesTaps();
+        node->SetAlpha(0).SetTakesTaps(false);
+    }
+    ~OutOfSight() {
+        if (node) node->SetAlpha(alpha).SetTakesTaps(takesTaps);
+    }
+    OutOfSight(const OutOfSight&) = delete;
+    OutOfSight& operator=(const OutOfSight&) = delete;
+
+private:
+    Ref<Node> node;
+    float alpha = 1;
+    bool takesTaps = true;
+};
+
+}  // namespace
 
 void LevelHint::Show(const std::string& name, Options options) {
     UIController::SetCanBack(false);
@@ -14,6 +38,7 @@ void LevelHint::Show(const std::string& name, Options options) {
 Routine LevelHint::Present() {
     while (Find<TutorialOverlay>()) co_await NextFrame();
     UIController::SetCanBack(false);
+    const OutOfSight hidden(options.hides.empty() ? nullptr : GetNode().Parent()->FindChild(options.hides));
     for (const TutorialOverlay::Hint& page : options.pages) {
         Time::SetScale(0);
         const Ref<TutorialOverlay> overlay = TutorialOverlay::Show(GetNode(), "Hint", page);

@@ -16,6 +16,9 @@ public:
         Action onClose;
         /// The real seconds after which a page goes by itself; 0 for never.
         float timeout = 0;
+        /// The name of a node of the scene that is out of sight and out of reach while the pages show. It stays active,
+        /// so that what runs on it, such as a freeze the player bought, goes on.
+        std::string hides;
     };
 
     static void Show(const std::string& name, Options options);

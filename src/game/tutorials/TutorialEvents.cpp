@@ -70,7 +70,7 @@ public:
         const TutorialOverlay::Hint page{.textKey = kViolationTexts[condition - 1],
                                          .focus = Around(message.Position(1), 1.3f),
                                          .armSeconds = kArmSeconds};
-        LevelHint::Show("ConditionViolatePanel", {.pages = {page}, .timeout = 3});
+        LevelHint::Show("ConditionViolatePanel", {.pages = {page}, .timeout = 3, .hides = "Canvas"});
         LogHint("tut_condition_violate", condition);
     }
 

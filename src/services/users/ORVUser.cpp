@@ -26,7 +26,7 @@ bool IsAcceptable(const Property& property) {
     // These two appear in the rankings' rows, whose parts are separated by bars.
     const auto* text = std::get_if<std::string>(&property.value);
     if ((property.name == "name" || property.name == "avatar") && text && text->find('|') != std::string::npos) {
-        Log::Warning("Invalid character in {}", *text);
+        Log::Error("Invalid character in {}", *text);
         return false;
     }
     return true;

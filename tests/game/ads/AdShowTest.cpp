@@ -81,11 +81,24 @@ TEST_F(AdShowTest, AnInterstitialIsWaitedOutAndLeavesAPausedGamePaused) {
 }
 
 TEST_F(AdShowTest, CallbacksMayThrowAndOwnersMayGo) {
-    services->AdCards().ForceOutcome(Outcome::Reward);
-    AdsController::ShowVideoReward(
-        Data(), [] { throw std::runtime_error("spilt"); }, Note("close "));
-    Step(10);
-    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("spilt")));
+    const Action spill = [this] {
+        calls += "spill ";
+        throw std::runtime_error("spilt");
+    };
+    const struct {
+        std::function<void()> show;
+        bool isLogged;
+    } cases[] = {{[&] { AdsController::ShowVideoReward(Data(), spill, Note("close ")); }, true},
+                 {[&] { AdsController::ShowVideoReward(Data(), Note("reward "), spill); }, true},
+                 {[&] { AdsController::ShowInterstitial(Data(), spill); }, false}};
+    for (const auto& test : cases) {
+        services->AdCards().ForceOutcome(Outcome::Reward);
+        test.show();
+        Step(10);
+        EXPECT_EQ(errors.Take().size(), test.isLogged ? 1u : 0u) << &test - cases;
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+    EXPECT_EQ(std::exchange(calls, ""), "spill close reward spill spill ");
 
     Component& owner = root->AddChild("Panel").Add<Component>();
     services->AdCards().ForceOutcome(Outcome::Card);
@@ -93,7 +106,7 @@ TEST_F(AdShowTest, CallbacksMayThrowAndOwnersMayGo) {
     owner.GetNode().Destroy();
     Run(5.5f);
     Back();
-    EXPECT_EQ(calls, "close ");
+    EXPECT_EQ(calls, "") << "the panel that asked has gone";
 }
 
 TEST_F(AdShowTest, FailedLoadsBackOffAndASuccessStartsOver) {

@@ -1,5 +1,7 @@
+#include "game/ads/AdsController.h"
 #include "game/frame/MessageManager.h"
 #include "game/quests/QuestController.h"
+#include "platform/files/RecordFile.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -12,6 +14,7 @@ protected:
         Win(2, 1);
         Data().SaveData(false);
         QuestController::InitiateQuest();
+        Run(1);
     }
 
     static QuestController& Quests() { return QuestController::Instance(); }
@@ -39,6 +42,33 @@ TEST_F(QuestTest, TheNextCycleBeginsAfterTwelveHours) {
         EXPECT_EQ(QuestController::ClaimState(), !isOver);
         EXPECT_EQ(Row(0).count, isOver ? 0 : 1);
     }
+}
+
+TEST_F(QuestTest, NothingCountsUntilTheCycleHasSettled) {
+    for (const auto& quest : Quests().registerQuests) {
+        quest->Deactive();
+        if (quest->name.starts_with("Combo Cook")) quest->Active();
+    }
+    Restart();
+    ASSERT_FALSE(Quests().newQuestActived);
+    for (const float wait : {0.f, 0.2f, 0.1f}) {
+        Run(wait);
+        MessageManager::SendMessage({TavrenMessageType::OnCombo3, {}});
+    }
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(Row(row).count, 1) << row;
+}
+
+TEST_F(QuestTest, ANewCycleStartsTheRenewalVideosAgainForGood) {
+    const std::string offer = QuestController::AdsName(0);
+    for (int i = 0; i < 2; ++i) AdsController::OnWatchAdsCompleted(offer);
+    Prefs().SetFloat("quest_timestamp", 0);
+    Restart();
+    ASSERT_TRUE(Quests().newQuestActived);
+    Restart();
+    AdsController::OnWatchAdsCompleted(offer);
+    auto stored = platform::LoadRecordFile<AdsDataCollection>(dataFolder / "ads_data.dat");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GetAdsDataByName(offer)->adsCount, 1);
 }
 
 TEST_F(QuestTest, RenewalKeepsTheTierAndFailsWithoutAnotherQuest) {

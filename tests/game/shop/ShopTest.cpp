@@ -240,6 +240,19 @@ TEST_F(ShopTest, OffersOpenByThemselvesOnlyAfterARest) {
     }
 }
 
+TEST_F(ShopTest, TheStarterPanelWritesNothingAfterTheSeconds) {
+    StarterPackController::StartOffer();
+    const double deadline = StarterPackController::CurrentPhase().deadline;
+    const std::pair<double, std::string> cases[] = {{3725.5, "Sale time left:1h 2m 5"}, {59.5, "Sale time left:0m 59"}};
+    for (const auto& test : cases) {
+        clock.Advance(deadline - test.first - DataController::UtcStamp());
+        Step();
+        const auto texts = FindAll<Text>();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const auto& text) { return text->Words() == test.second; }))
+            << test.second;
+    }
+}
+
 TEST_F(ShopTest, EachPiggyBankTakesItsWinsToFill) {
     for (const int expected : {5, 7, 8, 8, 10, 10, 11, 12, 12}) {
         int wins = 0;
@@ -262,6 +275,8 @@ using OfferTimeTest = support::EngineFixture;
 TEST_F(OfferTimeTest, CountDownsStopAtZero) {
     EXPECT_EQ(SaleTimeText(7259), "2h 0m 59s");
     EXPECT_EQ(SaleTimeText(-5), "0m 0s");
+    EXPECT_EQ(StarterSaleTimeText(7259), "2h 0m 59");
+    EXPECT_EQ(StarterSaleTimeText(-5), "0m 0");
     EXPECT_EQ(HolidayTimeText(172800), " 48:00:00");
     EXPECT_EQ(HolidayTimeText(3599), " 59:59");
     EXPECT_EQ(ClockText(-1), "00:00:00");

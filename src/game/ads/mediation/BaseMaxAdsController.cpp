@@ -71,7 +71,7 @@ void BaseMaxAdsController::Handle(const platform::AdEvent& event) {
         case LoadFailed: return EndLoad(slot, event.kind == Loaded);
         case Displayed: return Log::Debug("Showing an ad for {}", event.info.adUnitId);
         case Clicked: slot.isClicked = true; return;
-        case ReceivedReward: return CallOnce(slot.onUserEarnedReward);
+        case ReceivedReward: return CallOnce(slot.onUserEarnedReward, true);
         case RevenuePaid: return LogImpression(event.info);
         case DisplayFailed:
             slot.isClicked = false;
@@ -91,7 +91,7 @@ void BaseMaxAdsController::EndLoad(Slot& slot, bool succeeded) {
 // The reward callback stays: some networks report the reward after the ad has gone.
 void BaseMaxAdsController::EndShow(Slot& slot) {
     Load(slot);
-    CallOnce(slot.onAdClosed);
+    CallOnce(slot.onAdClosed, slot.reportsCloseFailure);
     if (auto* client = ORV::ORVBehaviour::GetInstance()) client->ResumeAfterFullScreenAd();
 }
 
@@ -99,8 +99,14 @@ void BaseMaxAdsController::LogImpression(const platform::AdInfo& adInfo) const {
     MAXImpressionTracking::LogImpression(adInfo, {GetTargetLevel(), GetGroup(), GetSubGroup(), GetUserType()});
 }
 
-void BaseMaxAdsController::CallOnce(Action& callback) {
-    if (const Action taken = std::exchange(callback, {})) Guarded(this, taken);
+void BaseMaxAdsController::CallOnce(Action& callback, bool reportsFailure) {
+    const Action taken = std::exchange(callback, {});
+    if (!taken) return;
+    try {
+        taken();
+    } catch (const std::exception& failure) {
+        if (reportsFailure) ReportFailure(this, failure);
+    }
 }
 
 }  // namespace game

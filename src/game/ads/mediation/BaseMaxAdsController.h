@@ -9,7 +9,9 @@ namespace game {
 
 /// Keeps one rewarded video and one interstitial loaded from the mediation service, retries failed loads with a growing
 /// delay, and shows an ad with its caller's callbacks. A show that was accepted ends in exactly one close callback,
-/// also when the ad fails to display; one asked for with no ad ready calls nothing.
+/// also when the ad fails to display; one asked for with no ad ready calls nothing. No exception from a callback
+/// reaches the mediation service: those of the rewarded video's callbacks are logged, that of an interstitial's close
+/// is dropped.
 class BaseMaxAdsController : public Component, public ORV::Ads::IAdsInterface {
 public:
     void LoadRewardedVideo() override { Load(rewarded); }
@@ -50,6 +52,8 @@ private:
     struct Slot {
         platform::AdFormat format;
         Counters counters;
+        /// Whether an exception from the close callback is logged; either way it goes no further.
+        bool reportsCloseFailure;
         bool isLoading = false;
         bool isShowing = false;
         bool isClicked = false;
@@ -69,14 +73,17 @@ private:
     void EndLoad(Slot& slot, bool succeeded);
     void EndShow(Slot& slot);
     void LogImpression(const platform::AdInfo& adInfo) const;
-    void CallOnce(Action& callback);
+    /// Calls and forgets a callback. What it throws stops here, and is logged if `reportsFailure`.
+    void CallOnce(Action& callback, bool reportsFailure);
 
     Slot rewarded{platform::AdFormat::Rewarded,
                   {ORVMaxCounterLog::CounterFirstRewardedLoad, ORVMaxCounterLog::CounterFirstRewardedLoadSuccess,
-                   ORVMaxCounterLog::CounterFirstRewardedShow, ORVMaxCounterLog::CounterFirstRewardedShowSuccess}};
+                   ORVMaxCounterLog::CounterFirstRewardedShow, ORVMaxCounterLog::CounterFirstRewardedShowSuccess},
+                  true};
     Slot interstitial{platform::AdFormat::Interstitial,
                       {ORVMaxCounterLog::CounterFirstInterLoad, ORVMaxCounterLog::CounterFirstInterLoadSuccess,
-                       ORVMaxCounterLog::CounterFirstInterShow, ORVMaxCounterLog::CounterFirstInterShowSuccess}};
+                       ORVMaxCounterLog::CounterFirstInterShow, ORVMaxCounterLog::CounterFirstInterShowSuccess},
+                      false};
     platform::AdMediation::Subscription subscription;
 };
 

@@ -36,8 +36,8 @@ void StarterPackPanelController::Build() {
 void StarterPackPanelController::Update() {
     const double remaining = deadline - DataController::UtcStamp();
     countDownText->GetNode().SetActive(remaining > 0);
-    countDownText->SetText(
-        fmt::format("{}<color=#e42803>{}</color>", Localization::Get("sale_description"), SaleTimeText(remaining)));
+    countDownText->SetText(fmt::format("{}<color=#e42803>{}</color>", Localization::Get("sale_description"),
+                                       StarterSaleTimeText(remaining)));
 }
 
 void StarterPackPanelController::OnClickClosePanel() {

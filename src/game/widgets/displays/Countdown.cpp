@@ -35,7 +35,8 @@ const char* UnitKey(TimeUnit unit) {
         case TimeUnit::kDays: return "common.days";
         case TimeUnit::kHours: return "common.hours";
         case TimeUnit::kMinutes: return "common.minutes";
-        case TimeUnit::kSeconds: return "common.seconds";
+        case TimeUnit::kSeconds:
+        case TimeUnit::kBare: return "common.seconds";
     }
     return "common.seconds";
 }
@@ -60,7 +61,8 @@ std::string FormatUnits(std::initializer_list<UnitAmount> parts, std::string_vie
             if (isApart && !gap.ends_with(' ')) text += ' ';
         }
         const long amount = std::max(part.amount, 0L);
-        const std::string unit = Localization::Get(UnitKey(part.unit), fmt::format("{:0{}}", amount, padded ? 2 : 1));
+        const std::string number = fmt::format("{:0{}}", amount, padded ? 2 : 1);
+        const std::string unit = part.unit == TimeUnit::kBare ? number : Localization::Get(UnitKey(part.unit), number);
         isApart = unit.find(' ') != std::string::npos;
         text += unit;
     }

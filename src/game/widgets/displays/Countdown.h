@@ -4,7 +4,8 @@
 
 namespace game::ui {
 
-enum class TimeUnit { kDays, kHours, kMinutes, kSeconds };
+/// `kBare` is a number with no unit after it.
+enum class TimeUnit { kDays, kHours, kMinutes, kSeconds, kBare };
 
 /// So many of a unit.
 struct UnitAmount {

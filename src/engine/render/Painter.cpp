@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -8,6 +9,9 @@ namespace {
 
 // Below this many display pixels a texel, linear filtering skips texels and lines turn ragged.
 constexpr float kSmallTextureScale = 0.5f;
+/// A held backdrop shows a change beneath it this late at most, so that what keeps changing there, such as a sparkle
+/// that pops in and out, costs few pictures.
+constexpr double kSecondsBetweenHeldPictures = 1;
 /// How many batches back a shape looks for one to join.
 constexpr size_t kLookBack = 12;
 
@@ -89,11 +93,15 @@ std::uint64_t Painter::Digest(std::span<const Batch> shapes) {
 
 void Painter::Paint(platform::Renderer& renderer) {
     batchCount = sealed = 0;
+    look = 0;
+    fills.clear();
     const Affine worldToDisplay = App().GetScreen().WorldToPixels();
     const Items items = stage.Collect();
     for (size_t i = 0; i < items.size(); ++i) {
         if (auto* layer = dynamic_cast<StillLayer*>(items[i].component)) {
             i += PaintStill(renderer, *layer, items.subspan(i), worldToDisplay) - 1;
+        } else if (auto* backdrop = dynamic_cast<HeldBackdrop*>(items[i].component)) {
+            PaintHeld(renderer, *backdrop, items[i], worldToDisplay);
         } else {
             Paint(items[i], worldToDisplay);
         }
@@ -121,18 +129,53 @@ size_t Painter::PaintStill(platform::Renderer& renderer, StillLayer& layer, Item
     if (stoodStill && digest != layer.pictured) DrawPicture(renderer, layer, first == 0 ? shapes : Batches{});
     if (!layer.picture || layer.pictured != digest) return count;
 
-    const platform::PixelRect& area = layer.area;
+    stageLayer = items.front().placement.layer;
+    for (const Batch& batch : shapes) AddFill(batch.blend, -batch.drawn);
+    ShowPicture(*layer.picture, layer.area, first);
+    return count;
+}
+
+void Painter::PaintHeld(platform::Renderer& renderer, HeldBackdrop& backdrop, const Stage<Graphic>::Item& item,
+                        const Affine& worldToDisplay) {
+    Begin(backdrop, item.placement, worldToDisplay);
+    // While the shade fades, what lies beneath shows through it by degrees.
+    if (tint.a < 1) return backdrop.picture.reset();
+    const Batches beneath(batches.data(), batchCount);
+    const Vec2 size = App().GetScreen().Pixels();
+    const platform::PixelRect display{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    const bool fits = backdrop.picture && backdrop.picture->Size() == size;
+    const bool due = Time::RealNow() - backdrop.taken >= kSecondsBetweenHeldPictures;
+    if (!fits || (backdrop.pictured != look && due)) {
+        if (beneath.empty()) return;
+        renderer.Clear();
+        Submit(renderer, beneath);
+        platform::Bitmap pixels = renderer.Read(display);
+        if (pixels.pixels.empty()) return backdrop.picture.reset();
+        for (platform::Rgba& pixel : pixels.pixels) pixel.a = 255;  // The display is opaque.
+        if (fits) {
+            backdrop.picture->Edit() = std::move(pixels);
+        } else {
+            backdrop.picture = std::make_unique<Texture>(std::move(pixels));
+        }
+        backdrop.pictured = look;
+        backdrop.taken = Time::RealNow();
+    }
+    fills.clear();
+    ShowPicture(*backdrop.picture, display, 0);
+}
+
+void Painter::ShowPicture(Texture& picture, const platform::PixelRect& area, size_t first) {
     const Rect onDisplay{{area.x, area.y}, {area.x + area.width, area.y + area.height}};
     batchCount = first;
     blend = Blend::Opaque;
     clip = area;
-    Batch& shown = BatchFor(layer.picture.get(), onDisplay);
+    AddFill(blend, static_cast<double>(area.width) * area.height);
+    Batch& shown = BatchFor(&picture, blend, onDisplay);
     for (const Corner& corner : Corners(onDisplay, {{0, 0}, {1, 1}}))
         shown.vertices.push_back(
             {corner.position.x, corner.position.y, {255, 255, 255, 255}, corner.uv.x, corner.uv.y});
     shown.indices = {0, 1, 2, 0, 2, 3};
     Seal();
-    return count;
 }
 
 void Painter::DrawPicture(platform::Renderer& renderer, StillLayer& layer, Batches shapes) {
@@ -161,6 +204,7 @@ void Painter::Begin(const Graphic& graphic, const Placement& placement, const Af
     tint = graphic.Tint() * Color{}.WithAlpha(placement.alpha);
     clip = ToPixels(worldToDisplay.Bounds(placement.clip));
     blend = Blend::Normal;
+    stageLayer = placement.layer;
 }
 
 void Painter::Submit(platform::Renderer& renderer, std::span<const Batch> drawn) {
@@ -181,7 +225,7 @@ Texture* Painter::TextureFor(const Sprite& sprite, float scale) const {
 void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, Color color) {
     auto corners = Corners(sprite.bounds, sprite.uv);
     for (Corner& corner : corners) corner.position = placement * corner.position;
-    DrawFan(TextureFor(sprite, std::sqrt(std::abs(placement.Determinant()))), corners, color);
+    DrawShape(TextureFor(sprite, std::sqrt(std::abs(placement.Determinant()))), &sprite, corners, color);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const Rect& visible, Color color) {
@@ -199,7 +243,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const Rect& vis
             const Rect uv{{uvAt[column].x, uvAt[row].y}, {uvAt[column + 1].x, uvAt[row + 1].y}};
             const Rect shown = cell.Intersect(visible);
             if (shown.IsEmpty()) continue;
-            DrawQuad(texture, shown, {uv.At(ShareOf(cell, shown.min)), uv.At(ShareOf(cell, shown.max))}, color);
+            const Rect shownUv{uv.At(ShareOf(cell, shown.min)), uv.At(ShareOf(cell, shown.max))};
+            DrawShape(texture, &sprite, Corners(shown, shownUv), color);
         }
     }
 }
@@ -209,8 +254,14 @@ void Painter::DrawQuad(Texture* texture, const Rect& area, const Rect& uv, Color
 }
 
 void Painter::DrawFan(Texture* texture, std::span<const Corner> corners, Color color) {
+    DrawShape(texture, nullptr, corners, color);
+}
+
+void Painter::DrawShape(Texture* texture, const Sprite* sprite, std::span<const Corner> corners, Color color) {
     const platform::Rgba bytes = ToBytes(color * tint);
     if (bytes.a == 0 || corners.empty()) return;
+    const bool isOpaque = sprite && sprite->opaque && bytes.a == std::numeric_limits<std::uint8_t>::max();
+    const Blend mode = isOpaque && blend == Blend::Normal ? Blend::Opaque : blend;
     const Vec2 start = toDisplay * corners.front().position;
     Rect bounds{start, start};
     for (const Corner& corner : corners.subspan(1)) {
@@ -220,9 +271,12 @@ void Painter::DrawFan(Texture* texture, std::span<const Corner> corners, Color c
     bounds = bounds.Intersect({{clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}});
     if (bounds.IsEmpty()) return;
 
-    Batch& batch = BatchFor(texture, bounds);
+    // A sprite's small texture has the look of its large one.
+    AddLook(sprite ? sprite->texture : texture, mode, bytes, corners);
+    Batch& batch = BatchFor(texture, mode, bounds);
     batch.bounds = batch.bounds.Union(bounds);
     batch.drawn += bounds.Size().x * bounds.Size().y;
+    AddFill(mode, bounds.Size().x * bounds.Size().y);
     const int hub = static_cast<int>(batch.vertices.size());
     for (const Corner& corner : corners) {
         const Vec2 point = toDisplay * corner.position;
@@ -232,23 +286,41 @@ void Painter::DrawFan(Texture* texture, std::span<const Corner> corners, Color c
         batch.indices.insert(batch.indices.end(), {hub, hub + i - 1, hub + i});
 }
 
-Painter::Batch& Painter::BatchFor(Texture* texture, const Rect& bounds) {
+Painter::Batch& Painter::BatchFor(Texture* texture, Blend mode, const Rect& bounds) {
     // A shape may be drawn ahead of its turn as long as it touches nothing that it would then lie under.
     for (size_t i = batchCount; i-- > sealed && batchCount - i <= kLookBack;) {
         Batch& batch = batches[i];
-        if (batch.texture == texture && batch.clip == clip && batch.blend == blend) return batch;
+        if (batch.texture == texture && batch.clip == clip && batch.blend == mode) return batch;
         if (!batch.bounds.Intersect(bounds).IsEmpty()) break;
     }
     if (batchCount == batches.size()) batches.emplace_back();
     Batch& batch = batches[batchCount++];
     batch.texture = texture;
     batch.clip = clip;
-    batch.blend = blend;
+    batch.blend = mode;
     batch.bounds = bounds;
     batch.drawn = 0;
     batch.vertices.clear();
     batch.indices.clear();
     return batch;
+}
+
+void Painter::AddLook(const Texture* texture, Blend mode, platform::Rgba color, std::span<const Corner> corners) {
+    // What fades in and out, such as a sparkle, is taken for motion.
+    if (color.a < std::numeric_limits<std::uint8_t>::max()) return;
+    std::uint64_t shape = 0xcbf29ce484222325;
+    Mix(shape, texture);
+    if (texture) Mix(shape, texture->Edits());
+    Mix(shape, mode);
+    Mix(shape, color);
+    for (const Corner& corner : corners) Mix(shape, corner.uv);
+    // A sum, so that the order in which shapes fall into batches does not count.
+    look += shape;
+}
+
+void Painter::AddFill(Blend mode, double pixels) {
+    if (fills.empty() || fills.back().layer != stageLayer) fills.push_back({.layer = stageLayer});
+    (mode == Blend::Opaque ? fills.back().written : fills.back().blended) += pixels;
 }
 
 }  // namespace engine

@@ -35,6 +35,39 @@ TEST_F(Painting, AShapeJoinsAnEarlierBatchOnlyIfThatLeavesItOnTop) {
     EXPECT_EQ(renderer.blends, (std::vector{Blend::Normal, Blend::Additive, Blend::Normal}));
 }
 
+TEST_F(Painting, ASpriteThatLetsNothingThroughIsDrawnUnblendedOnlyAtFullStrength) {
+    using platform::Blend;
+    struct Case {
+        bool opaque;
+        float alpha;
+        Blend asked;
+        Blend drawn;
+    };
+    /// Draws one square of its sprite, in the way asked.
+    struct Square final : Graphic {
+        Square(const Sprite& sprite, Blend blend) : sprite(sprite), blend(blend) {}
+        void Draw(Painter& painter) override {
+            painter.SetBlend(blend);
+            const Rect area = Rect::Around({}, {100, 100});
+            painter.DrawSprite(sprite, area, area);
+        }
+        const Sprite& sprite;
+        Blend blend;
+    };
+    Texture texture(platform::Bitmap(4, 4));
+    for (const Case& shown :
+         {Case{true, 1, Blend::Normal, Blend::Opaque}, Case{true, 0.5f, Blend::Normal, Blend::Normal},
+          Case{true, 1, Blend::Additive, Blend::Additive}, Case{false, 1, Blend::Normal, Blend::Normal}}) {
+        const Sprite sprite{.texture = &texture, .bounds = Rect::Around({}, {4, 4}), .opaque = shown.opaque};
+        Node& node = root->AddChild("Square").SetAlpha(shown.alpha);
+        node.Add<Square>(sprite, shown.asked);
+        playtest::RecordingRenderer renderer;
+        Painter().Paint(renderer);
+        EXPECT_EQ(renderer.blends, std::vector{shown.drawn});
+        node.SetActive(false);
+    }
+}
+
 // A side is a unit in the world.
 Node& AddSquare(Node& parent, Vec2 at, Color color = {}) {
     return parent.AddChild("Square").SetSize({100, 100}).SetPosition(at).Add<Image>(color).GetNode();

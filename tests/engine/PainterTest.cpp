@@ -223,6 +223,18 @@ TEST_F(HeldPainting, WhatLiesBeneathAFullyShownShadeIsOnePictureThatLooksTheSame
     EXPECT_LE(WorstDifference(again, directAgain), 1);
 }
 
+TEST_F(HeldPainting, AHeldPictureOverTheWholeDisplayLeavesNothingToClear) {
+    playtest::RecordingRenderer recording;
+    painter.Paint(recording);
+    painter.Paint(recording);
+    EXPECT_EQ(recording.clears, 2);
+    page.SetAlpha(1);
+    painter.Paint(recording);
+    EXPECT_EQ(recording.clears, 3);  // Only to take the picture.
+    painter.Paint(recording);
+    EXPECT_EQ(recording.clears, 3);
+}
+
 TEST_F(HeldPainting, MotionBeneathStopsButAChangeShowsWithinASecond) {
     page.SetAlpha(1);
     const platform::Bitmap before = Paint().first;

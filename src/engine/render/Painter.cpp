@@ -106,9 +106,20 @@ void Painter::Paint(platform::Renderer& renderer) {
             Paint(items[i], worldToDisplay);
         }
     }
-    renderer.Clear();
+    if (!CoversDisplay()) renderer.Clear();
     Submit(renderer, {batches.data(), batchCount});
     App().GetAssets().OnFrameDrawn();
+}
+
+// One unblended picture over all of the display, such as a held backdrop, leaves nothing of the last frame to clear.
+bool Painter::CoversDisplay() const {
+    if (batchCount == 0) return false;
+    const Batch& first = batches.front();
+    const Vec2 size = App().GetScreen().Pixels();
+    const Rect display{{0, 0}, size};
+    constexpr size_t kQuadCorners = 4;
+    return first.blend == Blend::Opaque && first.texture && first.vertices.size() == kQuadCorners &&
+           first.bounds.Intersect(display) == display;
 }
 
 void Painter::Paint(const Stage<Graphic>::Item& item, const Affine& worldToDisplay) {

@@ -74,6 +74,7 @@ private:
     using Batches = std::span<const Batch>;
 
     void Paint(const Stage<Graphic>::Item& item, const Affine& worldToDisplay);
+    bool CoversDisplay() const;
     /// Paints the layer that is the first item and all that lies beneath it; gives how many items that took.
     size_t PaintStill(platform::Renderer& renderer, StillLayer& layer, Items items, const Affine& worldToDisplay);
     /// Shows the backdrop's picture in place of all that has been drawn so far, taking a new one where needed.

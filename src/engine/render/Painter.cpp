@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include <bit>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
@@ -76,6 +78,14 @@ void Mix(std::uint64_t& digest, const T& value) {
     Mix(digest, std::span<const T>(&value, 1));
 }
 
+/// Folds a word into a digest so that every bit of either reaches every bit of the result.
+std::uint64_t Blended(std::uint64_t digest, std::uint64_t word) {
+    constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15;
+    std::uint64_t mixed = (digest ^ word) * kOdd;
+    mixed ^= mixed >> 29;
+    return mixed * kOdd + word;
+}
+
 }  // namespace
 
 std::uint64_t Painter::Digest(std::span<const Batch> shapes) {
@@ -91,9 +101,25 @@ std::uint64_t Painter::Digest(std::span<const Batch> shapes) {
     return digest;
 }
 
+std::uint64_t Painter::Look(std::span<const Batch> shapes) {
+    const auto pair = [](std::uint32_t high, std::uint32_t low) { return std::uint64_t{high} << 32 | low; };
+    std::uint64_t look = 0;
+    for (const Batch& batch : shapes) {
+        for (const platform::Vertex& corner : batch.vertices) {
+            // What fades in and out, such as a sparkle, is taken for motion.
+            if (corner.color.a < std::numeric_limits<std::uint8_t>::max()) continue;
+            const std::uint64_t uv =
+                pair(std::bit_cast<std::uint32_t>(corner.u), std::bit_cast<std::uint32_t>(corner.v));
+            // A sum, so that the order in which shapes fall into batches does not count.
+            look += Blended(Blended(uv, std::bit_cast<std::uint32_t>(corner.color)),
+                            static_cast<std::uint64_t>(batch.blend));
+        }
+    }
+    return look;
+}
+
 void Painter::Paint(platform::Renderer& renderer) {
     batchCount = sealed = 0;
-    look = 0;
     fills.clear();
     const Affine worldToDisplay = App().GetScreen().WorldToPixels();
     const Items items = stage.Collect();
@@ -152,6 +178,7 @@ void Painter::PaintHeld(platform::Renderer& renderer, HeldBackdrop& backdrop, co
     // While the shade fades, what lies beneath shows through it by degrees.
     if (tint.a < 1) return backdrop.picture.reset();
     const Batches beneath(batches.data(), batchCount);
+    const std::uint64_t look = Look(beneath);
     const Vec2 size = App().GetScreen().Pixels();
     const platform::PixelRect display{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
     const bool fits = backdrop.picture && backdrop.picture->Size() == size;
@@ -282,8 +309,6 @@ void Painter::DrawShape(Texture* texture, const Sprite* sprite, std::span<const 
     bounds = bounds.Intersect({{clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}});
     if (bounds.IsEmpty()) return;
 
-    // A sprite's small texture has the look of its large one.
-    AddLook(sprite ? sprite->texture : texture, mode, bytes, corners);
     Batch& batch = BatchFor(texture, mode, bounds);
     batch.bounds = batch.bounds.Union(bounds);
     batch.drawn += bounds.Size().x * bounds.Size().y;
@@ -314,19 +339,6 @@ Painter::Batch& Painter::BatchFor(Texture* texture, Blend mode, const Rect& boun
     batch.vertices.clear();
     batch.indices.clear();
     return batch;
-}
-
-void Painter::AddLook(const Texture* texture, Blend mode, platform::Rgba color, std::span<const Corner> corners) {
-    // What fades in and out, such as a sparkle, is taken for motion.
-    if (color.a < std::numeric_limits<std::uint8_t>::max()) return;
-    std::uint64_t shape = 0xcbf29ce484222325;
-    Mix(shape, texture);
-    if (texture) Mix(shape, texture->Edits());
-    Mix(shape, mode);
-    Mix(shape, color);
-    for (const Corner& corner : corners) Mix(shape, corner.uv);
-    // A sum, so that the order in which shapes fall into batches does not count.
-    look += shape;
 }
 
 void Painter::AddFill(Blend mode, double pixels) {

@@ -86,6 +86,9 @@ private:
     /// Draws the shapes onto the bare display and reads them back. Without shapes there is no picture.
     void DrawPicture(platform::Renderer& renderer, StillLayer& layer, Batches shapes);
     static std::uint64_t Digest(Batches shapes);
+    /// Tells apart frames whose shapes differ other than by where they lie and how opaque they are. The texture does
+    /// not count, since a sprite's small one has the look of its large one.
+    static std::uint64_t Look(Batches shapes);
     void Begin(const Graphic& graphic, const Placement& placement, const Affine& worldToDisplay);
     /// Keeps later shapes out of the batches made so far; gives their number.
     size_t Seal() { return sealed = batchCount; }
@@ -95,8 +98,6 @@ private:
     void DrawShape(Texture* texture, const Sprite* sprite, std::span<const Corner> corners, Color color);
     Batch& BatchFor(Texture* texture, Blend mode, const Rect& bounds);
     void AddFill(Blend mode, double pixels);
-    /// Counts a shape into `look`.
-    void AddLook(const Texture* texture, Blend mode, platform::Rgba color, std::span<const Corner> corners);
 
     Stage<Graphic> stage;
     /// The first `batchCount` are in use; the others keep their memory for later frames.
@@ -105,8 +106,6 @@ private:
     size_t sealed = 0;
     std::vector<Fill> fills;
     int stageLayer = 0;
-    /// Tells apart frames whose shapes so far differ other than by where they lie and how opaque they are.
-    std::uint64_t look = 0;
     Affine toDisplay;
     Color tint;
     platform::PixelRect clip;

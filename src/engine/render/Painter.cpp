@@ -185,11 +185,8 @@ void Painter::PaintHeld(platform::Renderer& renderer, HeldBackdrop& backdrop, co
     const bool due = Time::RealNow() - backdrop.taken >= kSecondsBetweenHeldPictures;
     if (!fits || (backdrop.pictured != look && due)) {
         if (beneath.empty()) return;
-        renderer.Clear();
-        Submit(renderer, beneath);
-        platform::Bitmap pixels = renderer.Read(display);
+        platform::Bitmap pixels = DrawAndRead(renderer, beneath, display);
         if (pixels.pixels.empty()) return backdrop.picture.reset();
-        for (platform::Rgba& pixel : pixels.pixels) pixel.a = 255;  // The display is opaque.
         if (fits) {
             backdrop.picture->Edit() = std::move(pixels);
         } else {
@@ -228,13 +225,18 @@ void Painter::DrawPicture(platform::Renderer& renderer, StillLayer& layer, Batch
     const platform::PixelRect area = OutwardPixels(bounds);
     // A picture costs as much to show as the shapes cover, so it saves only where they overlap.
     if (drawn <= static_cast<float>(area.width) * static_cast<float>(area.height)) return layer.picture.reset();
+    platform::Bitmap pixels = DrawAndRead(renderer, shapes, area);
+    if (pixels.pixels.empty()) return layer.picture.reset();
+    layer.picture = std::make_unique<Texture>(std::move(pixels));
+    layer.area = area;
+}
+
+platform::Bitmap Painter::DrawAndRead(platform::Renderer& renderer, Batches shapes, const platform::PixelRect& area) {
     renderer.Clear();
     Submit(renderer, shapes);
     platform::Bitmap pixels = renderer.Read(area);
-    if (pixels.pixels.empty()) return layer.picture.reset();
     for (platform::Rgba& pixel : pixels.pixels) pixel.a = 255;  // The display is opaque.
-    layer.picture = std::make_unique<Texture>(std::move(pixels));
-    layer.area = area;
+    return pixels;
 }
 
 void Painter::Begin(const Graphic& graphic, const Placement& placement, const Affine& worldToDisplay) {

@@ -85,6 +85,8 @@ private:
     void ShowPicture(Texture& picture, const platform::PixelRect& area, size_t first);
     /// Draws the shapes onto the bare display and reads them back. Without shapes there is no picture.
     void DrawPicture(platform::Renderer& renderer, StillLayer& layer, Batches shapes);
+    /// Draws the shapes onto the bare display and reads `area` back; empty if it cannot be read.
+    platform::Bitmap DrawAndRead(platform::Renderer& renderer, Batches shapes, const platform::PixelRect& area);
     static std::uint64_t Digest(Batches shapes);
     /// Tells apart frames whose shapes differ other than by where they lie and how opaque they are. The texture does
     /// not count, since a sprite's small one has the look of its large one.

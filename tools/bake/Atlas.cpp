@@ -32,6 +32,7 @@ Json Describe(const Sprite& sprite, std::size_t page, int x, int y) {
                   {"size", {sprite.bounds.width, sprite.bounds.height}},
                   {"pivot", {0 - sprite.bounds.x, 0 - sprite.bounds.y}}};
     if (sprite.slice) entry["slice"] = *sprite.slice;
+    if (sprite.bitmap.IsOpaque()) entry["opaque"] = true;
     return entry;
 }
 

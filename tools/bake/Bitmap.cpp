@@ -43,6 +43,10 @@ std::uint32_t NearbyColour(const Bitmap& bitmap, int x, int y) {
 Bitmap::Bitmap(int width, int height)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
 
+bool Bitmap::IsOpaque() const {
+    return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return Alpha(pixel) == 0xff; });
+}
+
 PixelRect Bitmap::InkBounds() const {
     int left = width, top = height, right = 0, bottom = 0;
     for (int y = 0; y < height; ++y) {

@@ -22,6 +22,8 @@ struct Bitmap {
     std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
+    /// Whether no pixel lets anything through, so that the picture can be drawn without blending.
+    bool IsOpaque() const;
     /// The least rectangle round everything that is not transparent; empty when nothing is.
     PixelRect InkBounds() const;
     Bitmap Cropped(const PixelRect& area) const;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Fill.h"
 #include "engine/render/Painter.h"
 #include "game/level/customers/CustomerFactory.h"
 #include "playtest/LevelEntry.h"
@@ -51,6 +52,16 @@ void LevelFrameBatches(benchmark::State& state) {
     state.counters["batches"] = static_cast<double>(most);
 }
 BENCHMARK(LevelFrameBatches)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Many moments of play, as in the count of batches.
+void LevelFill(benchmark::State& state) {
+    constexpr int kMoments = 30;
+    Session session({});
+    EnterBusyLevel(session);
+    bench::MeasureFill(state, session, kMoments,
+                       [&] { playtest::AutoplayFor(session, 0.9f, playtest::Bot::kFullPace); });
+}
+BENCHMARK(LevelFill)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Budget: 150 ms, from a cold start, with the atlases and glyphs of the first frame.
 void LevelSceneLoad(benchmark::State& state) {

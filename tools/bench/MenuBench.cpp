@@ -3,9 +3,12 @@
 #include <fstream>
 
 #include "Allocations.h"
+#include "Fill.h"
 #include "engine/scene/SceneManager.h"
 #include "game/frame/SceneNames.h"
 #include "game/menu/MainMenuController.h"
+#include "playtest/Progress.h"
+#include "playtest/Sight.h"
 #include "playtest/bot/Campaign.h"
 
 namespace {
@@ -55,5 +58,27 @@ void MenuFrame(benchmark::State& state) {
     state.counters["reads"] = ReadCalls() - before - ownReads;
 }
 BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond);
+
+constexpr int kFillMoments = 6;
+constexpr float kSecondsBetweenMoments = 0.7f;
+
+/// A player who is about to play 1-12, at the menu.
+void MapFill(benchmark::State& state) {
+    Session session({});
+    session.SetUp([] { playtest::AdvanceSaveTo({1, 12}); });
+    playtest::ReachQuietMenu(session);
+    bench::MeasureFill(state, session, kFillMoments, [&] { session.Wait(kSecondsBetweenMoments); });
+}
+BENCHMARK(MapFill)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The same player's menu under the daily reward, which opens at a launch.
+void MapUnderPopUpFill(benchmark::State& state) {
+    Session session({});
+    session.SetUp([] { playtest::AdvanceSaveTo({1, 12}); });
+    session.WaitUntil([] { return playtest::IsShown("DailyRewardPanel"); }, "the daily reward");
+    session.Wait(1);
+    bench::MeasureFill(state, session, kFillMoments, [&] { session.Wait(kSecondsBetweenMoments); });
+}
+BENCHMARK(MapUnderPopUpFill)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,6 +19,7 @@ public:
     void Clear() override {
         corners.clear();
         blends.clear();
+        ++clears;
     }
     void Draw(platform::DeviceTexture*, std::span<const platform::Vertex> vertices, std::span<const int>,
               platform::PixelRect, platform::Blend blend) override {
@@ -29,8 +30,9 @@ public:
     std::vector<platform::Vertex> corners;
     /// One for each batch.
     std::vector<platform::Blend> blends;
-    /// How often the painter has read back what it drew.
+    /// How often the painter has read back what it drew, and cleared the display.
     int reads = 0;
+    int clears = 0;
 
 private:
     struct Unseen : platform::DeviceTexture {

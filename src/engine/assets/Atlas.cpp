@@ -28,6 +28,7 @@ struct SpriteRecord {
     std::vector<float> size;
     std::vector<float> pivot;
     std::vector<float> slice{0, 0, 0, 0};
+    bool opaque = false;
 
     void Fields(auto& field) {
         field("page", page);
@@ -35,6 +36,7 @@ struct SpriteRecord {
         field("size", size);
         field("pivot", pivot);
         field("slice", slice);
+        field("opaque", opaque);
     }
 
     Rect Uv(Vec2 pageSize) const {
@@ -71,7 +73,8 @@ Atlas::Atlas(std::string_view sheet, std::string_view indexText, const std::file
                        .smallTexture = &smallPages.at(record.page),
                        .uv = record.Uv(page.Size()),
                        .bounds = record.Bounds(),
-                       .slice = record.Slice()};
+                       .slice = record.Slice(),
+                       .opaque = record.opaque};
     }
 }
 

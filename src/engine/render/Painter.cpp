@@ -1,6 +1,9 @@
 #include "engine/render/Painter.h"
 
+#include <bit>
+
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -8,6 +11,9 @@ namespace {
 
 // Below this many display pixels a texel, linear filtering skips texels and lines turn ragged.
 constexpr float kSmallTextureScale = 0.5f;
+/// A held backdrop shows a change beneath it this late at most, so that what keeps changing there, such as a sparkle
+/// that pops in and out, costs few pictures.
+constexpr double kSecondsBetweenHeldPictures = 1;
 /// How many batches back a shape looks for one to join.
 constexpr size_t kLookBack = 12;
 
@@ -72,6 +78,14 @@ void Mix(std::uint64_t& digest, const T& value) {
     Mix(digest, std::span<const T>(&value, 1));
 }
 
+/// Folds a word into a digest so that every bit of either reaches every bit of the result.
+std::uint64_t Blended(std::uint64_t digest, std::uint64_t word) {
+    constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15;
+    std::uint64_t mixed = (digest ^ word) * kOdd;
+    mixed ^= mixed >> 29;
+    return mixed * kOdd + word;
+}
+
 }  // namespace
 
 std::uint64_t Painter::Digest(std::span<const Batch> shapes) {
@@ -87,20 +101,51 @@ std::uint64_t Painter::Digest(std::span<const Batch> shapes) {
     return digest;
 }
 
+std::uint64_t Painter::Look(std::span<const Batch> shapes) {
+    const auto pair = [](std::uint32_t high, std::uint32_t low) { return std::uint64_t{high} << 32 | low; };
+    std::uint64_t look = 0;
+    for (const Batch& batch : shapes) {
+        for (const platform::Vertex& corner : batch.vertices) {
+            // What fades in and out, such as a sparkle, is taken for motion.
+            if (corner.color.a < std::numeric_limits<std::uint8_t>::max()) continue;
+            const std::uint64_t uv =
+                pair(std::bit_cast<std::uint32_t>(corner.u), std::bit_cast<std::uint32_t>(corner.v));
+            // A sum, so that the order in which shapes fall into batches does not count.
+            look += Blended(Blended(uv, std::bit_cast<std::uint32_t>(corner.color)),
+                            static_cast<std::uint64_t>(batch.blend));
+        }
+    }
+    return look;
+}
+
 void Painter::Paint(platform::Renderer& renderer) {
     batchCount = sealed = 0;
+    fills.clear();
     const Affine worldToDisplay = App().GetScreen().WorldToPixels();
     const Items items = stage.Collect();
     for (size_t i = 0; i < items.size(); ++i) {
         if (auto* layer = dynamic_cast<StillLayer*>(items[i].component)) {
             i += PaintStill(renderer, *layer, items.subspan(i), worldToDisplay) - 1;
+        } else if (auto* backdrop = dynamic_cast<HeldBackdrop*>(items[i].component)) {
+            PaintHeld(renderer, *backdrop, items[i], worldToDisplay);
         } else {
             Paint(items[i], worldToDisplay);
         }
     }
-    renderer.Clear();
+    if (!CoversDisplay()) renderer.Clear();
     Submit(renderer, {batches.data(), batchCount});
     App().GetAssets().OnFrameDrawn();
+}
+
+// One unblended picture over all of the display, such as a held backdrop, leaves nothing of the last frame to clear.
+bool Painter::CoversDisplay() const {
+    if (batchCount == 0) return false;
+    const Batch& first = batches.front();
+    const Vec2 size = App().GetScreen().Pixels();
+    const Rect display{{0, 0}, size};
+    constexpr size_t kQuadCorners = 4;
+    return first.blend == Blend::Opaque && first.texture && first.vertices.size() == kQuadCorners &&
+           first.bounds.Intersect(display) == display;
 }
 
 void Painter::Paint(const Stage<Graphic>::Item& item, const Affine& worldToDisplay) {
@@ -121,18 +166,51 @@ size_t Painter::PaintStill(platform::Renderer& renderer, StillLayer& layer, Item
     if (stoodStill && digest != layer.pictured) DrawPicture(renderer, layer, first == 0 ? shapes : Batches{});
     if (!layer.picture || layer.pictured != digest) return count;
 
-    const platform::PixelRect& area = layer.area;
+    stageLayer = items.front().placement.layer;
+    for (const Batch& batch : shapes) AddFill(batch.blend, -batch.drawn);
+    ShowPicture(*layer.picture, layer.area, first);
+    return count;
+}
+
+void Painter::PaintHeld(platform::Renderer& renderer, HeldBackdrop& backdrop, const Stage<Graphic>::Item& item,
+                        const Affine& worldToDisplay) {
+    Begin(backdrop, item.placement, worldToDisplay);
+    // While the shade fades, what lies beneath shows through it by degrees.
+    if (tint.a < 1) return backdrop.picture.reset();
+    const Batches beneath(batches.data(), batchCount);
+    const std::uint64_t look = Look(beneath);
+    const Vec2 size = App().GetScreen().Pixels();
+    const platform::PixelRect display{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    const bool fits = backdrop.picture && backdrop.picture->Size() == size;
+    const bool due = Time::RealNow() - backdrop.taken >= kSecondsBetweenHeldPictures;
+    if (!fits || (backdrop.pictured != look && due)) {
+        if (beneath.empty()) return;
+        platform::Bitmap pixels = DrawAndRead(renderer, beneath, display);
+        if (pixels.pixels.empty()) return backdrop.picture.reset();
+        if (fits) {
+            backdrop.picture->Edit() = std::move(pixels);
+        } else {
+            backdrop.picture = std::make_unique<Texture>(std::move(pixels));
+        }
+        backdrop.pictured = look;
+        backdrop.taken = Time::RealNow();
+    }
+    fills.clear();
+    ShowPicture(*backdrop.picture, display, 0);
+}
+
+void Painter::ShowPicture(Texture& picture, const platform::PixelRect& area, size_t first) {
     const Rect onDisplay{{area.x, area.y}, {area.x + area.width, area.y + area.height}};
     batchCount = first;
     blend = Blend::Opaque;
     clip = area;
-    Batch& shown = BatchFor(layer.picture.get(), onDisplay);
+    AddFill(blend, static_cast<double>(area.width) * area.height);
+    Batch& shown = BatchFor(&picture, blend, onDisplay);
     for (const Corner& corner : Corners(onDisplay, {{0, 0}, {1, 1}}))
         shown.vertices.push_back(
             {corner.position.x, corner.position.y, {255, 255, 255, 255}, corner.uv.x, corner.uv.y});
     shown.indices = {0, 1, 2, 0, 2, 3};
     Seal();
-    return count;
 }
 
 void Painter::DrawPicture(platform::Renderer& renderer, StillLayer& layer, Batches shapes) {
@@ -147,13 +225,18 @@ void Painter::DrawPicture(platform::Renderer& renderer, StillLayer& layer, Batch
     const platform::PixelRect area = OutwardPixels(bounds);
     // A picture costs as much to show as the shapes cover, so it saves only where they overlap.
     if (drawn <= static_cast<float>(area.width) * static_cast<float>(area.height)) return layer.picture.reset();
+    platform::Bitmap pixels = DrawAndRead(renderer, shapes, area);
+    if (pixels.pixels.empty()) return layer.picture.reset();
+    layer.picture = std::make_unique<Texture>(std::move(pixels));
+    layer.area = area;
+}
+
+platform::Bitmap Painter::DrawAndRead(platform::Renderer& renderer, Batches shapes, const platform::PixelRect& area) {
     renderer.Clear();
     Submit(renderer, shapes);
     platform::Bitmap pixels = renderer.Read(area);
-    if (pixels.pixels.empty()) return layer.picture.reset();
     for (platform::Rgba& pixel : pixels.pixels) pixel.a = 255;  // The display is opaque.
-    layer.picture = std::make_unique<Texture>(std::move(pixels));
-    layer.area = area;
+    return pixels;
 }
 
 void Painter::Begin(const Graphic& graphic, const Placement& placement, const Affine& worldToDisplay) {
@@ -161,6 +244,7 @@ void Painter::Begin(const Graphic& graphic, const Placement& placement, const Af
     tint = graphic.Tint() * Color{}.WithAlpha(placement.alpha);
     clip = ToPixels(worldToDisplay.Bounds(placement.clip));
     blend = Blend::Normal;
+    stageLayer = placement.layer;
 }
 
 void Painter::Submit(platform::Renderer& renderer, std::span<const Batch> drawn) {
@@ -181,7 +265,7 @@ Texture* Painter::TextureFor(const Sprite& sprite, float scale) const {
 void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, Color color) {
     auto corners = Corners(sprite.bounds, sprite.uv);
     for (Corner& corner : corners) corner.position = placement * corner.position;
-    DrawFan(TextureFor(sprite, std::sqrt(std::abs(placement.Determinant()))), corners, color);
+    DrawShape(TextureFor(sprite, std::sqrt(std::abs(placement.Determinant()))), &sprite, corners, color);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const Rect& visible, Color color) {
@@ -199,7 +283,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const Rect& vis
             const Rect uv{{uvAt[column].x, uvAt[row].y}, {uvAt[column + 1].x, uvAt[row + 1].y}};
             const Rect shown = cell.Intersect(visible);
             if (shown.IsEmpty()) continue;
-            DrawQuad(texture, shown, {uv.At(ShareOf(cell, shown.min)), uv.At(ShareOf(cell, shown.max))}, color);
+            const Rect shownUv{uv.At(ShareOf(cell, shown.min)), uv.At(ShareOf(cell, shown.max))};
+            DrawShape(texture, &sprite, Corners(shown, shownUv), color);
         }
     }
 }
@@ -209,8 +294,14 @@ void Painter::DrawQuad(Texture* texture, const Rect& area, const Rect& uv, Color
 }
 
 void Painter::DrawFan(Texture* texture, std::span<const Corner> corners, Color color) {
+    DrawShape(texture, nullptr, corners, color);
+}
+
+void Painter::DrawShape(Texture* texture, const Sprite* sprite, std::span<const Corner> corners, Color color) {
     const platform::Rgba bytes = ToBytes(color * tint);
     if (bytes.a == 0 || corners.empty()) return;
+    const bool isOpaque = sprite && sprite->opaque && bytes.a == std::numeric_limits<std::uint8_t>::max();
+    const Blend mode = isOpaque && blend == Blend::Normal ? Blend::Opaque : blend;
     const Vec2 start = toDisplay * corners.front().position;
     Rect bounds{start, start};
     for (const Corner& corner : corners.subspan(1)) {
@@ -220,9 +311,10 @@ void Painter::DrawFan(Texture* texture, std::span<const Corner> corners, Color c
     bounds = bounds.Intersect({{clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}});
     if (bounds.IsEmpty()) return;
 
-    Batch& batch = BatchFor(texture, bounds);
+    Batch& batch = BatchFor(texture, mode, bounds);
     batch.bounds = batch.bounds.Union(bounds);
     batch.drawn += bounds.Size().x * bounds.Size().y;
+    AddFill(mode, bounds.Size().x * bounds.Size().y);
     const int hub = static_cast<int>(batch.vertices.size());
     for (const Corner& corner : corners) {
         const Vec2 point = toDisplay * corner.position;
@@ -232,23 +324,28 @@ void Painter::DrawFan(Texture* texture, std::span<const Corner> corners, Color c
         batch.indices.insert(batch.indices.end(), {hub, hub + i - 1, hub + i});
 }
 
-Painter::Batch& Painter::BatchFor(Texture* texture, const Rect& bounds) {
+Painter::Batch& Painter::BatchFor(Texture* texture, Blend mode, const Rect& bounds) {
     // A shape may be drawn ahead of its turn as long as it touches nothing that it would then lie under.
     for (size_t i = batchCount; i-- > sealed && batchCount - i <= kLookBack;) {
         Batch& batch = batches[i];
-        if (batch.texture == texture && batch.clip == clip && batch.blend == blend) return batch;
+        if (batch.texture == texture && batch.clip == clip && batch.blend == mode) return batch;
         if (!batch.bounds.Intersect(bounds).IsEmpty()) break;
     }
     if (batchCount == batches.size()) batches.emplace_back();
     Batch& batch = batches[batchCount++];
     batch.texture = texture;
     batch.clip = clip;
-    batch.blend = blend;
+    batch.blend = mode;
     batch.bounds = bounds;
     batch.drawn = 0;
     batch.vertices.clear();
     batch.indices.clear();
     return batch;
+}
+
+void Painter::AddFill(Blend mode, double pixels) {
+    if (fills.empty() || fills.back().layer != stageLayer) fills.push_back({.layer = stageLayer});
+    (mode == Blend::Opaque ? fills.back().written : fills.back().blended) += pixels;
 }
 
 }  // namespace engine

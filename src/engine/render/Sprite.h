@@ -21,6 +21,8 @@ struct Sprite {
     Rect bounds;
     /// The borders that keep their size when the sprite is stretched.
     Insets slice;
+    /// No texel lets anything through, so that it can be drawn without blending.
+    bool opaque = false;
 
     Vec2 Size() const { return bounds.Size(); }
     bool IsSliced() const { return slice != Insets{}; }

@@ -1,5 +1,6 @@
 #include "game/widgets/Popup.h"
 
+#include "engine/render/HeldBackdrop.h"
 #include "engine/render/Image.h"
 
 namespace game::ui {
@@ -45,6 +46,7 @@ Popup& AddPopup(Node& parent, std::string name) {
     Popup& popup = page.Add<Popup>();
     Node& shade = page.AddChild("Shade").FillScreen();
     shade.Add<Image>(kShade);
+    shade.Add<HeldBackdrop>();
     popup.shade = shade.Add<TapArea>();
     popup.body = page.AddChild("Body").SetSize(kCanvasSize);
     return popup;

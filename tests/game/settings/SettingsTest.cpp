@@ -2,6 +2,7 @@
 #include "game/account/ProfilePicController.h"
 #include "game/frame/AudioController.h"
 #include "game/frame/UIController.h"
+#include "game/settings/RateUsController.h"
 #include "game/settings/SandwichPanelController.h"
 #include "game/settings/SettingPanelController.h"
 #include "platform/Settings.h"
@@ -76,15 +77,25 @@ TEST_F(SettingsTest, AListedDeviceGetsTheTestersButtons) {
     EXPECT_EQ(Data().Ruby(), 200);
 }
 
-TEST_F(SettingsTest, OnlyFiveStarsOpenTheStore) {
+TEST_F(SettingsTest, OnlyFiveStarsOpenTheStoreAndTheRatingStaysOnTheStackForTheBackKey) {
     for (const int stars : {3, 5}) {
+        SCOPED_TRACE(stars);
         SettingPanelController::OnClickRateUs();
+        const Ref<RateUsController> rating = Find<RateUsController>();
         EXPECT_FALSE(FindNode("Continue"));
         TapNode(fmt::format("Star{}", stars));
         TapNode("Continue");
         EXPECT_EQ(Prefs().GetInt("rating"), stars);
         EXPECT_EQ(device.links.size(), stars == 5 ? 1u : 0u);
+        EXPECT_FALSE(FindNode("RatePanel"));
+        if (stars < 5) {
+            EXPECT_EQ(UIController::GetCurrentUi(), UIType::FeedBackPanel);
+            Back();
+        }
+        // Out of sight, it still takes one back key, and is gone then.
+        EXPECT_EQ(UIController::GetCurrentUi(), UIType::RatePanel);
         Back();
+        EXPECT_FALSE(rating);
         EXPECT_EQ(UIController::StackLenght(), 0);
     }
 }

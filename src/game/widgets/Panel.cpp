@@ -30,6 +30,17 @@ bool Panel::Close(Action then) {
     return true;
 }
 
+bool Panel::CloseAtOnce() {
+    if (!std::exchange(open, false)) return false;
+    committed = true;
+    aside = false;
+    UIController::Unregister(*this);
+    OnClosing();
+    GetPopup().Vanish();
+    Finish({});
+    return true;
+}
+
 bool Panel::StepAside() {
     if (!open || aside) return false;
     aside = true;

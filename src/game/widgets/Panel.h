@@ -27,6 +27,8 @@ public:
     /// Leaves the stack now, and calls `then` once the panel has disappeared and its routines have stopped. Returns
     /// false, and does nothing, when the panel is not open.
     bool Close(Action then = {});
+    /// Leaves the stack and is gone this frame, with no closing animation. False, and nothing, when it is not open.
+    bool CloseAtOnce();
     /// Disappears but keeps its entry on the stack, so that the back key still finds it and closes it then. Until it
     /// is closed, it counts as open. False, and nothing, when it is not open or has stepped aside already.
     bool StepAside();

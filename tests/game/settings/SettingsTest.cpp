@@ -2,6 +2,7 @@
 #include "game/account/ProfilePicController.h"
 #include "game/frame/AudioController.h"
 #include "game/frame/UIController.h"
+#include "game/menu/panels/FeedbackController.h"
 #include "game/settings/RateUsController.h"
 #include "game/settings/SandwichPanelController.h"
 #include "game/settings/SettingPanelController.h"
@@ -98,6 +99,22 @@ TEST_F(SettingsTest, OnlyFiveStarsOpenTheStoreAndTheRatingStaysOnTheStackForTheB
         EXPECT_FALSE(rating);
         EXPECT_EQ(UIController::StackLenght(), 0);
     }
+}
+
+TEST_F(SettingsTest, SendingFeedbackTakesThePanelAwayAtOnce) {
+    Data().SaveUserID("me");
+    FeedbackController::Spawn();
+    Run(0.5f);
+    const Ref<FeedbackController> feedback = Find<FeedbackController>();
+    feedback->OnClickSendEmail();
+    feedback->OnClickSendEmail();
+    Step();
+    EXPECT_FALSE(feedback);
+    EXPECT_EQ(UIController::StackLenght(), 0);
+    EXPECT_THAT(
+        device.links,
+        ElementsAre(
+            "mailto:feedback@brinehall.invalid?subject=Brinehall%20Feedback_id_me&body=Your%20feedback%20here:"));
 }
 
 TEST_F(SettingsTest, TheAccountsPictureIsFetchedOnlyForASignedInPlayer) {

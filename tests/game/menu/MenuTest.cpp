@@ -9,6 +9,7 @@
 #include "game/menu/levels/DetailPanelController.h"
 #include "game/menu/levels/EventRestaurants.h"
 #include "game/menu/levels/LevelSelectorController.h"
+#include "game/menu/map/RestaurantCollection.h"
 #include "game/menu/rewards/RewardPanelController.h"
 #include "game/menu/truck/IceCreamController.h"
 #include "game/menu/upgrades/UpgradeTab.h"
@@ -123,6 +124,19 @@ TEST_F(MenuTest, AWonLevelPaysOnceAndALevelUpGoesBeforeTheChain) {
     EnterMenu(3);
     EXPECT_EQ(Data().Gold(), 123);
     EXPECT_EQ(Data().Experience(), 400);
+}
+
+TEST_F(MenuTest, OpeningTheNextRestaurantStepsTheMapAlongTheCoastAndLeavesItThere) {
+    Prefs().SetInt("rating", 4);  // No rating reward, so nothing covers the map.
+    EnterQuietMenu();
+    const ScrollView& map = *MainMenuController::instance->activeRestaurantCollection->GetNode().Get<ScrollView>();
+    constexpr float kLeftEnd = 1070;
+    for (const auto& [chapter, position] : {std::pair{1, 825.f}, {3, 625.f}, {4, 525.f}, {5, 925.f}}) {
+        Data().currentChapter = chapter;
+        MainMenuController::instance->UnlockResAndCollectReward();
+        Pass(2);
+        EXPECT_FLOAT_EQ(map.Offset(), kLeftEnd - position) << chapter;
+    }
 }
 
 TEST_F(MenuTest, ACompletedRestaurantCountsAsRewardedOnceItsRewardIsClaimed) {

@@ -15,6 +15,7 @@
 #include "game/menu/upgrades/UpgradeTab.h"
 #include "game/menu/upgrades/UpgradeWithRubyPanel.h"
 #include "platform/desktop/CardAdMediation.h"
+#include "support/AnalyticsProbe.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -124,6 +125,19 @@ TEST_F(MenuTest, AWonLevelPaysOnceAndALevelUpGoesBeforeTheChain) {
     EnterMenu(3);
     EXPECT_EQ(Data().Gold(), 123);
     EXPECT_EQ(Data().Experience(), 400);
+}
+
+TEST_F(MenuTest, AWonLevelThatPaysNothingIsStillLoggedAndSaved) {
+    Data().CompleteTutorial(kRestaurantTutorial);
+    Win(1, 2);
+    HandOver(1, 2, 0, 0);
+    Data().gameData.SaveTime = 0;
+    support::TakeBackEndEvents();
+    EnterMenu(3);
+    EXPECT_NE(Data().gameData.SaveTime, 0);
+    EXPECT_THAT(support::TakeBackEndEvents(),
+                testing::Contains(
+                    testing::AllOf(testing::HasSubstr("sourceDetail=level_reward "), testing::HasSubstr("amount=0 "))));
 }
 
 TEST_F(MenuTest, OpeningTheNextRestaurantStepsTheMapAlongTheCoastAndLeavesItThere) {

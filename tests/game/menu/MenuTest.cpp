@@ -153,6 +153,23 @@ TEST_F(MenuTest, OpeningTheNextRestaurantStepsTheMapAlongTheCoastAndLeavesItTher
     }
 }
 
+TEST_F(MenuTest, AClaimGrantsBeforeThePopupLeavesTheStackAndItsCloseStepRunsAfterTheSave) {
+    EnterQuietMenu();
+    std::vector<UIType> onTopAtGrants;
+    Data().onDataChange.Connect(MainMenuController::instance,
+                                [&] { onTopAtGrants.push_back(UIController::GetCurrentUi()); });
+    bool closedAfterSave = false;
+    RewardPanelController::Init({.gold = 40, .ruby = 2, .onClose = [&] {
+                                     closedAfterSave =
+                                         UIController::StackLenght() == 0 && Data().gameData.SaveTime != 0;
+                                 }});
+    Pass(0.5f);
+    Data().gameData.SaveTime = 0;
+    TapNode("Claim");
+    EXPECT_THAT(onTopAtGrants, testing::ElementsAre(UIType::RewardPanel, UIType::RewardPanel));
+    EXPECT_TRUE(closedAfterSave);
+}
+
 TEST_F(MenuTest, ACompletedRestaurantCountsAsRewardedOnceItsRewardIsClaimed) {
     for (const int chapter : {3, 6}) {  // A rating reward, and the reward at the end of a zone.
         EnterQuietMenu();

@@ -82,8 +82,6 @@ void MainMenuController::CreditWonLevel(int chapter) {
     LevelDataController& levels = LevelDataController::Instance();
     const int gold = std::exchange(levels.collectedGold, 0);
     const int xp = std::exchange(levels.collectedExperience, 0);
-    if (gold == 0 && xp == 0) return;
-
     AudioController::PlaySfx("sfx/reward");
     if (const Node* button = activeRestaurantCollection->GetRestaurantById(chapter); button && gold != 0) {
         IncreaseCoin(button->WorldPosition(), gold);

@@ -45,17 +45,10 @@ void RateUsController::OnClickStar(int star) {
 }
 
 void RateUsController::OnClickContinue() {
-    if (!IsOpen()) return;
+    // The panel keeps its entry beneath the feedback panel's, so a later back key closes it, unseen.
+    if (!StepAside()) return;
     Prefs().SetInt(kRatingKey, currentStar);
-    currentStar == kTopRating ? OnClickOpenStore() : ShowFeedBack();
-}
-
-void RateUsController::OnClickOpenStore() {
-    if (Close()) OpenStorePage();
-}
-
-void RateUsController::ShowFeedBack() {
-    if (Close()) FeedbackController::Spawn();
+    currentStar == kTopRating ? OpenStorePage() : FeedbackController::Spawn();
 }
 
 }  // namespace game

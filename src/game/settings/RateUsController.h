@@ -22,8 +22,6 @@ private:
     void Build() override;
     void OnClickStar(int star);
     void OnClickContinue();
-    void OnClickOpenStore();
-    void ShowFeedBack();
 
     std::vector<Ref<Image>> stars;
     Ref<Node> continueBtn;

@@ -44,14 +44,36 @@ bool Panel::Close(Action then) {
     if (!std::exchange(open, false)) return false;
     committed = true;
     UIController::Unregister(*this);
-    AudioController::PlaySfx(closeClip);
-    GetPopup().Disappear([this, then = std::move(then)] {
-        if (afterClose == AfterClose::Destroy) GetNode().Destroy();
-        if (then) then();
-        closed.Emit();
-    });
+    // One that stepped aside is out of sight already, and closes without a sound.
+    if (!std::exchange(aside, false)) AudioController::PlaySfx(closeClip);
+    GetPopup().Disappear([this, then = std::move(then)] { Finish(then); });
     OnClosing();
     return true;
+}
+
+bool Panel::CloseAtOnce() {
+    if (!std::exchange(open, false)) return false;
+    committed = true;
+    aside = false;
+    UIController::Unregister(*this);
+    OnClosing();
+    GetPopup().Vanish();
+    Finish({});
+    return true;
+}
+
+bool Panel::StepAside() {
+    if (!open || aside) return false;
+    aside = true;
+    AudioController::PlaySfx(closeClip);
+    GetPopup().Disappear();
+    return true;
+}
+
+void Panel::Finish(const Action& then) {
+    if (afterClose == AfterClose::Destroy) GetNode().Destroy();
+    if (then) then();
+    closed.Emit();
 }
 
 bool Panel::Commit() {

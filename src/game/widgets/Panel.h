@@ -27,6 +27,11 @@ public:
     /// Leaves the stack now, and calls `then` once the panel has disappeared and its routines have stopped. Returns
     /// false, and does nothing, when the panel is not open.
     bool Close(Action then = {});
+    /// Leaves the stack and is gone this frame, with no closing animation. False, and nothing, when it is not open.
+    bool CloseAtOnce();
+    /// Disappears but keeps its entry on the stack, so that the back key still finds it and closes it then. Until it
+    /// is closed, it counts as open. False, and nothing, when it is not open or has stepped aside already.
+    bool StepAside();
     bool IsOpen() const { return open; }
 
     /// Guards a way out: true for the first call only, after which the panel ignores taps and the back key.
@@ -53,11 +58,15 @@ protected:
     std::string closeClip = "sfx/close";
 
 private:
+    /// What follows the closing animation, or stands in for it.
+    void Finish(const Action& then);
+
     UIType type;
     AfterClose afterClose;
     bool built = false;
     bool open = false;
     bool committed = false;
+    bool aside = false;
 };
 
 /// True from the moment a modal page begins to appear until it has disappeared.

@@ -33,6 +33,12 @@ void Popup::Disappear(Action then) {
     });
 }
 
+void Popup::Vanish() {
+    KillTweens(this, kTween);
+    body->SetTakesTaps(false);
+    GetNode().SetActive(false);
+}
+
 void Popup::RiseAboveOthers() {
     int level = layer::kPanels;
     for (const Ref<Popup>& other : FindAll<Popup>()) {

@@ -20,6 +20,8 @@ public:
     void Appear();
     /// The body takes no more taps. Once it is gone, the page is deactivated and `then` is called.
     void Disappear(Action then = {});
+    /// Deactivates the page now, with no animation.
+    void Vanish();
 
 private:
     friend Popup& AddPopup(Node& parent, std::string name);

@@ -1,8 +1,10 @@
 #include "engine/scene/SceneManager.h"
 #include "game/account/AccountAlert.h"
 #include "game/account/DatabaseController.h"
+#include "game/config/ItemType.h"
 #include "game/data/EventDataController.h"
 #include "game/frame/SceneNames.h"
+#include "game/menu/rewards/RewardPanelController.h"
 #include "game/settings/SettingPanelController.h"
 #include "platform/Settings.h"
 #include "platform/files/JsonFile.h"
@@ -188,6 +190,16 @@ TEST_F(CloudSaveTest, OfflineSignOutSaysSoAndWorksOnceBackOnline) {
     EXPECT_FALSE(IsSignedIn());
     EXPECT_EQ(Prefs().GetInt(kAccountStatusChanged), 1);
     EXPECT_FALSE(platform::FileExists(DatabaseController::ProfilePicturePath()));
+}
+
+TEST_F(CloudSaveTest, TheRaisedEnergyCapIsUploadedAsSoonAsItIsGranted) {
+    std::vector<int> energyInCloud;
+    auto& reward = RewardPanelController::Init({.items = {{RewardId::kEnergyCap, 1}, {RewardId::kGold, 40}}});
+    // The gold comes after the cap, and before the save that ends the claim.
+    Data().onDataChange.Connect(
+        reward, [&] { energyInCloud.push_back(platform::LoadJsonFile<DatabaseClient>(Node()).GameData.energy); });
+    reward.OnClickClaim();
+    EXPECT_THAT(energyInCloud, ElementsAre(8));
 }
 
 TEST_F(CloudSaveTest, DeletingTheAccountRemovesTheNodeAndOnlyTheDataFiles) {

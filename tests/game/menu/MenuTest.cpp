@@ -9,11 +9,13 @@
 #include "game/menu/levels/DetailPanelController.h"
 #include "game/menu/levels/EventRestaurants.h"
 #include "game/menu/levels/LevelSelectorController.h"
+#include "game/menu/map/RestaurantCollection.h"
 #include "game/menu/rewards/RewardPanelController.h"
 #include "game/menu/truck/IceCreamController.h"
 #include "game/menu/upgrades/UpgradeTab.h"
 #include "game/menu/upgrades/UpgradeWithRubyPanel.h"
 #include "platform/desktop/CardAdMediation.h"
+#include "support/AnalyticsProbe.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -123,6 +125,49 @@ TEST_F(MenuTest, AWonLevelPaysOnceAndALevelUpGoesBeforeTheChain) {
     EnterMenu(3);
     EXPECT_EQ(Data().Gold(), 123);
     EXPECT_EQ(Data().Experience(), 400);
+}
+
+TEST_F(MenuTest, AWonLevelThatPaysNothingIsStillLoggedAndSaved) {
+    Data().CompleteTutorial(kRestaurantTutorial);
+    Win(1, 2);
+    HandOver(1, 2, 0, 0);
+    Data().gameData.SaveTime = 0;
+    support::TakeBackEndEvents();
+    EnterMenu(3);
+    EXPECT_NE(Data().gameData.SaveTime, 0);
+    EXPECT_THAT(support::TakeBackEndEvents(),
+                testing::Contains(
+                    testing::AllOf(testing::HasSubstr("sourceDetail=level_reward "), testing::HasSubstr("amount=0 "))));
+}
+
+TEST_F(MenuTest, OpeningTheNextRestaurantStepsTheMapAlongTheCoastAndLeavesItThere) {
+    Prefs().SetInt("rating", 4);  // No rating reward, so nothing covers the map.
+    EnterQuietMenu();
+    const ScrollView& map = *MainMenuController::instance->activeRestaurantCollection->GetNode().Get<ScrollView>();
+    constexpr float kLeftEnd = 1070;
+    for (const auto& [chapter, position] : {std::pair{1, 825.f}, {3, 625.f}, {4, 525.f}, {5, 925.f}}) {
+        Data().currentChapter = chapter;
+        MainMenuController::instance->UnlockResAndCollectReward();
+        Pass(2);
+        EXPECT_FLOAT_EQ(map.Offset(), kLeftEnd - position) << chapter;
+    }
+}
+
+TEST_F(MenuTest, AClaimGrantsBeforeThePopupLeavesTheStackAndItsCloseStepRunsAfterTheSave) {
+    EnterQuietMenu();
+    std::vector<UIType> onTopAtGrants;
+    Data().onDataChange.Connect(MainMenuController::instance,
+                                [&] { onTopAtGrants.push_back(UIController::GetCurrentUi()); });
+    bool closedAfterSave = false;
+    RewardPanelController::Init({.gold = 40, .ruby = 2, .onClose = [&] {
+                                     closedAfterSave =
+                                         UIController::StackLenght() == 0 && Data().gameData.SaveTime != 0;
+                                 }});
+    Pass(0.5f);
+    Data().gameData.SaveTime = 0;
+    TapNode("Claim");
+    EXPECT_THAT(onTopAtGrants, testing::ElementsAre(UIType::RewardPanel, UIType::RewardPanel));
+    EXPECT_TRUE(closedAfterSave);
 }
 
 TEST_F(MenuTest, ACompletedRestaurantCountsAsRewardedOnceItsRewardIsClaimed) {

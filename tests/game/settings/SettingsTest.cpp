@@ -2,6 +2,8 @@
 #include "game/account/ProfilePicController.h"
 #include "game/frame/AudioController.h"
 #include "game/frame/UIController.h"
+#include "game/menu/panels/FeedbackController.h"
+#include "game/settings/RateUsController.h"
 #include "game/settings/SandwichPanelController.h"
 #include "game/settings/SettingPanelController.h"
 #include "platform/Settings.h"
@@ -76,17 +78,43 @@ TEST_F(SettingsTest, AListedDeviceGetsTheTestersButtons) {
     EXPECT_EQ(Data().Ruby(), 200);
 }
 
-TEST_F(SettingsTest, OnlyFiveStarsOpenTheStore) {
+TEST_F(SettingsTest, OnlyFiveStarsOpenTheStoreAndTheRatingStaysOnTheStackForTheBackKey) {
     for (const int stars : {3, 5}) {
+        SCOPED_TRACE(stars);
         SettingPanelController::OnClickRateUs();
+        const Ref<RateUsController> rating = Find<RateUsController>();
         EXPECT_FALSE(FindNode("Continue"));
         TapNode(fmt::format("Star{}", stars));
         TapNode("Continue");
         EXPECT_EQ(Prefs().GetInt("rating"), stars);
         EXPECT_EQ(device.links.size(), stars == 5 ? 1u : 0u);
+        EXPECT_FALSE(FindNode("RatePanel"));
+        if (stars < 5) {
+            EXPECT_EQ(UIController::GetCurrentUi(), UIType::FeedBackPanel);
+            Back();
+        }
+        // Out of sight, it still takes one back key, and is gone then.
+        EXPECT_EQ(UIController::GetCurrentUi(), UIType::RatePanel);
         Back();
+        EXPECT_FALSE(rating);
         EXPECT_EQ(UIController::StackLenght(), 0);
     }
+}
+
+TEST_F(SettingsTest, SendingFeedbackTakesThePanelAwayAtOnce) {
+    Data().SaveUserID("me");
+    FeedbackController::Spawn();
+    Run(0.5f);
+    const Ref<FeedbackController> feedback = Find<FeedbackController>();
+    feedback->OnClickSendEmail();
+    feedback->OnClickSendEmail();
+    Step();
+    EXPECT_FALSE(feedback);
+    EXPECT_EQ(UIController::StackLenght(), 0);
+    EXPECT_THAT(
+        device.links,
+        ElementsAre(
+            "mailto:feedback@brinehall.invalid?subject=Brinehall%20Feedback_id_me&body=Your%20feedback%20here:"));
 }
 
 TEST_F(SettingsTest, TheAccountsPictureIsFetchedOnlyForASignedInPlayer) {

@@ -12,7 +12,9 @@
 #include "game/shop/packs/PreOrderGiftController.h"
 #include "game/shop/packs/StarterPackController.h"
 #include "game/shop/piggy/PiggyBank.h"
-#include "support/GameFixture.h"
+#include "game/shop/tiles/BuyRubyBtnController.h"
+#include "support/AnalyticsProbe.h"
+#include "support/LevelFixture.h"
 
 namespace game {
 namespace {
@@ -267,6 +269,22 @@ TEST_F(ShopTest, EachPiggyBankTakesItsWinsToFill) {
         Data().SetPbRuby(PiggyBank::LeastToBreak() - 1);
         EXPECT_FALSE(PiggyBank::CanBreak());
         Data().SetPbRuby(0);
+    }
+}
+
+using SmallRubyShopTest = support::LevelFixture;
+
+TEST_F(SmallRubyShopTest, ABundleReportsTheSmallShopOnlyInALevel) {
+    for (const bool inLevel : {false, true}) {
+        if (inLevel) Start();
+        support::TakeJournal(*services);
+        OpenPanel<GamePlayBuyRuby>("Small");
+        FindNode("Bundle")->Get<BuyRubyBtnController>()->OnClick();
+        Run(0.5f);
+        const char* shop = inLevel ? "shop_mini_ingame" : "shop_full_inhome";
+        EXPECT_THAT(
+            support::TakeJournal(*services),
+            testing::Contains(testing::AllOf(testing::HasSubstr("shop_inapp_success"), testing::HasSubstr(shop))));
     }
 }
 

@@ -119,7 +119,6 @@ Node* RestaurantCollection::GetRestaurantById(int resIndex) const {
 void RestaurantCollection::CelebrateOpening(int resIndex) {
     Node* button = GetRestaurantById(resIndex);
     if (!button) return;
-    resBackground->SetOffset(resBackground->OffsetOf(*button));
     AudioController::PlaySfx("sfx/unlock");
     ui::Punch(*button);
     ui::BurstSparkles(button->WorldPosition().XY(), 280);

@@ -28,7 +28,8 @@ public:
     void SetMapPosition(float x);
     /// In the world: the top of the highest plate of a building that reaches in between `left` and `right`.
     std::optional<float> HighestPlate(float left, float right) const;
-    /// Does nothing for a restaurant that is not on this map.
+    /// Plays where the restaurant stands, and leaves the map where it is. Does nothing for a restaurant that is not on
+    /// this map.
     void CelebrateOpening(int resIndex);
     void ShowSwitchZoneTutorial();
 

@@ -16,7 +16,10 @@ void FeedbackController::Build() {
 }
 
 void FeedbackController::OnClickSendEmail() {
-    if (Close()) OpenFeedbackMail({DataController::Instance().gameData.userID});
+    if (!IsOpen()) return;
+    OpenFeedbackMail({DataController::Instance().gameData.userID});
+    // The mail program comes to the front, so there is nothing to watch.
+    CloseAtOnce();
 }
 
 }  // namespace game

@@ -39,6 +39,7 @@ RewardPanelController& RewardPanelController::Init(RewardOffer offer) {
 void RewardPanelController::Present(RewardOffer newOffer) {
     KillTweens(this, kDoubling);
     offer = std::move(newOffer);
+    canClaimReward = true;
     tmpItemIds = {{RewardId::kGold, offer.gold},
                   {RewardId::kRuby, offer.ruby},
                   {RewardId::kUnlimitedEnergy, offer.unlimitedMinutes}};
@@ -80,7 +81,7 @@ void RewardPanelController::OnEarnReward() {
 }
 
 void RewardPanelController::OnClickClaim() {
-    if (!Close()) return;
+    if (!IsOpen() || !std::exchange(canClaimReward, false)) return;
     int itemCount = 0;
     for (const Items& entry : tmpItemIds) itemCount += Grant(entry);
     if (MainMenuController::instance) {
@@ -88,6 +89,7 @@ void RewardPanelController::OnClickClaim() {
         gift.LaunchSpread(std::min(itemCount, kMostItemProps), {}, *MainMenuController::instance->hud->shopIcon);
     }
     DataController::Instance().SaveData(true);
+    Close();
     // The step may present the next offer, so it must not run from where that one is stored.
     if (const Action onClose = std::exchange(offer.onClose, {})) onClose();
     EventHooks::ContinueClaims();
@@ -140,6 +142,7 @@ void RewardPanelController::RaiseEnergyCap() {
     Prefs().SetInt(DataController::kMaxEnergyKey, kRaisedEnergyCap);
     DataController::Instance().SetEnergy(kRaisedEnergyCap);
     EnergyController::SetTextEnergyCount();
+    DataController::Instance().SaveData(true);
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ struct RewardOffer {
     /// Whether a video may double it, and the offer that the video counts for.
     bool canDouble = false;
     std::string adsName;
-    /// Runs once the rewards are granted and saved.
+    /// Runs once the rewards are granted and saved, and the pop-up has left the panel stack.
     Action onClose;
     int multiple = 1;
 };
@@ -50,6 +50,8 @@ private:
 
     RewardOffer offer;
     std::vector<Items> tmpItemIds;
+    /// From the presenting of an offer until its one claim.
+    bool canClaimReward = false;
 };
 
 }  // namespace game

@@ -4,10 +4,11 @@
 
 namespace game {
 
-/// The ruby bundle of a level's small ruby shop. Taking it closes that panel.
+/// The ruby bundle of the small ruby shop. Taking it closes that panel.
 class BuyRubyBtnController final : public Component {
 public:
-    BuyRubyBtnController(std::string idPack, int rubyAmount) : idPack(std::move(idPack)), rubyAmount(rubyAmount) {}
+    BuyRubyBtnController(std::string idPack, int rubyAmount, bool isInGame)
+        : idPack(std::move(idPack)), rubyAmount(rubyAmount), isInGame(isInGame) {}
 
     /// `number` is that of the shop's bundle with the same contents.
     static void AddTo(Node& row, int number);
@@ -15,8 +16,13 @@ public:
     void OnClick();
 
 private:
+    /// The shop that a sale is reported from: in a level the small ruby shop, outside one the menu's full shop.
+    const char* ShopLabel() const { return isInGame ? "shop_mini_ingame" : "shop_full_inhome"; }
+
     std::string idPack;
     int rubyAmount;
+    /// Whether the button sits in a level.
+    bool isInGame;
 };
 
 }  // namespace game

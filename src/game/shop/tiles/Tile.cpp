@@ -42,9 +42,12 @@ void PinToFoot(const ui::PushButton& button) {
 
 void LogShopSale(const Node& tile, int rubies) {
     const auto* shop = tile.GetInParents<ShopController>();
-    const char* kind = !shop ? "shop_mini_ingame" : shop->IsInGame() ? "shop_full_ingame" : "shop_full_inhome";
-    ORVController::SetProperty("inapp_type", kind);
-    FirebaseTrackings::LogEventShopBuySuccess(kind, DataController::Instance().idIAP);
+    LogShopSale(!shop ? "shop_mini_ingame" : shop->IsInGame() ? "shop_full_ingame" : "shop_full_inhome", rubies);
+}
+
+void LogShopSale(const std::string& shopLabel, int rubies) {
+    ORVController::SetProperty("inapp_type", shopLabel);
+    FirebaseTrackings::LogEventShopBuySuccess(shopLabel, DataController::Instance().idIAP);
     LogOfferRubies(rubies);
 }
 

@@ -25,6 +25,8 @@ void PinToFoot(const ui::PushButton& button);
 
 /// Logs that the offer just taken through `tile` gave these rubies, and in which of the three shops.
 void LogShopSale(const Node& tile, int rubies);
+/// The same, for a tile that knows its shop: "shop_full_inhome", "shop_full_ingame" or "shop_mini_ingame".
+void LogShopSale(const std::string& shopLabel, int rubies);
 
 // These are only for show.
 

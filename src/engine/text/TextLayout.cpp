@@ -45,6 +45,13 @@ bool IsIdeographic(char32_t code) {
     return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) || wide;
 }
 
+/// Letters of the scripts that write a cut word with a hyphen: Latin, Greek and Cyrillic, Vietnamese included.
+bool IsAlphabetic(char32_t code) {
+    const bool ascii = (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z');
+    const bool latin = code >= 0xC0 && code <= 0x24F && code != 0xD7 && code != 0xF7;
+    return ascii || latin || (code >= 0x370 && code <= 0x52F) || (code >= 0x1E00 && code <= 0x1EFF);
+}
+
 /// A word written in katakana, such as a borrowed name, is kept whole like a word in spaces. The middle dot between
 /// two such words is not part of either.
 bool IsKatakana(char32_t code) {
@@ -108,7 +115,7 @@ bool SeparatesDigits(const std::vector<RichText::Character>& characters, std::si
 class LineBreaker {
 public:
     LineBreaker(const RichText& text, Typeface& typeface, const TextLayout::Request& request)
-        : characters(text.characters), request(request) {
+        : characters(text.characters), request(request), hyphenAdvance(typeface.Advance(U'-')) {
         char32_t lastGlyph = 0;
         bool afterOpening = false;
         for (std::size_t i = 0; i < characters.size(); ++i) {
@@ -261,12 +268,37 @@ private:
             // A word cut in two counts as not fitting, so that shrinking is tried first.
             if (lastBreak == begin && cutsWords) lastBreak = lastCut;
             layout.overflows |= lastBreak == begin;
-            end = lastBreak == begin ? end : lastBreak;
-            CloseLine(layout, begin, end);
-            return end;
+            if (lastBreak != begin) {
+                CloseLine(layout, begin, lastBreak);
+                return lastBreak;
+            }
+            return CutWord(layout, begin, end, limit);
         }
         CloseLine(layout, begin, end);
         return end == stop ? end : end + 1;
+    }
+
+    /// Ends a line inside a word that no line can hold, before `end`, which does not fit. Where the word is written in
+    /// letters, the cut is marked with a hyphen, and the line gives up as many letters as the hyphen needs.
+    std::size_t CutWord(TextLayout& layout, std::size_t begin, std::size_t end, float limit) const {
+        const auto cutsLetters = [&](std::size_t at) {
+            return IsAlphabetic(characters[at - 1].code) && IsAlphabetic(characters[at].code);
+        };
+        if (!cutsLetters(end)) {
+            CloseLine(layout, begin, end);
+            return end;
+        }
+        const auto hyphen = [&](std::size_t at) { return hyphenAdvance * characters[at - 1].scale * layout.fontSize; };
+        const auto inkEnd = [&](std::size_t at) {
+            return layout.pens[at - 1] + measures[at - 1].advance * layout.fontSize;
+        };
+        while (end > begin + 1 && inkEnd(end) + hyphen(end) > limit && cutsLetters(end - 1)) --end;
+        CloseLine(layout, begin, end);
+        TextLayout::Line& line = layout.lines.back();
+        line.hyphenPen = inkEnd(end);
+        line.width += hyphen(end);
+        layout.width = std::max(layout.width, line.width);
+        return end;
     }
 
     void CloseLine(TextLayout& layout, std::size_t begin, std::size_t end) const {
@@ -287,6 +319,7 @@ private:
     const std::vector<RichText::Character>& characters;
     const TextLayout::Request& request;
     std::vector<Measure> measures;
+    float hyphenAdvance;  ///< In ems.
 };
 
 TextLayout LargestThatFits(const LineBreaker& breaker, const TextLayout::Request& request) {

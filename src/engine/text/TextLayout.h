@@ -28,8 +28,10 @@ struct TextLayout {
     struct Line {
         std::size_t begin = 0;  ///< The characters of the line, without the spaces at its end.
         std::size_t end = 0;
-        float width = 0;     ///< With the margins.
+        float width = 0;     ///< With the margins, and the hyphen if there is one.
         float baseline = 0;  ///< Down from the top of the text.
+        /// Where a hyphen starts, when a word too wide for any line is cut at the line's end; below 0 for none.
+        float hyphenPen = -1;
     };
 
     float fontSize = 0;

@@ -59,20 +59,32 @@ void TextMesh::Build(const RichText& text, const TextLayout& layout, const TextS
     pictures.clear();
     const float top = layout.height * (1 - style.align.y);
     for (const TextLayout::Line& line : layout.lines) {
+        const float left = -line.width * style.align.x;
+        const float baseline = top - line.baseline;
         for (size_t i = line.begin; i < line.end; ++i) {
             const RichText::Character& character = text.characters[i];
-            const Vec2 pen{layout.pens[i] - line.width * style.align.x, top - line.baseline};
+            const Vec2 pen{layout.pens[i] + left, baseline};
             const float size = layout.fontSize * character.scale;
             if (character.sprite >= 0) {
                 AddPicture(text.sprites[character.sprite], pen, size);
                 continue;
             }
-            AddGlyph(character.code, pen, size, 0, character.color ? FromRgba(*character.color) : style.color);
-            if (!style.HasOutline()) continue;
-            const float drop = std::round(style.shadow * size * scale) / scale;
-            AddGlyph(character.code, pen - Vec2{0, drop}, size, style.outlineWidth, style.outlineColor);
+            AddLetter(character.code, character, pen, size, style);
+        }
+        // The hyphen of a cut word is written as the letter before it.
+        if (line.hyphenPen >= 0 && line.end > line.begin) {
+            const RichText::Character& last = text.characters[line.end - 1];
+            AddLetter(U'-', last, {line.hyphenPen + left, baseline}, layout.fontSize * last.scale, style);
         }
     }
+}
+
+void TextMesh::AddLetter(char32_t code, const RichText::Character& character, Vec2 pen, float size,
+                         const TextStyle& style) {
+    AddGlyph(code, pen, size, 0, character.color ? FromRgba(*character.color) : style.color);
+    if (!style.HasOutline()) return;
+    const float drop = std::round(style.shadow * size * scale) / scale;
+    AddGlyph(code, pen - Vec2{0, drop}, size, style.outlineWidth, style.outlineColor);
 }
 
 void TextMesh::AddGlyph(char32_t code, Vec2 pen, float size, float outline, Color color) {

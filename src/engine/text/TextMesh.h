@@ -33,6 +33,8 @@ private:
 
     float ChooseScale(float pixelScale);
     void Build(const RichText& text, const TextLayout& layout, const TextStyle& style);
+    /// A letter in its colour, with the style's outline under it.
+    void AddLetter(char32_t code, const RichText::Character& character, Vec2 pen, float size, const TextStyle& style);
     void AddGlyph(char32_t code, Vec2 pen, float size, float outline, Color color);
     void AddPicture(const std::string& name, Vec2 pen, float size);
 

@@ -121,6 +121,13 @@ TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFitsRatherThanCutAWord) {
     EXPECT_EQ(cut.fontSize, 38);
     EXPECT_TRUE(cut.overflows);
     EXPECT_LE(cut.width, 180);
+    // The cut is marked with a hyphen that fits on its line; the last line, and a cut number, have none.
+    ASSERT_EQ(cut.lines.size(), 2u);
+    EXPECT_GT(cut.lines[0].hyphenPen, 0);
+    EXPECT_LT(cut.lines[0].hyphenPen, cut.lines[0].width);
+    EXPECT_LT(cut.lines[1].hyphenPen, 0);
+    EXPECT_THAT(Lines("Récompense", 120), ElementsAre("Réco", "mpen", "se"));
+    for (const TextLayout::Line& line : Make("1234567890123", {.width = 120}).lines) EXPECT_LT(line.hyphenPen, 0);
 
     EXPECT_TRUE(Make("one two three", {.width = 130, .height = 50}).overflows);
     EXPECT_TRUE(Make("W", {.width = 1}).overflows);

@@ -1,5 +1,8 @@
 #include "game/tutorials/TutorialOverlay.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/frame/AudioController.h"
 #include "game/level/customers/CustomerFactory.h"
 #include "game/level/customers/SeatController.h"
@@ -35,11 +38,43 @@ constexpr float kHiddenBehindCounter = 150;
 /// From the bottom of the screen to his feet, when he stands on the floor in front of the kitchen.
 constexpr float kFloorMargin = 24;
 
+/// Half the width of the chef, and of a guest, on the canvas.
+constexpr float kChefHalfWidth = 230;
+constexpr float kGuestHalfWidth = 150;
+
 /// In a level, on the canvas: the top of the counter that hides the guests below the waist.
 std::optional<float> CounterTop() {
     const CustomerFactory* customers = CustomerFactory::instance.Get();
     if (!customers || customers->seats.empty()) return std::nullopt;
     return WorldToCanvas(customers->seats.front()->GetNode().WorldPosition().XY()).y;
+}
+
+/// The canvas's columns that a bubble of the full width takes, spoken by a chef on `side`.
+std::pair<float, float> BubbleColumns(float side) {
+    const float nearEdge = side * (kBubbleOffset + kBubbleWidth / 2);
+    const float farEdge = side * (kBubbleOffset - kBubbleWidth / 2);
+    return std::minmax(nearEdge, farEdge);
+}
+
+/// Whether a bubble of the full width, spoken at `speechY` by a chef on `side`, leaves `focus` in sight.
+bool IsClearOfBubble(const Rect& focus, float side, float speechY) {
+    const Rect area{WorldToCanvas(focus.min), WorldToCanvas(focus.max)};
+    const auto [left, right] = BubbleColumns(side);
+    const bool isBeside = area.max.x + kClearGap < left || area.min.x - kClearGap > right;
+    return isBeside || area.min.y > speechY + kBubbleReach + kClearGap;
+}
+
+/// Whether no guest stands, or is on the way to a seat, in the canvas's columns from `left` to `right`.
+bool IsClearOfGuests(float left, float right) {
+    const CustomerFactory* customers = CustomerFactory::instance.Get();
+    if (!customers) return false;
+    const auto isIn = [=](const Node& node) {
+        const float x = WorldToCanvas(node.WorldPosition().XY()).x;
+        return x > left - kGuestHalfWidth && x < right + kGuestHalfWidth;
+    };
+    return std::ranges::none_of(customers->activeCustomers, [&](const Ref<CustomerController>& customer) {
+        return customer && (isIn(customer->GetNode()) || isIn(customer->Seat().GetNode()));
+    });
 }
 
 }  // namespace
@@ -86,7 +121,7 @@ void TutorialOverlay::AddSpeaker(const Hint& hint) {
         side = -1;
         speechY = std::min(speechY, WorldToCanvas(focus.min).y - kHandRoom - kChefHeadroom);
     }
-    PlaceChef(side, speechY);
+    PlaceChef(side, speechY, hint.focus);
 
     // The bubble reaches from the chef towards the middle, and stops short of what the advice speaks of.
     const float nearEdge = side * (kBubbleOffset + kBubbleWidth / 2);
@@ -104,13 +139,22 @@ void TutorialOverlay::AddSpeaker(const Hint& hint) {
     ui::PopIn(bubble.node);
 }
 
-void TutorialOverlay::PlaceChef(float side, float& speechY) {
+void TutorialOverlay::PlaceChef(float side, float& speechY, const std::optional<Rect>& focus) {
     Node* stage = &GetNode();
     Vec2 feet{side * 680, speechY - kMouthHeight};
-    // In a kitchen he never stands on a station: he speaks from behind the counter, as the guests do, or from the floor
-    // in front of the kitchen.
+    // In a kitchen he never stands on a station: he speaks from behind the counter, as the guests do, or, where he or
+    // his words would hide a guest or the focus there, from the floor in front of the kitchen.
     if (const std::optional<float> counter = CounterTop()) {
         const Vec2 screen = App().GetScreen().VisibleSize();
+        const float raised = *counter - kHiddenBehindCounter + kMouthHeight;
+        const bool leavesFocusClear = !focus || IsClearOfBubble(*focus, side, raised);
+        const auto [left, right] = BubbleColumns(side);
+        const bool leavesGuestsClear =
+            IsClearOfGuests(feet.x - kChefHalfWidth, feet.x + kChefHalfWidth) && IsClearOfGuests(left, right);
+        if (speechY - *counter < kLeastMouthAboveCounter && leavesFocusClear && leavesGuestsClear) {
+            speechY = raised;
+            feet.y = speechY - kMouthHeight;
+        }
         if (speechY - *counter >= kLeastMouthAboveCounter) {
             const float top = screen.y / 2;
             feet.y = std::max(feet.y, *counter - kHiddenBehindCounter);

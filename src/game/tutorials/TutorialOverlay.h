@@ -35,7 +35,7 @@ public:
 private:
     void AddSpeaker(const Hint& hint);
     /// Stands the chef on `side`, -1 for the left, to speak at `speechY`, which moves with him where he cannot stand.
-    void PlaceChef(float side, float& speechY);
+    void PlaceChef(float side, float& speechY, const std::optional<Rect>& focus);
     void OnClick();
 
     bool wantsDoubleTap = false;

@@ -66,15 +66,24 @@ TEST_F(GuidedLevel, StepsWaitForTheirMachinesAndBringInGuests) {
 
 TEST_F(GuidedLevel, TheChefSpeaksFromBehindTheCounterOrFromTheFloorButFromNoStation) {
     Start();
-    Seat(1, {kToast});
     const float counter = Customers().seats.at(0)->GetNode().WorldPosition().y;
     float lowest = counter;
     for (const Station* station : FindAll<Station>()) {
         const TapArea* area = station->GetNode().GetInChildren<TapArea>();
         lowest = std::min(lowest, (area ? area->WorldBounds() : station->GetNode().WorldRect()).min.y);
     }
-    const std::pair<const char*, bool> kFoci[] = {{"Toaster1", true}, {"Bread", true}, {"Order", false}, {"", false}};
-    for (const auto& [focus, isBehindCounter] : kFoci) {
+    // Each hint comes once the guest at `seat` has sat down: he keeps behind the counter unless he or his words would
+    // hide a guest or the focus there.
+    struct Case {
+        int seat;
+        const char* focus;
+        bool isBehindCounter;
+    };
+    const Case kCases[] = {
+        {-1, "", true}, {1, "Toaster1", true}, {1, "Bread", true}, {1, "Order", false}, {1, "", false}};
+    int seated = -1;
+    for (const auto& [seat, focus, isBehindCounter] : kCases) {
+        if (seat != std::exchange(seated, seat)) Seat(seat, {kToast});
         TutorialOverlay::Hint hint{.textKey = "level.goal"};
         if (std::string_view(focus) == "Order") hint.focus = Customers().seats.at(1)->Bounds();
         if (Node* station = FindNode(focus)) hint.focus = station->WorldRect();

@@ -80,7 +80,9 @@ void AddHintPage(Gallery& gallery, const std::string& name, HintCause cause) {
         if (cause.rules) cause.rules(level);
         EnterLevel(session);
         session.Wait(3.5f);
-        CustomerFactory::instance->SpawnGuest({.seat = kSeat, .skin = 104, .foodOrders = cause.orders});
+        // A hint of the level's rules shows before any guest has come, as in play, where it holds the level still.
+        if (cause.message)
+            CustomerFactory::instance->SpawnGuest({.seat = kSeat, .skin = 104, .foodOrders = cause.orders});
         session.Wait(2);
         if (cause.message) {
             if (const std::optional<Message> message = cause.message(*CustomerFactory::instance->seats.at(kSeat))) {

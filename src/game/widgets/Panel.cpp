@@ -14,7 +14,7 @@ Routine OpenWhenNoPopupShows(Action open) {
 }  // namespace
 
 bool IsAnyPopupShowing() {
-    return !FindAll<ui::Popup>().empty();
+    return Find<ui::Popup>() != nullptr;
 }
 
 Routine UntilNoPopupShows() {

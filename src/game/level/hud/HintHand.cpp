@@ -61,7 +61,7 @@ void HintHand::Update() {
 }
 
 bool HintHand::IsLevelCovered() const {
-    return CurrentGame().isEndGame || Find<ui::Popup>() || Find<TutorialOverlay>();
+    return CurrentGame().isEndGame || IsAnyPopupShowing() || Find<TutorialOverlay>();
 }
 
 bool HintHand::CanEnableInstructionHand() {

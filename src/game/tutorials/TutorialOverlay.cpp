@@ -49,11 +49,15 @@ std::optional<float> CounterTop() {
     return WorldToCanvas(customers->seats.front()->GetNode().WorldPosition().XY()).y;
 }
 
+/// Where a bubble spoken by a chef on `side` begins, on his side; it reaches from there towards the middle.
+float BubbleNearEdge(float side) {
+    return side * (kBubbleOffset + kBubbleWidth / 2);
+}
+
 /// The canvas's columns that a bubble of the full width takes, spoken by a chef on `side`.
 std::pair<float, float> BubbleColumns(float side) {
-    const float nearEdge = side * (kBubbleOffset + kBubbleWidth / 2);
-    const float farEdge = side * (kBubbleOffset - kBubbleWidth / 2);
-    return std::minmax(nearEdge, farEdge);
+    const float nearEdge = BubbleNearEdge(side);
+    return std::minmax(nearEdge, nearEdge - side * kBubbleWidth);
 }
 
 /// Whether a bubble of the full width, spoken at `speechY` by a chef on `side`, leaves `focus` in sight.
@@ -124,7 +128,7 @@ void TutorialOverlay::AddSpeaker(const Hint& hint) {
     PlaceChef(side, speechY, hint.focus);
 
     // The bubble reaches from the chef towards the middle, and stops short of what the advice speaks of.
-    const float nearEdge = side * (kBubbleOffset + kBubbleWidth / 2);
+    const float nearEdge = BubbleNearEdge(side);
     float width = kBubbleWidth;
     if (hint.keepClear) {
         const Rect clear{WorldToCanvas(hint.keepClear->min), WorldToCanvas(hint.keepClear->max)};

@@ -64,9 +64,7 @@ bool IsShown(std::string_view name) {
 
 ScrollView* ListHolding(std::string_view name) {
     for (const Node* node : ShownNodes(name)) {
-        for (const Node* above = node->Parent(); above; above = above->Parent()) {
-            if (auto* list = above->Get<ScrollView>()) return list;
-        }
+        if (ScrollView* list = node->Parent() ? node->Parent()->GetInParents<ScrollView>() : nullptr) return list;
     }
     return nullptr;
 }

@@ -1,7 +1,6 @@
 #include "engine/render/HeldBackdrop.h"
 #include "engine/render/Image.h"
 #include "engine/render/Painter.h"
-#include "engine/render/StillLayer.h"
 #include "engine/scene/Node.h"
 #include "playtest/RecordingRenderer.h"
 #include "playtest/SoftwareRenderer.h"
@@ -73,100 +72,115 @@ Node& AddSquare(Node& parent, Vec2 at, Color color = {}) {
     return parent.AddChild("Square").SetSize({100, 100}).SetPosition(at).Add<Image>(color).GetNode();
 }
 
+constexpr int kFramesToSettle = 30;
+
+/// The largest difference in any colour channel.
+int WorstDifference(const platform::Bitmap& a, const platform::Bitmap& b) {
+    int worst = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        for (auto channel : {&platform::Rgba::r, &platform::Rgba::g, &platform::Rgba::b})
+            worst = std::max(worst, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
+    }
+    return worst;
+}
+
 TEST_F(Painting, TheFillCountsWhatEachLayerBlendsAndWritesOverTheDisplay) {
     using platform::Blend;
-    Node& layer = root->AddChild("Layer").Add<StillLayer>().GetNode();
-    AddSquare(layer, {0, 0});
-    AddSquare(layer, {0.5f, 0});
-    AddSquare(*root, {3, 0}).Get<Image>()->SetBlend(Blend::Opaque);
-    AddSquare(*root, {-3, 0}).Get<Image>()->SetBlend(Blend::Additive);
-    AddSquare(root->AddCanvas("Canvas", 10), {0, 200});
+    AddSquare(*root, {0, 0});
+    AddSquare(*root, {0.5f, 0});
+    AddSquare(*root, {0.25f, 0}).Get<Image>()->SetBlend(Blend::Opaque);
+    AddSquare(*root, {-0.25f, 0}).Get<Image>()->SetBlend(Blend::Additive);
+    AddSquare(root->AddCanvas("Canvas", 10), {0, 50});
     Painter painter;
     playtest::RecordingRenderer renderer;
     const float square = std::abs(App().GetScreen().WorldToPixels().Determinant());
-    // Written pixels may take in up to two more rows and columns: those that the shapes' outline cuts.
-    const auto expectFills = [&](double groundBlended, double leastWritten, double mostWritten) {
-        painter.Paint(renderer);
-        ASSERT_EQ(painter.Fills().size(), 2u);
-        const Painter::Fill& ground = painter.Fills()[0];
-        const Painter::Fill& canvas = painter.Fills()[1];
-        EXPECT_EQ(ground.layer, 0);
-        EXPECT_NEAR(ground.blended, groundBlended, 1);
-        EXPECT_GE(ground.written, leastWritten - 1);
-        EXPECT_LE(ground.written, mostWritten + 1);
-        EXPECT_EQ(canvas.layer, 10);
-        EXPECT_NEAR(canvas.blended, square, 1);
-        EXPECT_EQ(canvas.written, 0);
-    };
+    painter.Paint(renderer);
+    ASSERT_EQ(painter.Fills().size(), 2u);
+    const Painter::Fill& ground = painter.Fills()[0];
+    const Painter::Fill& canvas = painter.Fills()[1];
+    EXPECT_EQ(ground.layer, 0);
+    EXPECT_NEAR(ground.blended, 3 * square, 1);
+    EXPECT_NEAR(ground.written, square, 1);
+    EXPECT_EQ(canvas.layer, 10);
+    EXPECT_NEAR(canvas.blended, square, 1);
+    EXPECT_EQ(canvas.written, 0);
 
-    expectFills(3 * square, square, square);
-    // Once they stand still, the two squares that overlap are one picture over their outline.
-    const double side = std::sqrt(square);
-    expectFills(square, square + 1.5 * square, square + (1.5 * side + 2) * (side + 2));
+    // Once all stands still, it is one picture, counted in the back layer.
+    for (int frame = 0; frame < kFramesToSettle; ++frame) painter.Paint(renderer);
+    ASSERT_EQ(renderer.reads, 1);
+    ASSERT_EQ(painter.Fills().size(), 1u);
+    EXPECT_EQ(painter.Fills()[0].layer, 0);
+    EXPECT_EQ(painter.Fills()[0].blended, 0);
+    EXPECT_EQ(painter.Fills()[0].written, static_cast<double>(renderer.read.width) * renderer.read.height);
 }
 
-TEST_F(Painting, AStillLayerShowsOnePictureWhileItsShapesStandStill) {
+TEST_F(Painting, WhatStandsStillIsOnePictureThatLooksAsTheShapesDrawnInTheirTurn) {
     using platform::Blend;
-    Node& layer = root->AddChild("Layer").Add<StillLayer>().GetNode();
-    AddSquare(layer, {0, 0});
-    Node& moving = AddSquare(layer, {0.2f, 0});
-    AddSquare(*root, {0.4f, 0});
-    Painter painter;
-    playtest::RecordingRenderer renderer;
-    const auto paint = [&](size_t corners, int pictures) {
-        painter.Paint(renderer);
-        EXPECT_EQ(renderer.corners.size(), corners);
-        EXPECT_EQ(renderer.reads, pictures);
-    };
-
-    paint(12, 0);  // Drawn directly until the shapes have stood still for a frame.
-    paint(8, 1);
-    paint(8, 1);
-
-    moving.SetPosition(Vec2{0.3f, 0});
-    paint(12, 1);
-    paint(8, 2);
-    layer.SetAlpha(0.5f);
-    paint(12, 2);
-    paint(8, 3);
-}
-
-TEST_F(Painting, AStillLayerHasAPictureOnlyIfItIsDrawnFirstAndItsShapesOverlap) {
-    Node& sparse = root->AddChild("Sparse").Add<StillLayer>().GetNode();
-    AddSquare(sparse, {-3, 0});
-    AddSquare(sparse, {3, 0});
-    Node& late = root->AddChild("Late").Add<StillLayer>().GetNode();
-    AddSquare(late, {0, 0});
-    AddSquare(late, {0.2f, 0});
-    Painter painter;
-    playtest::RecordingRenderer renderer;
-    for (int frame = 0; frame < 3; ++frame) painter.Paint(renderer);
-    EXPECT_EQ(renderer.corners.size(), 16u);
-    EXPECT_EQ(renderer.reads, 0);
-}
-
-TEST_F(Painting, AStillLayerLooksAsItsShapesDoWhenDrawnDirectly) {
-    Node& layer = root->AddChild("Layer").Add<StillLayer>().GetNode();
-    AddSquare(layer, {0, 0}, {0.2f, 0.4f, 0.9f});
-    AddSquare(layer, {0.3f, 0.2f}, {1, 0.5f, 0, 0.5f});
-    AddSquare(layer, {0.6f, 0.4f}, {0, 1, 0.2f, 0.7f});
-    AddSquare(layer, {0.8f, 0}, {1, 1, 1, 0.3f}).Get<Image>()->SetBlend(platform::Blend::Additive);
+    // In drawing order: a ground, two squares that overlap, a square that moves across the others, a still one that
+    // covers its way and one that does not, and an additive one.
+    AddSquare(*root, {0, 0}, {0.1f, 0.3f, 0.2f}).SetSize({500, 400});
+    AddSquare(*root, {0, 0}, {0.2f, 0.4f, 0.9f});
+    AddSquare(*root, {0.3f, 0.2f}, {1, 0.5f, 0, 0.5f});
+    Node& moving = AddSquare(*root, {-2, 0}, {0, 1, 0.2f, 0.7f});
+    AddSquare(*root, {0.6f, 0.1f}, {1, 1, 1, 0.6f});
+    AddSquare(*root, {0.4f, 1}, {0.9f, 0.1f, 0.5f, 0.8f});
+    AddSquare(*root, {-1, -1.2f}, {1, 1, 1, 0.3f}).Get<Image>()->SetBlend(Blend::Additive);
     Painter painter;
     const Vec2 pixels = App().GetScreen().Pixels();
     playtest::SoftwareRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-    AddSquare(*root, {0.5f, 0.5f}, {1, 1, 1, 0.5f});
-    painter.Paint(renderer);
-    const platform::Bitmap direct = renderer.Picture();
-    painter.Paint(renderer);
-    ASSERT_EQ(painter.BatchCount(), 2u);  // The picture, and the square above it.
-
-    const auto& shown = renderer.Picture().pixels;
-    int worst = 0;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        for (auto channel : {&platform::Rgba::r, &platform::Rgba::g, &platform::Rgba::b})
-            worst = std::max(worst, std::abs(shown[i].*channel - direct.pixels[i].*channel));
+    playtest::SoftwareRenderer direct(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    int pictured = 0;
+    for (int frame = 0; frame < 3 * kFramesToSettle; ++frame) {
+        moving.SetPosition(Vec2{-2 + frame * 0.05f, 0});
+        painter.Paint(renderer);
+        Painter().Paint(direct);
+        // The picture, the moving square, and the still one drawn after it over its way.
+        if (painter.BatchCount() == 2) ++pictured;
+        ASSERT_LE(WorstDifference(renderer.Picture(), direct.Picture()), 2) << "frame " << frame;
     }
-    EXPECT_LE(worst, 2);
+    EXPECT_GT(pictured, kFramesToSettle);
+
+    // What leaves the scene leaves the picture at once.
+    root->Children().front()->SetActive(false);
+    painter.Paint(renderer);
+    Painter().Paint(direct);
+    EXPECT_LE(WorstDifference(renderer.Picture(), direct.Picture()), 2);
+}
+
+TEST_F(Painting, AGraphicJoinsAPictureOnceItHasStoodStillTwiceAsLongAsItLastRested) {
+    AddSquare(*root, {0, 0});
+    Node& stirring = AddSquare(*root, {0.2f, 0});
+    Painter painter;
+    playtest::RecordingRenderer renderer;
+    const auto paint = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) painter.Paint(renderer);
+    };
+
+    paint(kFramesToSettle);
+    EXPECT_EQ(renderer.reads, 0);  // Drawn directly until the shapes have stood still long enough.
+    paint(1);
+    EXPECT_EQ(renderer.reads, 1);
+    EXPECT_EQ(renderer.corners.size(), 4u);
+
+    // It rested 31 frames before it stirred.
+    stirring.SetPosition(Vec2{0.3f, 0});
+    paint(1);
+    EXPECT_EQ(renderer.corners.size(), 8u);
+    paint(2 * (kFramesToSettle + 1) - 1);
+    EXPECT_EQ(renderer.reads, 1);
+    paint(1);
+    EXPECT_EQ(renderer.reads, 2);
+    EXPECT_EQ(renderer.corners.size(), 4u);
+}
+
+TEST_F(Painting, APictureIsTakenOnlyWhereItsShapesOverlap) {
+    AddSquare(*root, {-3, 0});
+    AddSquare(*root, {3, 0});
+    Painter painter;
+    playtest::RecordingRenderer renderer;
+    for (int frame = 0; frame < 2 * kFramesToSettle; ++frame) painter.Paint(renderer);
+    EXPECT_EQ(renderer.corners.size(), 8u);
+    EXPECT_EQ(renderer.reads, 0);
 }
 
 /// A square beneath a half-dark shade on a page of its own, and a square above the shade.
@@ -189,15 +203,6 @@ protected:
         Painter().Paint(renderer);
         backdrop->SetEnabled(true);
         return {std::move(shown), renderer.Picture()};
-    }
-
-    static int WorstDifference(const platform::Bitmap& a, const platform::Bitmap& b) {
-        int worst = 0;
-        for (size_t i = 0; i < a.pixels.size(); ++i) {
-            for (auto channel : {&platform::Rgba::r, &platform::Rgba::g, &platform::Rgba::b})
-                worst = std::max(worst, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
-        }
-        return worst;
     }
 
     Node& beneath = AddSquare(*root, {0, 0}, {0.2f, 0.4f, 0.9f});

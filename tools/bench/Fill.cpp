@@ -5,29 +5,29 @@
 #include <map>
 
 #include "engine/render/Painter.h"
+#include "playtest/RecordingRenderer.h"
 
 namespace bench {
 
-void MeasureFill(benchmark::State& state, playtest::Session& session, int moments,
-                 const std::function<void()>& advance) {
+void MeasureFill(benchmark::State& state, playtest::Session& session, float seconds,
+                 const std::function<void(float seconds)>& play) {
     const platform::Bitmap& shown = session.Draw();
-    playtest::SoftwareRenderer renderer(shown.width, shown.height);
     const double display = static_cast<double>(shown.width) * shown.height;
+    playtest::RecordingRenderer renderer;
     engine::Painter painter;
     std::map<int, engine::Painter::Fill> layers;
-    for (auto _ : state) {
-        for (int moment = 0; moment < moments; ++moment) {
-            advance();
-            painter.Paint(renderer);
-            session.Step();
-            painter.Paint(renderer);
-            for (const engine::Painter::Fill& fill : painter.Fills()) {
-                layers[fill.layer].blended += fill.blended;
-                layers[fill.layer].written += fill.written;
-            }
+    int painted = 0;
+    session.afterEachFrame = [&] {
+        painter.Paint(renderer);
+        ++painted;
+        for (const engine::Painter::Fill& fill : painter.Fills()) {
+            layers[fill.layer].blended += fill.blended;
+            layers[fill.layer].written += fill.written;
         }
-    }
-    const double frames = display * moments * static_cast<double>(state.iterations());
+    };
+    for (auto _ : state) play(seconds);
+    session.afterEachFrame = nullptr;
+    const double frames = display * painted;
     double blended = 0;
     double written = 0;
     std::string label;
@@ -39,6 +39,7 @@ void MeasureFill(benchmark::State& state, playtest::Session& session, int moment
     }
     state.counters["blended"] = blended;
     state.counters["written"] = written;
+    state.counters["pictures"] = renderer.reads / (seconds * static_cast<double>(state.iterations()));
     state.SetLabel(label);
 }
 

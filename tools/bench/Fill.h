@@ -8,10 +8,10 @@
 
 namespace bench {
 
-/// Measures where a screen's drawing goes. At each of `moments` moments, after `advance` has moved the game on, it
-/// paints two frames as the window would and counts the second, so that what stands still has its picture. It reports
-/// the mean display pixels a frame blended and wrote, in whole displays, and the label gives them layer by layer.
-void MeasureFill(benchmark::State& state, playtest::Session& session, int moments,
-                 const std::function<void()>& advance);
+/// Measures where a screen's drawing goes. It paints every frame as the window would while `play` moves the game on
+/// for `seconds`, and reports the mean display pixels that a frame blended and wrote, in whole displays, with the
+/// pictures of what stands still taken a second; the label gives the fill layer by layer.
+void MeasureFill(benchmark::State& state, playtest::Session& session, float seconds,
+                 const std::function<void(float seconds)>& play);
 
 }  // namespace bench

@@ -53,13 +53,13 @@ void LevelFrameBatches(benchmark::State& state) {
 }
 BENCHMARK(LevelFrameBatches)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Many moments of play, as in the count of batches.
+/// As long a play as in the count of batches.
 void LevelFill(benchmark::State& state) {
-    constexpr int kMoments = 30;
+    constexpr float kSeconds = 27;
     Session session({});
     EnterBusyLevel(session);
-    bench::MeasureFill(state, session, kMoments,
-                       [&] { playtest::AutoplayFor(session, 0.9f, playtest::Bot::kFullPace); });
+    bench::MeasureFill(state, session, kSeconds,
+                       [&](float seconds) { playtest::AutoplayFor(session, seconds, playtest::Bot::kFullPace); });
 }
 BENCHMARK(LevelFill)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -59,15 +59,14 @@ void MenuFrame(benchmark::State& state) {
 }
 BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond);
 
-constexpr int kFillMoments = 6;
-constexpr float kSecondsBetweenMoments = 0.7f;
+constexpr float kFillSeconds = 6;
 
 /// A player who is about to play 1-12, at the menu.
 void MapFill(benchmark::State& state) {
     Session session({});
     session.SetUp([] { playtest::AdvanceSaveTo({1, 12}); });
     playtest::ReachQuietMenu(session);
-    bench::MeasureFill(state, session, kFillMoments, [&] { session.Wait(kSecondsBetweenMoments); });
+    bench::MeasureFill(state, session, kFillSeconds, [&](float seconds) { session.Wait(seconds); });
 }
 BENCHMARK(MapFill)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -77,7 +76,7 @@ void MapUnderPopUpFill(benchmark::State& state) {
     session.SetUp([] { playtest::AdvanceSaveTo({1, 12}); });
     session.WaitUntil([] { return playtest::IsShown("DailyRewardPanel"); }, "the daily reward");
     session.Wait(1);
-    bench::MeasureFill(state, session, kFillMoments, [&] { session.Wait(kSecondsBetweenMoments); });
+    bench::MeasureFill(state, session, kFillSeconds, [&](float seconds) { session.Wait(seconds); });
 }
 BENCHMARK(MapUnderPopUpFill)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@ public:
     }
     platform::Bitmap Read(platform::PixelRect area) override {
         ++reads;
+        read = area;
         return {area.width, area.height};
     }
     void Clear() override {
@@ -33,6 +34,8 @@ public:
     /// How often the painter has read back what it drew, and cleared the display.
     int reads = 0;
     int clears = 0;
+    /// The area last read.
+    platform::PixelRect read;
 
 private:
     struct Unseen : platform::DeviceTexture {

@@ -72,6 +72,7 @@ void Session::Step() {
     clock.Advance(kFrameSeconds);
     app->Step(kFrameSeconds);
     if (!app->IsPaused()) AwaitNetwork();
+    if (afterEachFrame) afterEachFrame();
     CheckErrors();
 }
 

@@ -48,6 +48,8 @@ public:
 
     void Step();
     void Wait(float seconds);
+    /// Runs after each frame that is stepped, as a window would draw it.
+    std::function<void()> afterEachFrame;
     /// Fails, naming `what`, if it does not come about in time.
     void WaitUntil(const std::function<bool()>& holds, std::string_view what, float seconds = kPatienceSeconds);
 

@@ -1,9 +1,11 @@
 #include "engine/render/Painter.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Time.h"
+#include "engine/render/HeldBackdrop.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -11,9 +13,6 @@ namespace {
 
 // Below this many display pixels a texel, linear filtering skips texels and lines turn ragged.
 constexpr float kSmallTextureScale = 0.5f;
-/// A held backdrop shows a change beneath it this late at most, so that what keeps changing there, such as a sparkle
-/// that pops in and out, costs few pictures.
-constexpr double kSecondsBetweenHeldPictures = 1;
 /// How many batches back a shape looks for one to join.
 constexpr size_t kLookBack = 12;
 
@@ -52,32 +51,6 @@ float BorderScale(const Insets& slice, Vec2 size) {
     return std::min({1.f, total.x > 0 ? size.x / total.x : 1, total.y > 0 ? size.y / total.y : 1});
 }
 
-bool IsWithin(const Node& node, const Node& ancestor) {
-    for (const Node* above = node.Parent(); above; above = above->Parent()) {
-        if (above == &ancestor) return true;
-    }
-    return false;
-}
-
-/// The whole pixels that take in `rect`.
-platform::PixelRect OutwardPixels(const Rect& rect) {
-    const int x = static_cast<int>(std::floor(rect.min.x));
-    const int y = static_cast<int>(std::floor(rect.min.y));
-    return {x, y, static_cast<int>(std::ceil(rect.max.x)) - x, static_cast<int>(std::ceil(rect.max.y)) - y};
-}
-
-/// Tells apart frames that would draw differently, short of a texture's pixels changing without an edit.
-template <class T>
-void Mix(std::uint64_t& digest, std::span<const T> values) {
-    constexpr std::uint64_t kPrime = 0x100000001b3;
-    for (const std::byte byte : std::as_bytes(values)) digest = (digest ^ static_cast<std::uint64_t>(byte)) * kPrime;
-}
-
-template <class T>
-void Mix(std::uint64_t& digest, const T& value) {
-    Mix(digest, std::span<const T>(&value, 1));
-}
-
 /// Folds a word into a digest so that every bit of either reaches every bit of the result.
 std::uint64_t Blended(std::uint64_t digest, std::uint64_t word) {
     constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15;
@@ -86,58 +59,137 @@ std::uint64_t Blended(std::uint64_t digest, std::uint64_t word) {
     return mixed * kOdd + word;
 }
 
+/// Tells apart frames that would draw differently, short of a texture's pixels changing without an edit.
+template <class T>
+void Mix(std::uint64_t& digest, const T& value) {
+    constexpr std::uint64_t kPrime = 0x100000001b3;
+    std::array<std::uint32_t, (sizeof(T) + 3) / 4> words{};
+    std::memcpy(words.data(), &value, sizeof(T));
+    for (const std::uint32_t word : words) digest = (digest ^ word) * kPrime;
+}
+
 }  // namespace
 
-std::uint64_t Painter::Digest(std::span<const Batch> shapes) {
+void Painter::Paint(platform::Renderer& renderer) {
+    Record();
+    still.Remember(drawings);
+    const std::uint64_t look = HiddenLook();
+    const bool holds = still.Holds(drawings, look);
+    if (still.IsDue(drawings, holds, App().GetScreen().Pixels())) {
+        Compose(true);
+        still.Keep(DrawAndRead(renderer, still.Chosen()), drawings, look);
+    }
+    Compose(false);
+    if (!CoversDisplay()) renderer.Clear();
+    Submit(renderer);
+    App().GetAssets().OnFrameDrawn();
+}
+
+void Painter::Record() {
+    drawings.clear();
+    shapes.clear();
+    corners.clear();
+    const Affine worldToDisplay = App().GetScreen().WorldToPixels();
+    const auto& items = stage.Collect();
+    // All before the last shade that holds what lies beneath it is hidden.
+    size_t hiddenUntil = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (const auto* backdrop = dynamic_cast<const HeldBackdrop*>(items[i].component)) {
+            Begin(*backdrop, items[i].placement, worldToDisplay);
+            if (tint.a >= 1) hiddenUntil = i;
+        }
+    }
+    for (size_t i = 0; i < items.size(); ++i) Record(items[i], worldToDisplay, i < hiddenUntil);
+}
+
+void Painter::Record(const Stage<Graphic>::Item& item, const Affine& worldToDisplay, bool hidden) {
+    Begin(*item.component, item.placement, worldToDisplay);
+    if (tint.a <= 0 || toDisplay.Determinant() == 0) return;
+    const size_t first = shapes.size();
+    Guarded(item.component, [&] { item.component->Draw(*this); });
+    if (shapes.size() == first) return;
+    Drawing& drawing = drawings.emplace_back(Drawing{
+        .graphic = item.component, .firstShape = first, .shapeCount = shapes.size() - first, .hidden = hidden});
+    drawing.bounds = shapes[first].bounds;
+    for (const Shape& shape : std::span(shapes).subspan(first)) {
+        drawing.bounds = drawing.bounds.Union(shape.bounds);
+        drawing.area += shape.bounds.Size().x * shape.bounds.Size().y;
+    }
+    drawing.digest = Digest(drawing);
+}
+
+std::uint64_t Painter::Digest(const Drawing& drawing) const {
     std::uint64_t digest = 0xcbf29ce484222325;
-    for (const Batch& batch : shapes) {
-        Mix(digest, batch.texture);
-        if (batch.texture) Mix(digest, batch.texture->Edits());
-        Mix(digest, batch.clip);
-        Mix(digest, batch.blend);
-        Mix(digest, std::span<const platform::Vertex>(batch.vertices));
-        Mix(digest, std::span<const int>(batch.indices));
+    for (const Shape& shape : std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount)) {
+        Mix(digest, shape.texture);
+        if (shape.texture) Mix(digest, shape.texture->Edits());
+        Mix(digest, shape.clip);
+        Mix(digest, shape.blend);
+        for (const platform::Vertex& corner : std::span(corners).subspan(shape.firstCorner, shape.cornerCount))
+            Mix(digest, corner);
     }
     return digest;
 }
 
-std::uint64_t Painter::Look(std::span<const Batch> shapes) {
+std::uint64_t Painter::HiddenLook() const {
     const auto pair = [](std::uint32_t high, std::uint32_t low) { return std::uint64_t{high} << 32 | low; };
     std::uint64_t look = 0;
-    for (const Batch& batch : shapes) {
-        for (const platform::Vertex& corner : batch.vertices) {
-            // What fades in and out, such as a sparkle, is taken for motion.
-            if (corner.color.a < std::numeric_limits<std::uint8_t>::max()) continue;
-            const std::uint64_t uv =
-                pair(std::bit_cast<std::uint32_t>(corner.u), std::bit_cast<std::uint32_t>(corner.v));
-            // A sum, so that the order in which shapes fall into batches does not count.
-            look += Blended(Blended(uv, std::bit_cast<std::uint32_t>(corner.color)),
-                            static_cast<std::uint64_t>(batch.blend));
+    for (const Drawing& drawing : drawings) {
+        if (!drawing.hidden) break;
+        for (const Shape& shape : std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount)) {
+            for (const platform::Vertex& corner : std::span(corners).subspan(shape.firstCorner, shape.cornerCount)) {
+                // What fades in and out, such as a sparkle, is taken for motion.
+                if (corner.color.a < std::numeric_limits<std::uint8_t>::max()) continue;
+                const std::uint64_t uv =
+                    pair(std::bit_cast<std::uint32_t>(corner.u), std::bit_cast<std::uint32_t>(corner.v));
+                // A sum, so that the order in which shapes are drawn does not count.
+                look += Blended(Blended(uv, std::bit_cast<std::uint32_t>(corner.color)),
+                                static_cast<std::uint64_t>(shape.blend));
+            }
         }
     }
     return look;
 }
 
-void Painter::Paint(platform::Renderer& renderer) {
-    batchCount = sealed = 0;
+void Painter::Compose(bool forPicture) {
+    batchCount = 0;
     fills.clear();
-    const Affine worldToDisplay = App().GetScreen().WorldToPixels();
-    const Items items = stage.Collect();
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (auto* layer = dynamic_cast<StillLayer*>(items[i].component)) {
-            i += PaintStill(renderer, *layer, items.subspan(i), worldToDisplay) - 1;
-        } else if (auto* backdrop = dynamic_cast<HeldBackdrop*>(items[i].component)) {
-            PaintHeld(renderer, *backdrop, items[i], worldToDisplay);
-        } else {
-            Paint(items[i], worldToDisplay);
-        }
+    const auto first = std::ranges::find_if(drawings, [](const Drawing& drawing) { return drawing.pictured; });
+    if (!forPicture && first != drawings.end()) {
+        stageLayer = shapes[first->firstShape].layer;
+        ShowPicture(*still.Picture(), still.Area());
     }
-    if (!CoversDisplay()) renderer.Clear();
-    Submit(renderer, {batches.data(), batchCount});
-    App().GetAssets().OnFrameDrawn();
+    for (const Drawing& drawing : drawings) {
+        if (forPicture ? !drawing.chosen : drawing.pictured) continue;
+        for (const Shape& shape : std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount))
+            AddToBatches(shape);
+    }
 }
 
-// One unblended picture over all of the display, such as a held backdrop, leaves nothing of the last frame to clear.
+void Painter::AddToBatches(const Shape& shape) {
+    clip = shape.clip;
+    Batch& batch = BatchFor(shape.texture, shape.blend, shape.bounds);
+    batch.bounds = batch.bounds.Union(shape.bounds);
+    AddFill(shape.layer, shape.blend, shape.bounds.Size().x * shape.bounds.Size().y);
+    const int hub = static_cast<int>(batch.vertices.size());
+    const auto shown = std::span(corners).subspan(shape.firstCorner, shape.cornerCount);
+    batch.vertices.insert(batch.vertices.end(), shown.begin(), shown.end());
+    for (int i = 2; i < static_cast<int>(shown.size()); ++i)
+        batch.indices.insert(batch.indices.end(), {hub, hub + i - 1, hub + i});
+}
+
+void Painter::ShowPicture(Texture& picture, const platform::PixelRect& area) {
+    const Rect onDisplay{{area.x, area.y}, {area.x + area.width, area.y + area.height}};
+    clip = area;
+    AddFill(stageLayer, Blend::Opaque, static_cast<double>(area.width) * area.height);
+    Batch& shown = BatchFor(&picture, Blend::Opaque, onDisplay);
+    for (const Corner& corner : Corners(onDisplay, {{0, 0}, {1, 1}}))
+        shown.vertices.push_back(
+            {corner.position.x, corner.position.y, {255, 255, 255, 255}, corner.uv.x, corner.uv.y});
+    shown.indices = {0, 1, 2, 0, 2, 3};
+}
+
+// One unblended picture over all of the display leaves nothing of the last frame to clear.
 bool Painter::CoversDisplay() const {
     if (batchCount == 0) return false;
     const Batch& first = batches.front();
@@ -148,92 +200,9 @@ bool Painter::CoversDisplay() const {
            first.bounds.Intersect(display) == display;
 }
 
-void Painter::Paint(const Stage<Graphic>::Item& item, const Affine& worldToDisplay) {
-    Begin(*item.component, item.placement, worldToDisplay);
-    if (tint.a > 0 && toDisplay.Determinant() != 0) Guarded(item.component, [&] { item.component->Draw(*this); });
-}
-
-size_t Painter::PaintStill(platform::Renderer& renderer, StillLayer& layer, Items items, const Affine& worldToDisplay) {
-    size_t count = 1;
-    while (count < items.size() && IsWithin(items[count].component->GetNode(), layer.GetNode())) ++count;
-    const size_t first = Seal();
-    for (const auto& item : items.subspan(1, count - 1)) Paint(item, worldToDisplay);
-    const std::span<const Batch> shapes(batches.data() + first, Seal() - first);
-
-    const std::uint64_t digest = Digest(shapes);
-    const bool stoodStill = std::exchange(layer.lastDrawn, digest) == digest;
-    // Only what is drawn first lies on the bare display, which is all that a picture read from it may show.
-    if (stoodStill && digest != layer.pictured) DrawPicture(renderer, layer, first == 0 ? shapes : Batches{});
-    if (!layer.picture || layer.pictured != digest) return count;
-
-    stageLayer = items.front().placement.layer;
-    for (const Batch& batch : shapes) AddFill(batch.blend, -batch.drawn);
-    ShowPicture(*layer.picture, layer.area, first);
-    return count;
-}
-
-void Painter::PaintHeld(platform::Renderer& renderer, HeldBackdrop& backdrop, const Stage<Graphic>::Item& item,
-                        const Affine& worldToDisplay) {
-    Begin(backdrop, item.placement, worldToDisplay);
-    // While the shade fades, what lies beneath shows through it by degrees.
-    if (tint.a < 1) return backdrop.picture.reset();
-    const Batches beneath(batches.data(), batchCount);
-    const std::uint64_t look = Look(beneath);
-    const Vec2 size = App().GetScreen().Pixels();
-    const platform::PixelRect display{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
-    const bool fits = backdrop.picture && backdrop.picture->Size() == size;
-    const bool due = Time::RealNow() - backdrop.taken >= kSecondsBetweenHeldPictures;
-    if (!fits || (backdrop.pictured != look && due)) {
-        if (beneath.empty()) return;
-        platform::Bitmap pixels = DrawAndRead(renderer, beneath, display);
-        if (pixels.pixels.empty()) return backdrop.picture.reset();
-        if (fits) {
-            backdrop.picture->Edit() = std::move(pixels);
-        } else {
-            backdrop.picture = std::make_unique<Texture>(std::move(pixels));
-        }
-        backdrop.pictured = look;
-        backdrop.taken = Time::RealNow();
-    }
-    fills.clear();
-    ShowPicture(*backdrop.picture, display, 0);
-}
-
-void Painter::ShowPicture(Texture& picture, const platform::PixelRect& area, size_t first) {
-    const Rect onDisplay{{area.x, area.y}, {area.x + area.width, area.y + area.height}};
-    batchCount = first;
-    blend = Blend::Opaque;
-    clip = area;
-    AddFill(blend, static_cast<double>(area.width) * area.height);
-    Batch& shown = BatchFor(&picture, blend, onDisplay);
-    for (const Corner& corner : Corners(onDisplay, {{0, 0}, {1, 1}}))
-        shown.vertices.push_back(
-            {corner.position.x, corner.position.y, {255, 255, 255, 255}, corner.uv.x, corner.uv.y});
-    shown.indices = {0, 1, 2, 0, 2, 3};
-    Seal();
-}
-
-void Painter::DrawPicture(platform::Renderer& renderer, StillLayer& layer, Batches shapes) {
-    layer.pictured = layer.lastDrawn;
-    if (shapes.empty()) return layer.picture.reset();
-    Rect bounds = shapes.front().bounds;
-    float drawn = 0;
-    for (const Batch& batch : shapes) {
-        bounds = bounds.Union(batch.bounds);
-        drawn += batch.drawn;
-    }
-    const platform::PixelRect area = OutwardPixels(bounds);
-    // A picture costs as much to show as the shapes cover, so it saves only where they overlap.
-    if (drawn <= static_cast<float>(area.width) * static_cast<float>(area.height)) return layer.picture.reset();
-    platform::Bitmap pixels = DrawAndRead(renderer, shapes, area);
-    if (pixels.pixels.empty()) return layer.picture.reset();
-    layer.picture = std::make_unique<Texture>(std::move(pixels));
-    layer.area = area;
-}
-
-platform::Bitmap Painter::DrawAndRead(platform::Renderer& renderer, Batches shapes, const platform::PixelRect& area) {
+platform::Bitmap Painter::DrawAndRead(platform::Renderer& renderer, const platform::PixelRect& area) {
     renderer.Clear();
-    Submit(renderer, shapes);
+    Submit(renderer);
     platform::Bitmap pixels = renderer.Read(area);
     for (platform::Rgba& pixel : pixels.pixels) pixel.a = 255;  // The display is opaque.
     return pixels;
@@ -247,8 +216,8 @@ void Painter::Begin(const Graphic& graphic, const Placement& placement, const Af
     stageLayer = placement.layer;
 }
 
-void Painter::Submit(platform::Renderer& renderer, std::span<const Batch> drawn) {
-    for (const Batch& batch : drawn) {
+void Painter::Submit(platform::Renderer& renderer) {
+    for (const Batch& batch : std::span(batches).first(batchCount)) {
         platform::DeviceTexture* texture = batch.texture ? batch.texture->Upload(renderer) : nullptr;
         if (batch.texture && !texture) continue;
         renderer.Draw(texture, batch.vertices, batch.indices, batch.clip, batch.blend);
@@ -311,22 +280,22 @@ void Painter::DrawShape(Texture* texture, const Sprite* sprite, std::span<const 
     bounds = bounds.Intersect({{clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}});
     if (bounds.IsEmpty()) return;
 
-    Batch& batch = BatchFor(texture, mode, bounds);
-    batch.bounds = batch.bounds.Union(bounds);
-    batch.drawn += bounds.Size().x * bounds.Size().y;
-    AddFill(mode, bounds.Size().x * bounds.Size().y);
-    const int hub = static_cast<int>(batch.vertices.size());
+    shapes.push_back({.texture = texture,
+                      .clip = clip,
+                      .blend = mode,
+                      .bounds = bounds,
+                      .layer = stageLayer,
+                      .firstCorner = this->corners.size(),
+                      .cornerCount = corners.size()});
     for (const Corner& corner : corners) {
         const Vec2 point = toDisplay * corner.position;
-        batch.vertices.push_back({point.x, point.y, bytes, corner.uv.x, corner.uv.y});
+        this->corners.push_back({point.x, point.y, bytes, corner.uv.x, corner.uv.y});
     }
-    for (int i = 2; i < static_cast<int>(corners.size()); ++i)
-        batch.indices.insert(batch.indices.end(), {hub, hub + i - 1, hub + i});
 }
 
 Painter::Batch& Painter::BatchFor(Texture* texture, Blend mode, const Rect& bounds) {
     // A shape may be drawn ahead of its turn as long as it touches nothing that it would then lie under.
-    for (size_t i = batchCount; i-- > sealed && batchCount - i <= kLookBack;) {
+    for (size_t i = batchCount; i-- > 0 && batchCount - i <= kLookBack;) {
         Batch& batch = batches[i];
         if (batch.texture == texture && batch.clip == clip && batch.blend == mode) return batch;
         if (!batch.bounds.Intersect(bounds).IsEmpty()) break;
@@ -337,14 +306,13 @@ Painter::Batch& Painter::BatchFor(Texture* texture, Blend mode, const Rect& boun
     batch.clip = clip;
     batch.blend = mode;
     batch.bounds = bounds;
-    batch.drawn = 0;
     batch.vertices.clear();
     batch.indices.clear();
     return batch;
 }
 
-void Painter::AddFill(Blend mode, double pixels) {
-    if (fills.empty() || fills.back().layer != stageLayer) fills.push_back({.layer = stageLayer});
+void Painter::AddFill(int layer, Blend mode, double pixels) {
+    if (fills.empty() || fills.back().layer != layer) fills.push_back({.layer = layer});
     (mode == Blend::Opaque ? fills.back().written : fills.back().blended) += pixels;
 }
 

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "engine/render/Graphic.h"
-#include "engine/render/HeldBackdrop.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/StillLayer.h"
+#include "engine/render/StillPicture.h"
 #include "engine/scene/Stage.h"
 #include "platform/media/Renderer.h"
 
@@ -17,7 +16,8 @@ using platform::Blend;
 
 /// Draws the application: it has each `Graphic` add its shapes, back to front, and merges those that share a
 /// texture into one batch, unless another shape lies between them. Shapes are given in the pixels of the graphic's
-/// node. A sprite that lets nothing through, drawn at full strength, is drawn without blending.
+/// node. A sprite that lets nothing through, drawn at full strength, is drawn without blending. What stands still is
+/// shown as one picture (`StillPicture`), and so is all that lies beneath a fully shown `HeldBackdrop`.
 class Painter {
 public:
     struct Corner {
@@ -28,7 +28,8 @@ public:
     /// Draws one whole frame.
     void Paint(platform::Renderer& renderer);
     /// Display pixels that the last frame covered in one layer of the stage: blended with what lay beneath, or
-    /// written over it. A turned shape counts the rectangle around it, and clearing the display is not counted.
+    /// written over it. A turned shape counts the rectangle around it, and clearing the display is not counted. A
+    /// still picture counts in the layer of the first graphic that it shows.
     struct Fill {
         int layer = 0;
         double blended = 0;
@@ -58,54 +59,62 @@ public:
     float PixelScale() const { return std::sqrt(std::abs(toDisplay.Determinant())); }
 
 private:
+    /// One shape as it falls on the display: its corners are in `corners`.
+    struct Shape {
+        Texture* texture = nullptr;
+        platform::PixelRect clip;
+        Blend blend{};
+        Rect bounds;
+        int layer = 0;
+        size_t firstCorner = 0;
+        size_t cornerCount = 0;
+    };
+
     struct Batch {
         Texture* texture = nullptr;
         platform::PixelRect clip;
         Blend blend{};
         /// Around all its shapes, on the display.
         Rect bounds;
-        /// The sum of its shapes' areas, so more than `bounds` where they overlap.
-        float drawn = 0;
         std::vector<platform::Vertex> vertices;
         std::vector<int> indices;
     };
 
-    using Items = std::span<const Stage<Graphic>::Item>;
     using Batches = std::span<const Batch>;
 
-    void Paint(const Stage<Graphic>::Item& item, const Affine& worldToDisplay);
+    /// Has each graphic add its shapes, and notes what it drew.
+    void Record();
+    void Record(const Stage<Graphic>::Item& item, const Affine& worldToDisplay, bool hidden);
+    /// Makes the batches of the frame, with the still picture in place of the drawings that it shows; or, for a new
+    /// picture, those of the drawings chosen for it.
+    void Compose(bool forPicture);
+    void AddToBatches(const Shape& shape);
+    /// Shows `picture` at `area`, unblended, in the first batch.
+    void ShowPicture(Texture& picture, const platform::PixelRect& area);
     bool CoversDisplay() const;
-    /// Paints the layer that is the first item and all that lies beneath it; gives how many items that took.
-    size_t PaintStill(platform::Renderer& renderer, StillLayer& layer, Items items, const Affine& worldToDisplay);
-    /// Shows the backdrop's picture in place of all that has been drawn so far, taking a new one where needed.
-    void PaintHeld(platform::Renderer& renderer, HeldBackdrop& backdrop, const Stage<Graphic>::Item& item,
-                   const Affine& worldToDisplay);
-    /// Shows `picture` at `area` in place of the batches from `first` on, unblended. The caller counts the fill that
-    /// this spares.
-    void ShowPicture(Texture& picture, const platform::PixelRect& area, size_t first);
-    /// Draws the shapes onto the bare display and reads them back. Without shapes there is no picture.
-    void DrawPicture(platform::Renderer& renderer, StillLayer& layer, Batches shapes);
-    /// Draws the shapes onto the bare display and reads `area` back; empty if it cannot be read.
-    platform::Bitmap DrawAndRead(platform::Renderer& renderer, Batches shapes, const platform::PixelRect& area);
-    static std::uint64_t Digest(Batches shapes);
-    /// Tells apart frames whose shapes differ other than by where they lie and how opaque they are. The texture does
-    /// not count, since a sprite's small one has the look of its large one.
-    static std::uint64_t Look(Batches shapes);
+    /// Draws the batches onto the bare display and reads `area` back; empty if it cannot be read.
+    platform::Bitmap DrawAndRead(platform::Renderer& renderer, const platform::PixelRect& area);
+    std::uint64_t Digest(const Drawing& drawing) const;
+    /// Tells apart what the hidden drawings show, other than by where they lie and how opaque they are. The texture
+    /// does not count, since a sprite's small one has the look of its large one.
+    std::uint64_t HiddenLook() const;
     void Begin(const Graphic& graphic, const Placement& placement, const Affine& worldToDisplay);
-    /// Keeps later shapes out of the batches made so far; gives their number.
-    size_t Seal() { return sealed = batchCount; }
-    void Submit(platform::Renderer& renderer, std::span<const Batch> drawn);
+    void Submit(platform::Renderer& renderer);
     Texture* TextureFor(const Sprite& sprite, float scale) const;
     /// A shape of `sprite`, if it is one, which is drawn unblended where it is opaque.
     void DrawShape(Texture* texture, const Sprite* sprite, std::span<const Corner> corners, Color color);
     Batch& BatchFor(Texture* texture, Blend mode, const Rect& bounds);
-    void AddFill(Blend mode, double pixels);
+    void AddFill(int layer, Blend mode, double pixels);
 
     Stage<Graphic> stage;
+    /// What this frame drew, graphic by graphic, and all its shapes and their corners.
+    std::vector<Drawing> drawings;
+    std::vector<Shape> shapes;
+    std::vector<platform::Vertex> corners;
+    StillPicture still;
     /// The first `batchCount` are in use; the others keep their memory for later frames.
     std::vector<Batch> batches;
     size_t batchCount = 0;
-    size_t sealed = 0;
     std::vector<Fill> fills;
     int stageLayer = 0;
     Affine toDisplay;

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Graphic;
+
+/// What one graphic drew in a frame, as the painter saw it.
+struct Drawing {
+    const Graphic* graphic = nullptr;
+    /// Its shapes, in the painter's list of the frame's shapes.
+    size_t firstShape = 0;
+    size_t shapeCount = 0;
+    /// Around all its shapes, on the display.
+    Rect bounds;
+    /// The sum of its shapes' areas, in display pixels.
+    double area = 0;
+    /// Tells apart frames in which it drew differently.
+    std::uint64_t digest = 0;
+    /// Beneath a modal panel's shade that is fully shown.
+    bool hidden = false;
+    /// Shown by the still picture in this frame rather than drawn.
+    bool pictured = false;
+    /// To be put in a new picture.
+    bool chosen = false;
+};
+
+/// Keeps one picture of the graphics that stand still and shows it in their place: one opaque layer a texel a pixel
+/// instead of many that overlap. A graphic joins the picture once it has drawn the same for a while, if it lies clear
+/// of what moves and is drawn before it; then drawing it beneath the moving ones looks as drawing it in its turn. The
+/// picture stands in for its members only in a frame where each of them draws as it did when the picture was taken and
+/// still lies clear of what is drawn before it, so nothing is ever shown out of date.
+///
+/// Beneath a fully shown modal shade, all is held in the picture with the shade: motion there stops, and any other
+/// change, such as a text, takes a new picture within a second.
+class StillPicture {
+public:
+    /// Learns what each graphic drew in this frame.
+    void Remember(std::span<const Drawing> drawings);
+    /// Marks the drawings that the picture shows in this frame, if it still shows them all as they are. `look` tells
+    /// apart what the hidden drawings show, leaving out their motion.
+    bool Holds(std::span<Drawing> drawings, std::uint64_t look);
+    /// Whether a new picture would spare enough more to be worth drawing and reading back now. If so, it chooses the
+    /// drawings to put in it, which the caller draws on a bare display and reads back from `Chosen()` for `Keep`.
+    bool IsDue(std::span<Drawing> drawings, bool holds, Vec2 display);
+    const platform::PixelRect& Chosen() const { return chosenArea; }
+    /// Takes the pixels of the chosen drawings and marks them as shown by it; false, and no picture, when they could
+    /// not be read.
+    bool Keep(platform::Bitmap pixels, std::span<Drawing> drawings, std::uint64_t look);
+
+    /// Where the picture lies on the display, and the picture, which is null until one is kept.
+    const platform::PixelRect& Area() const { return area; }
+    Texture* Picture() const { return picture.get(); }
+
+private:
+    /// What the painter knows of a graphic from frame to frame, in its frames.
+    struct History {
+        std::uint64_t digest = 0;
+        /// The first frame that drew it as it now draws, and the last that drew it at all.
+        std::uint64_t since = 0;
+        std::uint64_t seen = 0;
+        /// Its longest time standing still that a change ended. It is wanted twice over before it joins a picture,
+        /// so that what stirs now and then, such as a sparkle, does not keep spoiling pictures.
+        std::uint64_t longestRest = 0;
+        /// All that it covered lately, over two spans of frames, so that a picture keeps clear of its way.
+        Rect reach;
+        Rect reachBefore;
+        std::uint64_t reachSince = 0;
+        /// The picture it is in, if any, and how it drew when that was taken.
+        std::uint64_t picture = 0;
+        std::uint64_t pictured = 0;
+    };
+
+    History& Of(const Drawing& drawing) { return histories.at(drawing.graphic); }
+    bool IsSettled(const History& history) const;
+    /// Forgets the graphics that are no longer drawn, now and then.
+    void Prune(size_t drawn);
+
+    std::unordered_map<const Graphic*, History> histories;
+    std::uint64_t frame = 0;
+
+    std::unique_ptr<Texture> picture;
+    platform::PixelRect area;
+    /// Counts the pictures taken.
+    std::uint64_t generation = 0;
+    /// Tells apart the runs of members, in drawing order, with how each drew.
+    std::uint64_t members = 0;
+    bool held = false;
+    std::uint64_t heldLook = 0;
+    double takenAt = 0;
+    std::uint64_t takenInFrame = 0;
+    /// The display pixels that the picture spares drawing, and those that the chosen drawings would.
+    double spared = 0;
+    double chosenSpared = 0;
+    platform::PixelRect chosenArea;
+    bool chosenHeld = false;
+    /// What is drawn and not pictured, so far in a frame: kept for its memory.
+    std::vector<Rect> live;
+};
+
+}  // namespace engine

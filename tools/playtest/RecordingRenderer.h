@@ -9,7 +9,7 @@ namespace playtest {
 /// Draws nothing, and keeps what the last frame asked for.
 class RecordingRenderer final : public platform::Renderer {
 public:
-    std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap&) override {
+    std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap&, platform::Sampling) override {
         return std::make_unique<Unseen>();
     }
     platform::Bitmap Read(platform::PixelRect area) override {

@@ -91,7 +91,7 @@ void DrawTriangle(Bitmap& picture, const Bitmap* texture, Vertex a, Vertex b, Ve
 
 }  // namespace
 
-std::unique_ptr<DeviceTexture> SoftwareRenderer::CreateTexture(const Bitmap& bitmap) {
+std::unique_ptr<DeviceTexture> SoftwareRenderer::CreateTexture(const Bitmap& bitmap, Sampling) {
     return std::make_unique<MemoryTexture>(bitmap);
 }
 

@@ -9,7 +9,9 @@ class SoftwareRenderer final : public platform::Renderer {
 public:
     SoftwareRenderer(int width, int height) : picture(width, height) {}
 
-    std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap& bitmap) override;
+    /// Always smooth, which is exact where a texel falls on a pixel.
+    std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap& bitmap,
+                                                           platform::Sampling sampling) override;
     void Clear() override;
     platform::Bitmap Read(platform::PixelRect area) override;
     void Draw(platform::DeviceTexture* texture, std::span<const platform::Vertex> vertices,

@@ -137,7 +137,8 @@ bool StillPicture::Keep(platform::Bitmap pixels, std::span<Drawing> drawings, st
     if (picture && picture->Size() == Vec2(pixels.width, pixels.height)) {
         picture->Edit() = std::move(pixels);
     } else {
-        picture = std::make_unique<Texture>(std::move(pixels));
+        // It is shown a texel a pixel.
+        picture = std::make_unique<Texture>(std::move(pixels), platform::Sampling::Exact);
     }
     ++generation;
     members = kNoMembers;

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Texture::Texture(platform::Bitmap pixels) : bitmap(std::move(pixels)), size(bitmap.width, bitmap.height) {}
+Texture::Texture(platform::Bitmap pixels, platform::Sampling sampling)
+    : bitmap(std::move(pixels)), size(bitmap.width, bitmap.height), sampling(sampling) {}
 
 Texture::Texture(std::filesystem::path file, Vec2 size, bool halved)
     : file(std::move(file)), size(size), halved(halved) {}
@@ -21,7 +22,7 @@ platform::DeviceTexture* Texture::Upload(platform::Renderer& renderer) {
     if (uploaded) {
         if (changed) uploaded->Update(bitmap);
     } else if (file.empty()) {
-        uploaded = renderer.CreateTexture(bitmap);
+        uploaded = renderer.CreateTexture(bitmap, sampling);
     } else if (!unreadable) {
         LoadFile(renderer);
     }
@@ -31,7 +32,7 @@ platform::DeviceTexture* Texture::Upload(platform::Renderer& renderer) {
 
 void Texture::LoadFile(platform::Renderer& renderer) {
     if (const auto image = platform::DecodeImageFile(file)) {
-        uploaded = halved ? renderer.CreateTexture(image->Halved()) : renderer.CreateTexture(*image);
+        uploaded = halved ? renderer.CreateTexture(image->Halved(), sampling) : renderer.CreateTexture(*image, sampling);
     }
     unreadable = !uploaded;
     if (unreadable) platform::Log::Error("{}: the picture is missing or damaged", file.string());

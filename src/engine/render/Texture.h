@@ -13,7 +13,7 @@ namespace engine {
 class Texture {
 public:
     /// Keeps its pixels, which can be changed.
-    explicit Texture(platform::Bitmap pixels);
+    explicit Texture(platform::Bitmap pixels, platform::Sampling sampling = platform::Sampling::Smooth);
     /// Reads its file when needed, and keeps no pixels of its own. A halved one is for drawing small.
     Texture(std::filesystem::path file, Vec2 size, bool halved = false);
 
@@ -37,6 +37,7 @@ private:
     std::unique_ptr<platform::DeviceTexture> uploaded;
     std::uint64_t drawnInFrame = 0;
     std::uint32_t edits = 0;
+    platform::Sampling sampling = platform::Sampling::Smooth;
     bool halved = false;
     bool changed = false;
     bool unreadable = false;

@@ -27,6 +27,10 @@ struct PixelRect {
 /// `Opaque` replaces what lies below, which spares reading it.
 enum class Blend { Normal, Additive, Opaque };
 
+/// How a texture is read between its texels: `Smooth` blends the nearest four, and `Exact` takes the nearest one,
+/// which is cheaper and shows the same for a picture drawn a texel a pixel.
+enum class Sampling { Smooth, Exact };
+
 /// A picture held by a renderer. It must not outlive it.
 class DeviceTexture {
 public:
@@ -40,7 +44,7 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    virtual std::unique_ptr<DeviceTexture> CreateTexture(const Bitmap& bitmap) = 0;
+    virtual std::unique_ptr<DeviceTexture> CreateTexture(const Bitmap& bitmap, Sampling sampling) = 0;
     virtual void Clear() = 0;
     /// What has been drawn so far in `area` of the display, or nothing if it cannot be read.
     virtual Bitmap Read(PixelRect area) = 0;

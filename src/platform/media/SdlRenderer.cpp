@@ -29,11 +29,11 @@ SdlRenderer::~SdlRenderer() {
     SDL_DestroyRenderer(renderer);
 }
 
-std::unique_ptr<DeviceTexture> SdlRenderer::CreateTexture(const Bitmap& bitmap) {
+std::unique_ptr<DeviceTexture> SdlRenderer::CreateTexture(const Bitmap& bitmap, Sampling sampling) {
     SDL_Texture* created =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (!created) return nullptr;
-    SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(created, sampling == Sampling::Exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     auto texture = std::make_unique<SdlTexture>(created);
     texture->Update(bitmap);
     return texture;

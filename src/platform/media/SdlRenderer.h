@@ -15,7 +15,7 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    std::unique_ptr<DeviceTexture> CreateTexture(const Bitmap& bitmap) override;
+    std::unique_ptr<DeviceTexture> CreateTexture(const Bitmap& bitmap, Sampling sampling) override;
     void Clear() override;
     Bitmap Read(PixelRect area) override;
     void Draw(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices, PixelRect clip,

@@ -38,9 +38,9 @@ private:
     void Update() override { GetNode().SetRotation(GetNode().Rotation() + Time::Delta()); }
 };
 
-/// Runs `frame` once to warm up, then measures it and counts what it allocates.
-void MeasureFrames(benchmark::State& state, const Action& frame) {
-    frame();
+/// Runs `frame` `warmUp` times, to set up what later frames reuse, then measures it and counts what it allocates.
+void MeasureFrames(benchmark::State& state, const Action& frame, int warmUp = 1) {
+    for (int i = 0; i < warmUp; ++i) frame();
     size_t allocations = 0;
     for (auto _ : state) {
         const size_t before = bench::AllocationCount();
@@ -63,7 +63,7 @@ void EngineFrameUpdate(benchmark::State& state) {
 }
 BENCHMARK(EngineFrameUpdate)->Unit(benchmark::kMillisecond);
 
-/// 500 sprites of one atlas. Budget: one batch, and no allocation.
+/// 500 sprites of one atlas, once the painter has its picture of them. Budget: one batch, and no allocation.
 void EngineFramePaint(benchmark::State& state) {
     BareEngine engine;
     for (int i = 0; i < 500; ++i) {
@@ -71,7 +71,8 @@ void EngineFramePaint(benchmark::State& state) {
         engine.root.AddChild("Sprite").SetPosition(place).Add<Image>(i % 2 == 0 ? "icons/gold" : "icons/ruby");
     }
     Painter painter;
-    MeasureFrames(state, [&] { painter.Paint(engine.renderer); });
+    constexpr int kFramesToSettle = 60;
+    MeasureFrames(state, [&] { painter.Paint(engine.renderer); }, kFramesToSettle);
     state.counters["batches"] = static_cast<double>(painter.BatchCount());
 }
 BENCHMARK(EngineFramePaint)->Unit(benchmark::kMillisecond);

@@ -21,10 +21,14 @@ struct Options {
     bool verbose = false;
 };
 
-/// Left to itself, the allocator learns to keep the large blocks in which pictures are decoded: some 30 MB.
-void ReturnLargeBlocksToTheSystem() {
+/// Left to itself, the allocator learns to keep the large blocks in which pictures are decoded: some 30 MB. Freed
+/// small blocks, though, it keeps up to a few megabytes: the graphics driver frees and takes again about that much in
+/// every frame, and giving it back each time costs the system a page fault for every page taken again.
+void TuneTheAllocator() {
     constexpr int kLargeBlock = 1 << 20;
+    constexpr int kKeptFreeMemory = 8 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
 }
 
 /// The one place where platform, engine and program meet. Each part outlives those made after it.
@@ -60,7 +64,7 @@ int Run(const Program& program, int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     if (options.verbose) platform::Log::SetLevel(platform::Log::Level::Debug);
-    ReturnLargeBlocksToTheSystem();
+    TuneTheAllocator();
     try {
         Play(program, options);
         return EXIT_SUCCESS;

@@ -179,8 +179,47 @@ TEST_F(Painting, APictureIsTakenOnlyWhereItsShapesOverlap) {
     Painter painter;
     playtest::RecordingRenderer renderer;
     for (int frame = 0; frame < 2 * kFramesToSettle; ++frame) painter.Paint(renderer);
-    EXPECT_EQ(renderer.corners.size(), 8u);
     EXPECT_EQ(renderer.reads, 0);
+}
+
+TEST_F(Painting, ACalmFrameDrawsAgainOnlyWhatChangedAndLooksAsDrawingAll) {
+    // Over three veils across the display, which make drawing all of it dear: a square that keeps moving, one that
+    // changes once, one that goes, and two that change places in the drawing order. Nothing stands still long enough
+    // for a picture.
+    for (const float alpha : {1.f, 0.3f, 0.2f})
+        AddSquare(*root, {0, 0}, Color{0.1f, 0.3f, alpha, alpha}).SetSize({5000, 5000});
+    Node& moving = AddSquare(*root, {-3, 1}, {0.2f, 0.4f, 0.9f});
+    Node& changing = AddSquare(*root, {0, 1}, {1, 0.5f, 0, 0.5f});
+    Node& going = AddSquare(*root, {3, 1}, {0, 1, 0.2f, 0.7f});
+    Node& under = AddSquare(*root, {0, -1}, {1, 1, 1, 0.6f});
+    AddSquare(*root, {0.3f, -1.2f}, {0.9f, 0.1f, 0.5f, 0.8f});
+    Painter painter;
+    const Vec2 pixels = App().GetScreen().Pixels();
+    const double display = pixels.x * pixels.y;
+    playtest::SoftwareRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    playtest::SoftwareRenderer direct(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    const std::vector<std::pair<int, Action>> changes{
+        {4, [&] { changing.Get<Image>()->SetTint({0.2f, 0.9f, 0.3f}); }},
+        {8, [&] { going.SetActive(false); }},
+        {12, [&] { under.BringToFront(); }},
+    };
+    const float square = std::abs(App().GetScreen().WorldToPixels().Determinant());
+    int calm = 0;
+    for (int frame = 0; frame < 16; ++frame) {
+        for (const auto& [when, change] : changes) {
+            if (when == frame) change();
+        }
+        moving.SetPosition(Vec2{-3 + frame * 0.05f, 1});
+        painter.Paint(renderer);
+        Painter().Paint(direct);
+        ASSERT_LE(WorstDifference(renderer.Picture(), direct.Picture()), 2) << "frame " << frame;
+        // The canvas shown over all of the display, and little more than where the square moved drawn again.
+        double blended = 0;
+        double written = 0;
+        for (const Painter::Fill& fill : painter.Fills()) blended += fill.blended, written += fill.written;
+        if (written >= display && blended < 8 * square) ++calm;
+    }
+    EXPECT_GE(calm, 6);
 }
 
 /// A square beneath a half-dark shade on a page of its own, and a square above the shade.

@@ -17,9 +17,11 @@ void MeasureFill(benchmark::State& state, playtest::Session& session, float seco
     engine::Painter painter;
     std::map<int, engine::Painter::Fill> layers;
     int painted = 0;
+    size_t batches = 0;
     session.afterEachFrame = [&] {
         painter.Paint(renderer);
         ++painted;
+        batches = std::max(batches, painter.BatchCount());
         for (const engine::Painter::Fill& fill : painter.Fills()) {
             layers[fill.layer].blended += fill.blended;
             layers[fill.layer].written += fill.written;
@@ -39,6 +41,7 @@ void MeasureFill(benchmark::State& state, playtest::Session& session, float seco
     }
     state.counters["blended"] = blended;
     state.counters["written"] = written;
+    state.counters["batches"] = static_cast<double>(batches);
     state.counters["pictures"] = renderer.reads / (seconds * static_cast<double>(state.iterations()));
     state.SetLabel(label);
 }

@@ -12,6 +12,13 @@ public:
     std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap&, platform::Sampling) override {
         return std::make_unique<Unseen>();
     }
+    std::unique_ptr<platform::DeviceTexture> CreateCanvas(int, int) override { return std::make_unique<Unseen>(); }
+    /// A frame drawn into a canvas starts there.
+    void DrawInto(platform::DeviceTexture* canvas) override {
+        if (!canvas) return;
+        corners.clear();
+        blends.clear();
+    }
     platform::Bitmap Read(platform::PixelRect area) override {
         ++reads;
         read = area;

@@ -95,14 +95,22 @@ std::unique_ptr<DeviceTexture> SoftwareRenderer::CreateTexture(const Bitmap& bit
     return std::make_unique<MemoryTexture>(bitmap);
 }
 
+std::unique_ptr<DeviceTexture> SoftwareRenderer::CreateCanvas(int width, int height) {
+    return std::make_unique<MemoryTexture>(Bitmap(width, height));
+}
+
+void SoftwareRenderer::DrawInto(DeviceTexture* canvas) {
+    target = canvas ? &static_cast<MemoryTexture*>(canvas)->bitmap : &display;
+}
+
 void SoftwareRenderer::Clear() {
-    std::ranges::fill(picture.pixels, Rgba{0, 0, 0, 255});
+    std::ranges::fill(target->pixels, Rgba{0, 0, 0, 255});
 }
 
 Bitmap SoftwareRenderer::Read(PixelRect area) {
     Bitmap part(area.width, area.height);
     for (int y = 0; y < area.height; ++y) {
-        for (int x = 0; x < area.width; ++x) part.At(x, y) = picture.At(area.x + x, area.y + y);
+        for (int x = 0; x < area.width; ++x) part.At(x, y) = target->At(area.x + x, area.y + y);
     }
     return part;
 }
@@ -111,7 +119,7 @@ void SoftwareRenderer::Draw(DeviceTexture* texture, std::span<const Vertex> vert
                             PixelRect clip, Blend blend) {
     const Bitmap* bitmap = texture ? &static_cast<MemoryTexture*>(texture)->bitmap : nullptr;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        DrawTriangle(picture, bitmap, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], clip,
+        DrawTriangle(*target, bitmap, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], clip,
                      blend);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <numeric>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/HeldBackdrop.h"
@@ -15,6 +16,14 @@ namespace {
 constexpr float kSmallTextureScale = 0.5f;
 /// How many batches back a shape looks for one to join.
 constexpr size_t kLookBack = 12;
+/// A frame that must draw more than this share of the display again draws all of it directly.
+constexpr double kMostDamagedShare = 0.6;
+/// Damage is drawn in rectangles, each with the batches that lie in it: at most this many batches in all.
+constexpr size_t kMostDamageBatches = 120;
+/// Calm frames in a row before the canvas is drawn in full, so that a busy scene does not keep paying for it.
+constexpr int kFramesBeforeCanvas = 2;
+/// What clearing the display costs, as a share of filling it.
+constexpr double kClearShare = 0.5;
 
 platform::Rgba ToBytes(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
@@ -68,6 +77,37 @@ void Mix(std::uint64_t& digest, const T& value) {
     for (const std::uint32_t word : words) digest = (digest ^ word) * kPrime;
 }
 
+platform::PixelRect Intersect(const platform::PixelRect& a, const platform::PixelRect& b) {
+    const int x = std::max(a.x, b.x);
+    const int y = std::max(a.y, b.y);
+    return {x, y, std::min(a.x + a.width, b.x + b.width) - x, std::min(a.y + a.height, b.y + b.height) - y};
+}
+
+platform::PixelRect Union(const platform::PixelRect& a, const platform::PixelRect& b) {
+    const int x = std::min(a.x, b.x);
+    const int y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+double AreaOf(const platform::PixelRect& rect) {
+    return static_cast<double>(rect.width) * rect.height;
+}
+
+Rect ToRect(const platform::PixelRect& rect) {
+    return {{rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}};
+}
+
+std::array<platform::Vertex, 4> Quad(const Rect& area, platform::Rgba color, const Rect& uv = {{0, 0}, {1, 1}}) {
+    std::array<platform::Vertex, 4> quad;
+    const auto corners = Corners(area, uv);
+    for (size_t i = 0; i < quad.size(); ++i)
+        quad[i] = {corners[i].position.x, corners[i].position.y, color, corners[i].uv.x, corners[i].uv.y};
+    return quad;
+}
+
+constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+constexpr platform::Rgba kWhite{255, 255, 255, 255};
+
 }  // namespace
 
 void Painter::Paint(platform::Renderer& renderer) {
@@ -80,9 +120,147 @@ void Painter::Paint(platform::Renderer& renderer) {
         still.Keep(DrawAndRead(renderer, still.Chosen()), drawings, look);
     }
     Compose(false);
-    if (!CoversDisplay()) renderer.Clear();
-    Submit(renderer);
+    covered = CoversDisplay();
+    const double wholeFill = Total(fills);
+    calmFrames = FindDamage(holds) && RedrawPays(wholeFill) ? calmFrames + 1 : 0;
+    canvasShows = calmFrames > kFramesBeforeCanvas && Redraw(renderer);
+    if (!canvasShows) {
+        // Finding the damage may have composed parts of the frame.
+        Compose(false);
+        if (!covered) renderer.Clear();
+        Submit(renderer);
+        drawnBatches = batchCount;
+    }
+    still.Shown(drawings, holds);
     App().GetAssets().OnFrameDrawn();
+}
+
+bool Painter::FindDamage(bool holds) {
+    changes.clear();
+    damage.clear();
+    if (!still.FindChanges(drawings, holds, changes)) return false;
+    const Vec2 size = App().GetScreen().Pixels();
+    const Rect display{{0, 0}, size};
+    for (const Rect& change : changes) {
+        // A pixel more all round, for corners that the display rounds outward.
+        const Rect grown = Rect{change.min - Vec2{1, 1}, change.max + Vec2{1, 1}}.Intersect(display);
+        if (!grown.IsEmpty()) damage.push_back(OutwardPixels(grown));
+    }
+    MergeDamage();
+    double damaged = 0;
+    for (const platform::PixelRect& part : damage) damaged += AreaOf(part);
+    return damaged <= kMostDamagedShare * size.x * size.y;
+}
+
+size_t Painter::BatchesIn(const platform::PixelRect& part) {
+    Compose(false, &part);
+    // One more to clear it, unless a picture covers the display.
+    return batchCount + (covered ? 0 : 1);
+}
+
+void Painter::MergeDamage() {
+    damageBatches.clear();
+    for (const platform::PixelRect& part : damage) damageBatches.push_back(BatchesIn(part));
+    for (;;) {
+        size_t first = 0;
+        size_t second = 0;
+        // Overlapping ones merge first, whatever the waste.
+        constexpr double kOverlapping = -std::numeric_limits<double>::infinity();
+        double leastWaste = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < damage.size(); ++i) {
+            for (size_t j = i + 1; j < damage.size(); ++j) {
+                const platform::PixelRect both = Intersect(damage[i], damage[j]);
+                const double waste = AreaOf(Union(damage[i], damage[j])) - AreaOf(damage[i]) - AreaOf(damage[j]);
+                const double rank = both.width > 0 && both.height > 0 ? kOverlapping : waste;
+                if (rank < leastWaste) leastWaste = rank, first = i, second = j;
+            }
+        }
+        const bool overlapping = leastWaste == kOverlapping;
+        const size_t total = std::accumulate(damageBatches.begin(), damageBatches.end(), size_t{0});
+        if (!overlapping && total <= kMostDamageBatches) return;
+        if (damage.size() < 2) return;
+        damage[first] = Union(damage[first], damage[second]);
+        damageBatches[first] = BatchesIn(damage[first]);
+        damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(second));
+        damageBatches.erase(damageBatches.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+}
+
+bool Painter::Redraw(platform::Renderer& renderer) {
+    const Vec2 size = App().GetScreen().Pixels();
+    const platform::PixelRect display{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    // Made once for each size of the display, and not tried again where the renderer has none.
+    if (canvasArea != display) {
+        canvasShows = false;
+        canvasArea = display;
+        canvas = renderer.CreateCanvas(display.width, display.height);
+    }
+    if (!canvas) return false;
+    if (!canvasShows) {
+        damage.assign(1, display);
+        CountRedrawn(redrawn);
+    }
+    // Every texture of the frame counts as drawn in it, and is brought up to date before the canvas is drawn into.
+    for (const Shape& shape : shapes) {
+        if (shape.texture) shape.texture->Upload(renderer);
+    }
+    if (Texture* picture = still.Picture()) picture->Upload(renderer);
+    renderer.DrawInto(canvas.get());
+    size_t drawn = 0;
+    for (const platform::PixelRect& part : damage) {
+        if (!covered) {
+            renderer.Draw(nullptr, Quad(ToRect(part), {0, 0, 0, 255}), kQuadIndices, part, Blend::Opaque);
+            ++drawn;
+        }
+        Compose(false, &part);
+        Submit(renderer);
+        drawn += batchCount;
+    }
+    renderer.DrawInto(nullptr);
+    renderer.Draw(canvas.get(), Quad(ToRect(display), kWhite), kQuadIndices, display, Blend::Opaque);
+    batchCount = 0;
+    drawnBatches = drawn + 1;
+    std::swap(fills, redrawn);
+    return true;
+}
+
+double Painter::Total(std::span<const Fill> counted) {
+    double pixels = 0;
+    for (const Fill& fill : counted) pixels += fill.blended + fill.written;
+    return pixels;
+}
+
+bool Painter::RedrawPays(double wholeFill) {
+    CountRedrawn(redrawn);
+    const Vec2 size = App().GetScreen().Pixels();
+    return Total(redrawn) < wholeFill + (covered ? 0 : kClearShare * size.x * size.y);
+}
+
+void Painter::CountRedrawn(std::vector<Fill>& counted) const {
+    const int back = shapes.empty() ? 0 : shapes.front().layer;
+    counted.clear();
+    const auto overDamage = [&](const Rect& bounds) {
+        double pixels = 0;
+        for (const platform::PixelRect& part : damage) {
+            const Rect shown = bounds.Intersect(ToRect(part));
+            if (!shown.IsEmpty()) pixels += shown.Size().x * shown.Size().y;
+        }
+        return pixels;
+    };
+    bool pictureCounted = false;
+    for (const Drawing& drawing : drawings) {
+        if (drawing.pictured) {
+            if (std::exchange(pictureCounted, true)) continue;
+            AddFill(counted, back, Blend::Opaque, overDamage(ToRect(still.Area())));
+            continue;
+        }
+        for (const Shape& shape : std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount))
+            AddFill(counted, shape.layer, shape.blend, overDamage(shape.bounds));
+    }
+    // Clearing the damage, unless a picture covers it, and showing the canvas.
+    const Vec2 size = App().GetScreen().Pixels();
+    if (!covered) AddFill(counted, back, Blend::Opaque, overDamage({{0, 0}, size}));
+    AddFill(counted, back, Blend::Opaque, size.x * size.y);
 }
 
 void Painter::Record() {
@@ -151,18 +329,28 @@ std::uint64_t Painter::HiddenLook() const {
     return look;
 }
 
-void Painter::Compose(bool forPicture) {
+void Painter::Compose(bool forPicture, const platform::PixelRect* within) {
     batchCount = 0;
     fills.clear();
+    const Rect area = within ? ToRect(*within) : Rect{{0, 0}, App().GetScreen().Pixels()};
     const auto first = std::ranges::find_if(drawings, [](const Drawing& drawing) { return drawing.pictured; });
     if (!forPicture && first != drawings.end()) {
         stageLayer = shapes[first->firstShape].layer;
-        ShowPicture(*still.Picture(), still.Area());
+        ShowPicture(*still.Picture(), within ? Intersect(still.Area(), *within) : still.Area());
     }
     for (const Drawing& drawing : drawings) {
         if (forPicture ? !drawing.chosen : drawing.pictured) continue;
-        for (const Shape& shape : std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount))
-            AddToBatches(shape);
+        if (within && drawing.bounds.Intersect(area).IsEmpty()) continue;
+        for (const Shape& shape : std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount)) {
+            if (!within) {
+                AddToBatches(shape);
+                continue;
+            }
+            Shape clipped = shape;
+            clipped.clip = Intersect(shape.clip, *within);
+            clipped.bounds = shape.bounds.Intersect(area);
+            if (!clipped.bounds.IsEmpty() && clipped.clip.width > 0 && clipped.clip.height > 0) AddToBatches(clipped);
+        }
     }
 }
 
@@ -170,7 +358,7 @@ void Painter::AddToBatches(const Shape& shape) {
     clip = shape.clip;
     Batch& batch = BatchFor(shape.texture, shape.blend, shape.bounds);
     batch.bounds = batch.bounds.Union(shape.bounds);
-    AddFill(shape.layer, shape.blend, shape.bounds.Size().x * shape.bounds.Size().y);
+    AddFill(fills, shape.layer, shape.blend, shape.bounds.Size().x * shape.bounds.Size().y);
     const int hub = static_cast<int>(batch.vertices.size());
     const auto shown = std::span(corners).subspan(shape.firstCorner, shape.cornerCount);
     batch.vertices.insert(batch.vertices.end(), shown.begin(), shown.end());
@@ -178,15 +366,15 @@ void Painter::AddToBatches(const Shape& shape) {
         batch.indices.insert(batch.indices.end(), {hub, hub + i - 1, hub + i});
 }
 
-void Painter::ShowPicture(Texture& picture, const platform::PixelRect& area) {
-    const Rect onDisplay{{area.x, area.y}, {area.x + area.width, area.y + area.height}};
-    clip = area;
-    AddFill(stageLayer, Blend::Opaque, static_cast<double>(area.width) * area.height);
-    Batch& shown = BatchFor(&picture, Blend::Opaque, onDisplay);
-    for (const Corner& corner : Corners(onDisplay, {{0, 0}, {1, 1}}))
-        shown.vertices.push_back(
-            {corner.position.x, corner.position.y, {255, 255, 255, 255}, corner.uv.x, corner.uv.y});
-    shown.indices = {0, 1, 2, 0, 2, 3};
+void Painter::ShowPicture(Texture& picture, const platform::PixelRect& shown) {
+    const Rect onDisplay = ToRect(still.Area());
+    clip = shown;
+    if (shown.width <= 0 || shown.height <= 0) return;
+    AddFill(fills, stageLayer, Blend::Opaque, AreaOf(shown));
+    Batch& batch = BatchFor(&picture, Blend::Opaque, onDisplay);
+    const auto quad = Quad(onDisplay, kWhite);
+    batch.vertices.assign(quad.begin(), quad.end());
+    batch.indices.assign(kQuadIndices.begin(), kQuadIndices.end());
 }
 
 // One unblended picture over all of the display leaves nothing of the last frame to clear.
@@ -311,9 +499,9 @@ Painter::Batch& Painter::BatchFor(Texture* texture, Blend mode, const Rect& boun
     return batch;
 }
 
-void Painter::AddFill(int layer, Blend mode, double pixels) {
-    if (fills.empty() || fills.back().layer != layer) fills.push_back({.layer = layer});
-    (mode == Blend::Opaque ? fills.back().written : fills.back().blended) += pixels;
+void Painter::AddFill(std::vector<Fill>& counted, int layer, Blend mode, double pixels) {
+    if (counted.empty() || counted.back().layer != layer) counted.push_back({.layer = layer});
+    (mode == Blend::Opaque ? counted.back().written : counted.back().blended) += pixels;
 }
 
 }  // namespace engine

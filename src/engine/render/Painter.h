@@ -37,7 +37,7 @@ public:
     };
 
     /// The batches that the last frame took.
-    size_t BatchCount() const { return batchCount; }
+    size_t BatchCount() const { return drawnBatches; }
     /// From the back layer to the front, leaving out layers that drew nothing.
     std::span<const Fill> Fills() const { return fills; }
 
@@ -87,11 +87,26 @@ private:
     void Record(const Stage<Graphic>::Item& item, const Affine& worldToDisplay, bool hidden);
     /// Makes the batches of the frame, with the still picture in place of the drawings that it shows; or, for a new
     /// picture, those of the drawings chosen for it.
-    void Compose(bool forPicture);
+    void Compose(bool forPicture, const platform::PixelRect* within = nullptr);
     void AddToBatches(const Shape& shape);
-    /// Shows `picture` at `area`, unblended, in the first batch.
-    void ShowPicture(Texture& picture, const platform::PixelRect& area);
+    /// Shows the still picture unblended, in the first batch, where it lies within `shown`.
+    void ShowPicture(Texture& picture, const platform::PixelRect& shown);
     bool CoversDisplay() const;
+    /// Finds the parts of the display that this frame must draw again over the last one, in few rectangles; false
+    /// when they are too many or too large to be worth it.
+    bool FindDamage(bool holds);
+    /// Merges damage that overlaps, and more until the batches that it takes are few, each time the two rectangles
+    /// whose union wastes least.
+    void MergeDamage();
+    /// The batches that drawing `part` again takes.
+    size_t BatchesIn(const platform::PixelRect& part);
+    /// Draws the damage into the canvas and shows the canvas. The canvas is made where needed; false if there is none.
+    bool Redraw(platform::Renderer& renderer);
+    /// Whether drawing the damage into the canvas and showing that costs less than drawing the frame directly.
+    bool RedrawPays(double wholeFill);
+    static double Total(std::span<const Fill> counted);
+    /// The fill of drawing the batches over the damage only, and of showing the canvas.
+    void CountRedrawn(std::vector<Fill>& counted) const;
     /// Draws the batches onto the bare display and reads `area` back; empty if it cannot be read.
     platform::Bitmap DrawAndRead(platform::Renderer& renderer, const platform::PixelRect& area);
     std::uint64_t Digest(const Drawing& drawing) const;
@@ -104,7 +119,7 @@ private:
     /// A shape of `sprite`, if it is one, which is drawn unblended where it is opaque.
     void DrawShape(Texture* texture, const Sprite* sprite, std::span<const Corner> corners, Color color);
     Batch& BatchFor(Texture* texture, Blend mode, const Rect& bounds);
-    void AddFill(int layer, Blend mode, double pixels);
+    static void AddFill(std::vector<Fill>& counted, int layer, Blend mode, double pixels);
 
     Stage<Graphic> stage;
     /// What this frame drew, graphic by graphic, and all its shapes and their corners.
@@ -112,9 +127,24 @@ private:
     std::vector<Shape> shapes;
     std::vector<platform::Vertex> corners;
     StillPicture still;
+    /// What the display showed in the last frame, when it was drawn there, so that a calm frame draws again only
+    /// what has changed, and shows the rest as it was.
+    std::unique_ptr<platform::DeviceTexture> canvas;
+    platform::PixelRect canvasArea;
+    bool canvasShows = false;
+    /// Whether the still picture covers the display in this frame, so that nothing need be cleared.
+    bool covered = false;
+    /// Frames in a row that changed little, of which a few come before the canvas is drawn in full.
+    int calmFrames = 0;
+    std::vector<Rect> changes;
+    std::vector<platform::PixelRect> damage;
+    std::vector<size_t> damageBatches;
+    std::vector<Fill> redrawn;
     /// The first `batchCount` are in use; the others keep their memory for later frames.
     std::vector<Batch> batches;
     size_t batchCount = 0;
+    /// The batches that the last frame drew, on the display and into the canvas.
+    size_t drawnBatches = 0;
     std::vector<Fill> fills;
     int stageLayer = 0;
     Affine toDisplay;

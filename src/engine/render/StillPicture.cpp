@@ -35,13 +35,6 @@ bool Overlaps(std::span<const Rect> rects, const Rect& rect) {
     return std::ranges::any_of(rects, [&](const Rect& other) { return !other.Intersect(rect).IsEmpty(); });
 }
 
-/// The whole pixels that take in `rect`.
-platform::PixelRect OutwardPixels(const Rect& rect) {
-    const int x = static_cast<int>(std::floor(rect.min.x));
-    const int y = static_cast<int>(std::floor(rect.min.y));
-    return {x, y, static_cast<int>(std::ceil(rect.max.x)) - x, static_cast<int>(std::ceil(rect.max.y)) - y};
-}
-
 bool IsHeld(std::span<const Drawing> drawings) {
     return !drawings.empty() && drawings.front().hidden;
 }
@@ -52,6 +45,12 @@ bool Unmark(std::span<Drawing> drawings) {
 }
 
 }  // namespace
+
+platform::PixelRect OutwardPixels(const Rect& rect) {
+    const int x = static_cast<int>(std::floor(rect.min.x));
+    const int y = static_cast<int>(std::floor(rect.min.y));
+    return {x, y, static_cast<int>(std::ceil(rect.max.x)) - x, static_cast<int>(std::ceil(rect.max.y)) - y};
+}
 
 void StillPicture::Remember(std::span<const Drawing> drawings) {
     ++frame;
@@ -65,6 +64,8 @@ void StillPicture::Remember(std::span<const Drawing> drawings) {
             history.digest = drawing.digest;
             history.since = frame;
         }
+        history.before = wasDrawn ? std::optional(history.bounds) : std::nullopt;
+        history.bounds = drawing.bounds;
         history.seen = frame;
         if (isNew || frame - history.reachSince >= kReachFrames) {
             history.reachBefore = isNew ? drawing.bounds : history.reach;
@@ -159,9 +160,39 @@ bool StillPicture::Keep(platform::Bitmap pixels, std::span<Drawing> drawings, st
     return true;
 }
 
+void StillPicture::Shown(std::span<const Drawing> drawings, bool holds) {
+    size_t place = 0;
+    for (const Drawing& drawing : drawings) {
+        History& history = Of(drawing);
+        history.wasPictured = drawing.pictured;
+        if (!drawing.pictured) history.place = place++;
+    }
+    shownGeneration = holds ? generation : 0;
+}
+
+bool StillPicture::FindChanges(std::span<const Drawing> drawings, bool holds, std::vector<Rect>& changes) const {
+    if ((holds ? generation : 0) != shownGeneration) return false;
+    std::optional<size_t> lastPlace;
+    for (const Drawing& drawing : drawings) {
+        if (drawing.pictured) continue;
+        const History& history = histories.at(drawing.graphic);
+        if (history.before) {
+            if (lastPlace && history.place <= *lastPlace) return false;
+            lastPlace = history.place;
+        }
+        if (history.since == frame)
+            changes.push_back(history.before ? history.bounds.Union(*history.before) : history.bounds);
+    }
+    for (const auto& [graphic, history] : histories) {
+        if (history.seen + 1 == frame && !history.wasPictured) changes.push_back(history.bounds);
+    }
+    return true;
+}
+
 void StillPicture::Prune(size_t drawn) {
     if (histories.size() <= drawn + kForgottenAtOnce) return;
-    std::erase_if(histories, [&](const auto& entry) { return entry.second.seen != frame; });
+    // Those that went in this frame still mark where it changed.
+    std::erase_if(histories, [&](const auto& entry) { return entry.second.seen + 1 < frame; });
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ namespace engine {
 
 class Graphic;
 
+/// The whole pixels that take in `rect`.
+platform::PixelRect OutwardPixels(const Rect& rect);
+
 /// What one graphic drew in a frame, as the painter saw it.
 struct Drawing {
     const Graphic* graphic = nullptr;
@@ -57,6 +60,13 @@ public:
     /// not be read.
     bool Keep(platform::Bitmap pixels, std::span<Drawing> drawings, std::uint64_t look);
 
+    /// After a frame: what it showed, through the picture or not.
+    void Shown(std::span<const Drawing> drawings, bool holds);
+    /// Adds the parts of the display that may look other than in the last frame shown: where a graphic that is drawn
+    /// rather than pictured changed, came or went. False when all of it may, as when the picture changed or two
+    /// graphics are drawn in another order.
+    bool FindChanges(std::span<const Drawing> drawings, bool holds, std::vector<Rect>& changes) const;
+
     /// Where the picture lies on the display, and the picture, which is null until one is kept.
     const platform::PixelRect& Area() const { return area; }
     Texture* Picture() const { return picture.get(); }
@@ -78,6 +88,12 @@ private:
         /// The picture it is in, if any, and how it drew when that was taken.
         std::uint64_t picture = 0;
         std::uint64_t pictured = 0;
+        /// Where it lay in the frame that last drew it, and in the frame before if that drew it too.
+        Rect bounds;
+        std::optional<Rect> before;
+        /// Whether the last frame shown showed it through the picture, and if not, its place among those it drew.
+        bool wasPictured = false;
+        size_t place = 0;
     };
 
     History& Of(const Drawing& drawing) { return histories.at(drawing.graphic); }
@@ -103,6 +119,8 @@ private:
     double chosenSpared = 0;
     platform::PixelRect chosenArea;
     bool chosenHeld = false;
+    /// What the last frame shown showed through the picture.
+    std::uint64_t shownGeneration = 0;
     /// What is drawn and not pictured, so far in a frame: kept for its memory.
     std::vector<Rect> live;
 };

@@ -39,6 +39,17 @@ std::unique_ptr<DeviceTexture> SdlRenderer::CreateTexture(const Bitmap& bitmap, 
     return texture;
 }
 
+std::unique_ptr<DeviceTexture> SdlRenderer::CreateCanvas(int width, int height) {
+    SDL_Texture* created = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!created) return nullptr;
+    SDL_SetTextureScaleMode(created, SDL_ScaleModeNearest);
+    return std::make_unique<SdlTexture>(created);
+}
+
+void SdlRenderer::DrawInto(DeviceTexture* canvas) {
+    SDL_SetRenderTarget(renderer, canvas ? static_cast<SdlTexture*>(canvas)->texture : nullptr);
+}
+
 void SdlRenderer::Clear() {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);

@@ -1,14 +1,19 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 // The least that a game could do: one picture over the whole window, 60 times a second. The game's own start-up
-// time, processor use and memory are judged against this program's.
+// time, processor use and memory are judged against this program's. Usage: bare-loop PICTURE [WIDTHxHEIGHT].
 int main(int argc, char** argv) {
-    if (argc != 2 || SDL_Init(SDL_INIT_VIDEO) != 0) return EXIT_FAILURE;
+    int width = 1280;
+    int height = 720;
+    if ((argc != 2 && argc != 3) || (argc == 3 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2))
+        return EXIT_FAILURE;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return EXIT_FAILURE;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Window* window = SDL_CreateWindow("Bare loop", 0, 0, 1280, 720, 0);
+    SDL_Window* window = SDL_CreateWindow("Bare loop", 0, 0, width, height, 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     SDL_Texture* picture = IMG_LoadTexture(renderer, argv[1]);
     if (!picture) return EXIT_FAILURE;

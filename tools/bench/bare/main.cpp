@@ -1,7 +1,8 @@
 #include <SDL_image.h>
 
+#include <charconv>
 #include <chrono>
-#include <cstdio>
+#include <string_view>
 #include <thread>
 
 // The least that a game could do: one picture over the whole window, 60 times a second. The game's own start-up
@@ -9,8 +10,15 @@
 int main(int argc, char** argv) {
     int width = 1280;
     int height = 720;
-    if ((argc != 2 && argc != 3) || (argc == 3 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2))
-        return EXIT_FAILURE;
+    if (argc != 2 && argc != 3) return EXIT_FAILURE;
+    if (argc == 3) {
+        const std::string_view size = argv[2];
+        const size_t by = size.find('x');
+        if (by == std::string_view::npos ||
+            std::from_chars(size.data(), size.data() + by, width).ec != std::errc{} ||
+            std::from_chars(size.data() + by + 1, size.data() + size.size(), height).ec != std::errc{})
+            return EXIT_FAILURE;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return EXIT_FAILURE;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Window* window = SDL_CreateWindow("Bare loop", 0, 0, width, height, 0);

@@ -213,7 +213,7 @@ TEST_F(Painting, ACalmFrameDrawsAgainOnlyWhatChangedAndLooksAsDrawingAll) {
         painter.Paint(renderer);
         Painter().Paint(direct);
         ASSERT_LE(WorstDifference(renderer.Picture(), direct.Picture()), 2) << "frame " << frame;
-        // The canvas shown over all of the display, and little more than where the square moved drawn again.
+        // The kept frame shown over all of the display, and little more than where the square moved drawn again.
         double blended = 0;
         double written = 0;
         for (const Painter::Fill& fill : painter.Fills()) blended += fill.blended, written += fill.written;

@@ -12,10 +12,10 @@ public:
     std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap&, platform::Sampling) override {
         return std::make_unique<Unseen>();
     }
-    std::unique_ptr<platform::DeviceTexture> CreateCanvas(int, int) override { return std::make_unique<Unseen>(); }
-    /// A frame drawn into a canvas starts there.
-    void DrawInto(platform::DeviceTexture* canvas) override {
-        if (!canvas) return;
+    std::unique_ptr<platform::DeviceTexture> CreateTarget(int, int) override { return std::make_unique<Unseen>(); }
+    /// A frame drawn into a texture starts there.
+    void DrawInto(platform::DeviceTexture* target) override {
+        if (!target) return;
         corners.clear();
         blends.clear();
     }

@@ -95,12 +95,12 @@ std::unique_ptr<DeviceTexture> SoftwareRenderer::CreateTexture(const Bitmap& bit
     return std::make_unique<MemoryTexture>(bitmap);
 }
 
-std::unique_ptr<DeviceTexture> SoftwareRenderer::CreateCanvas(int width, int height) {
+std::unique_ptr<DeviceTexture> SoftwareRenderer::CreateTarget(int width, int height) {
     return std::make_unique<MemoryTexture>(Bitmap(width, height));
 }
 
-void SoftwareRenderer::DrawInto(DeviceTexture* canvas) {
-    target = canvas ? &static_cast<MemoryTexture*>(canvas)->bitmap : &display;
+void SoftwareRenderer::DrawInto(DeviceTexture* into) {
+    target = into ? &static_cast<MemoryTexture*>(into)->bitmap : &display;
 }
 
 void SoftwareRenderer::Clear() {

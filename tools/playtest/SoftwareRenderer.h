@@ -12,8 +12,8 @@ public:
     /// Always smooth, which is exact where a texel falls on a pixel.
     std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap& bitmap,
                                                            platform::Sampling sampling) override;
-    std::unique_ptr<platform::DeviceTexture> CreateCanvas(int width, int height) override;
-    void DrawInto(platform::DeviceTexture* canvas) override;
+    std::unique_ptr<platform::DeviceTexture> CreateTarget(int width, int height) override;
+    void DrawInto(platform::DeviceTexture* into) override;
     void Clear() override;
     platform::Bitmap Read(platform::PixelRect area) override;
     void Draw(platform::DeviceTexture* texture, std::span<const platform::Vertex> vertices,
@@ -24,7 +24,7 @@ public:
 
 private:
     platform::Bitmap display;
-    /// Where drawing goes: the display or a canvas.
+    /// Where drawing goes: the display or a texture.
     platform::Bitmap* target = &display;
 };
 

@@ -20,8 +20,8 @@ constexpr size_t kLookBack = 12;
 constexpr double kMostDamagedShare = 0.6;
 /// Damage is drawn in rectangles, each with the batches that lie in it: at most this many batches in all.
 constexpr size_t kMostDamageBatches = 120;
-/// Calm frames in a row before the canvas is drawn in full, so that a busy scene does not keep paying for it.
-constexpr int kFramesBeforeCanvas = 2;
+/// Calm frames in a row before the kept frame is drawn in full, so that a busy scene does not keep paying for it.
+constexpr int kCalmFramesBeforeKeeping = 2;
 /// What clearing the display costs, as a share of filling it.
 constexpr double kClearShare = 0.5;
 
@@ -123,8 +123,8 @@ void Painter::Paint(platform::Renderer& renderer) {
     covered = CoversDisplay();
     const double wholeFill = Total(fills);
     calmFrames = FindDamage(holds) && RedrawPays(wholeFill) ? calmFrames + 1 : 0;
-    canvasShows = calmFrames > kFramesBeforeCanvas && Redraw(renderer);
-    if (!canvasShows) {
+    keptShows = calmFrames > kCalmFramesBeforeKeeping && Redraw(renderer);
+    if (!keptShows) {
         // Finding the damage may have composed parts of the frame.
         Compose(false);
         if (!covered) renderer.Clear();
@@ -190,22 +190,22 @@ bool Painter::Redraw(platform::Renderer& renderer) {
     const Vec2 size = App().GetScreen().Pixels();
     const platform::PixelRect display{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
     // Made once for each size of the display, and not tried again where the renderer has none.
-    if (canvasArea != display) {
-        canvasShows = false;
-        canvasArea = display;
-        canvas = renderer.CreateCanvas(display.width, display.height);
+    if (keptArea != display) {
+        keptShows = false;
+        keptArea = display;
+        kept = renderer.CreateTarget(display.width, display.height);
     }
-    if (!canvas) return false;
-    if (!canvasShows) {
+    if (!kept) return false;
+    if (!keptShows) {
         damage.assign(1, display);
         CountRedrawn(redrawn);
     }
-    // Every texture of the frame counts as drawn in it, and is brought up to date before the canvas is drawn into.
+    // Every texture of the frame counts as drawn in it, and is brought up to date before the kept frame is drawn into.
     for (const Shape& shape : shapes) {
         if (shape.texture) shape.texture->Upload(renderer);
     }
     if (Texture* picture = still.Picture()) picture->Upload(renderer);
-    renderer.DrawInto(canvas.get());
+    renderer.DrawInto(kept.get());
     size_t drawn = 0;
     for (const platform::PixelRect& part : damage) {
         if (!covered) {
@@ -217,7 +217,7 @@ bool Painter::Redraw(platform::Renderer& renderer) {
         drawn += batchCount;
     }
     renderer.DrawInto(nullptr);
-    renderer.Draw(canvas.get(), Quad(ToRect(display), kWhite), kQuadIndices, display, Blend::Opaque);
+    renderer.Draw(kept.get(), Quad(ToRect(display), kWhite), kQuadIndices, display, Blend::Opaque);
     batchCount = 0;
     drawnBatches = drawn + 1;
     std::swap(fills, redrawn);
@@ -257,7 +257,7 @@ void Painter::CountRedrawn(std::vector<Fill>& counted) const {
         for (const Shape& shape : std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount))
             AddFill(counted, shape.layer, shape.blend, overDamage(shape.bounds));
     }
-    // Clearing the damage, unless a picture covers it, and showing the canvas.
+    // Clearing the damage, unless a picture covers it, and showing the kept frame.
     const Vec2 size = App().GetScreen().Pixels();
     if (!covered) AddFill(counted, back, Blend::Opaque, overDamage({{0, 0}, size}));
     AddFill(counted, back, Blend::Opaque, size.x * size.y);

@@ -17,7 +17,8 @@ using platform::Blend;
 /// Draws the application: it has each `Graphic` add its shapes, back to front, and merges those that share a
 /// texture into one batch, unless another shape lies between them. Shapes are given in the pixels of the graphic's
 /// node. A sprite that lets nothing through, drawn at full strength, is drawn without blending. What stands still is
-/// shown as one picture (`StillPicture`), and so is all that lies beneath a fully shown `HeldBackdrop`.
+/// shown as one picture (`StillPicture`), and so is all that lies beneath a fully shown `HeldBackdrop`. The last frame
+/// is kept, and a calm frame draws again only where something changed.
 class Painter {
 public:
     struct Corner {
@@ -100,12 +101,13 @@ private:
     void MergeDamage();
     /// The batches that drawing `part` again takes.
     size_t BatchesIn(const platform::PixelRect& part);
-    /// Draws the damage into the canvas and shows the canvas. The canvas is made where needed; false if there is none.
+    /// Draws the damage into the kept frame and shows that. The kept frame is made where needed; false if the renderer
+    /// can make none.
     bool Redraw(platform::Renderer& renderer);
-    /// Whether drawing the damage into the canvas and showing that costs less than drawing the frame directly.
+    /// Whether drawing the damage into the kept frame and showing that costs less than drawing the frame directly.
     bool RedrawPays(double wholeFill);
     static double Total(std::span<const Fill> counted);
-    /// The fill of drawing the batches over the damage only, and of showing the canvas.
+    /// The fill of drawing the batches over the damage only, and of showing the kept frame.
     void CountRedrawn(std::vector<Fill>& counted) const;
     /// Draws the batches onto the bare display and reads `area` back; empty if it cannot be read.
     platform::Bitmap DrawAndRead(platform::Renderer& renderer, const platform::PixelRect& area);
@@ -129,12 +131,12 @@ private:
     StillPicture still;
     /// What the display showed in the last frame, when it was drawn there, so that a calm frame draws again only
     /// what has changed, and shows the rest as it was.
-    std::unique_ptr<platform::DeviceTexture> canvas;
-    platform::PixelRect canvasArea;
-    bool canvasShows = false;
+    std::unique_ptr<platform::DeviceTexture> kept;
+    platform::PixelRect keptArea;
+    bool keptShows = false;
     /// Whether the still picture covers the display in this frame, so that nothing need be cleared.
     bool covered = false;
-    /// Frames in a row that changed little, of which a few come before the canvas is drawn in full.
+    /// Frames in a row that changed little, of which a few come before the kept frame is drawn in full.
     int calmFrames = 0;
     std::vector<Rect> changes;
     std::vector<platform::PixelRect> damage;
@@ -143,7 +145,7 @@ private:
     /// The first `batchCount` are in use; the others keep their memory for later frames.
     std::vector<Batch> batches;
     size_t batchCount = 0;
-    /// The batches that the last frame drew, on the display and into the canvas.
+    /// The batches that the last frame drew, on the display and into the kept frame.
     size_t drawnBatches = 0;
     std::vector<Fill> fills;
     int stageLayer = 0;

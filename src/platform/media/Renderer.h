@@ -47,9 +47,9 @@ public:
     virtual std::unique_ptr<DeviceTexture> CreateTexture(const Bitmap& bitmap, Sampling sampling) = 0;
     /// A texture that can be drawn into as the display is, and drawn a texel a pixel; null if there can be none. What
     /// it holds at first is undefined.
-    virtual std::unique_ptr<DeviceTexture> CreateCanvas(int width, int height) = 0;
-    /// Sends later clearing, drawing and reading into `canvas`, or to the display when it is null.
-    virtual void DrawInto(DeviceTexture* canvas) = 0;
+    virtual std::unique_ptr<DeviceTexture> CreateTarget(int width, int height) = 0;
+    /// Sends later clearing, drawing and reading into `target`, or to the display when it is null.
+    virtual void DrawInto(DeviceTexture* target) = 0;
     virtual void Clear() = 0;
     /// What has been drawn so far in `area` of the display, or nothing if it cannot be read.
     virtual Bitmap Read(PixelRect area) = 0;

@@ -39,15 +39,15 @@ std::unique_ptr<DeviceTexture> SdlRenderer::CreateTexture(const Bitmap& bitmap, 
     return texture;
 }
 
-std::unique_ptr<DeviceTexture> SdlRenderer::CreateCanvas(int width, int height) {
+std::unique_ptr<DeviceTexture> SdlRenderer::CreateTarget(int width, int height) {
     SDL_Texture* created = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!created) return nullptr;
     SDL_SetTextureScaleMode(created, SDL_ScaleModeNearest);
     return std::make_unique<SdlTexture>(created);
 }
 
-void SdlRenderer::DrawInto(DeviceTexture* canvas) {
-    SDL_SetRenderTarget(renderer, canvas ? static_cast<SdlTexture*>(canvas)->texture : nullptr);
+void SdlRenderer::DrawInto(DeviceTexture* target) {
+    SDL_SetRenderTarget(renderer, target ? static_cast<SdlTexture*>(target)->texture : nullptr);
 }
 
 void SdlRenderer::Clear() {

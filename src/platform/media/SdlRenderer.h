@@ -16,8 +16,8 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     std::unique_ptr<DeviceTexture> CreateTexture(const Bitmap& bitmap, Sampling sampling) override;
-    std::unique_ptr<DeviceTexture> CreateCanvas(int width, int height) override;
-    void DrawInto(DeviceTexture* canvas) override;
+    std::unique_ptr<DeviceTexture> CreateTarget(int width, int height) override;
+    void DrawInto(DeviceTexture* target) override;
     void Clear() override;
     Bitmap Read(PixelRect area) override;
     void Draw(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices, PixelRect clip,

@@ -199,7 +199,10 @@ TEST_F(Painting, ACalmFrameDrawsAgainOnlyWhatChangedAndLooksAsDrawingAll) {
     playtest::SoftwareRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     playtest::SoftwareRenderer direct(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     const std::vector<std::pair<int, Action>> changes{
-        {4, [&] { changing.Get<Image>()->SetTint({0.2f, 0.9f, 0.3f}); }},
+        {4,
+         [&] {
+             changing.Get<Image>()->SetTint({0.2f, 0.9f, 0.3f});
+         }},
         {8, [&] { going.SetActive(false); }},
         {12, [&] { under.BringToFront(); }},
     };

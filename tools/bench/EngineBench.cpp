@@ -72,7 +72,8 @@ void EngineFramePaint(benchmark::State& state) {
     }
     Painter painter;
     constexpr int kFramesToSettle = 60;
-    MeasureFrames(state, [&] { painter.Paint(engine.renderer); }, kFramesToSettle);
+    MeasureFrames(
+        state, [&] { painter.Paint(engine.renderer); }, kFramesToSettle);
     state.counters["batches"] = static_cast<double>(painter.BatchCount());
 }
 BENCHMARK(EngineFramePaint)->Unit(benchmark::kMillisecond);

@@ -114,10 +114,10 @@ void Painter::Paint(platform::Renderer& renderer) {
     Record();
     still.Remember(drawings);
     const std::uint64_t look = HiddenLook();
-    const bool holds = still.Holds(drawings, look);
+    bool holds = still.Holds(drawings, look);
     if (still.IsDue(drawings, holds, App().GetScreen().Pixels())) {
         Compose(true);
-        still.Keep(DrawAndRead(renderer, still.Chosen()), drawings, look);
+        holds = still.Keep(DrawAndRead(renderer, still.Chosen()), drawings, look);
     }
     Compose(false);
     covered = CoversDisplay();
@@ -286,8 +286,8 @@ void Painter::Record(const Stage<Graphic>::Item& item, const Affine& worldToDisp
     const size_t first = shapes.size();
     Guarded(item.component, [&] { item.component->Draw(*this); });
     if (shapes.size() == first) return;
-    Drawing& drawing = drawings.emplace_back(Drawing{
-        .graphic = item.component, .firstShape = first, .shapeCount = shapes.size() - first, .hidden = hidden});
+    Drawing& drawing = drawings.emplace_back(
+        Drawing{.graphic = item.component, .firstShape = first, .shapeCount = shapes.size() - first, .hidden = hidden});
     drawing.bounds = shapes[first].bounds;
     for (const Shape& shape : std::span(shapes).subspan(first)) {
         drawing.bounds = drawing.bounds.Union(shape.bounds);

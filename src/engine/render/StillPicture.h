@@ -45,6 +45,8 @@ struct Drawing {
 ///
 /// Beneath a fully shown modal shade, all is held in the picture with the shade: motion there stops, and any other
 /// change, such as a text, takes a new picture within a second.
+///
+/// From what it knows of each graphic's last frames, it also tells where a frame differs from the last one shown.
 class StillPicture {
 public:
     /// Learns what each graphic drew in this frame.
@@ -60,7 +62,7 @@ public:
     /// not be read.
     bool Keep(platform::Bitmap pixels, std::span<Drawing> drawings, std::uint64_t look);
 
-    /// After a frame: what it showed, through the picture or not.
+    /// After a frame: what it showed, through the picture, which `holds` there, or not.
     void Shown(std::span<const Drawing> drawings, bool holds);
     /// Adds the parts of the display that may look other than in the last frame shown: where a graphic that is drawn
     /// rather than pictured changed, came or went. False when all of it may, as when the picture changed or two

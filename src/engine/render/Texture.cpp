@@ -32,7 +32,8 @@ platform::DeviceTexture* Texture::Upload(platform::Renderer& renderer) {
 
 void Texture::LoadFile(platform::Renderer& renderer) {
     if (const auto image = platform::DecodeImageFile(file)) {
-        uploaded = halved ? renderer.CreateTexture(image->Halved(), sampling) : renderer.CreateTexture(*image, sampling);
+        uploaded =
+            halved ? renderer.CreateTexture(image->Halved(), sampling) : renderer.CreateTexture(*image, sampling);
     }
     unreadable = !uploaded;
     if (unreadable) platform::Log::Error("{}: the picture is missing or damaged", file.string());

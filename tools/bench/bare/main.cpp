@@ -14,8 +14,7 @@ int main(int argc, char** argv) {
     if (argc == 3) {
         const std::string_view size = argv[2];
         const size_t by = size.find('x');
-        if (by == std::string_view::npos ||
-            std::from_chars(size.data(), size.data() + by, width).ec != std::errc{} ||
+        if (by == std::string_view::npos || std::from_chars(size.data(), size.data() + by, width).ec != std::errc{} ||
             std::from_chars(size.data() + by + 1, size.data() + size.size(), height).ec != std::errc{})
             return EXIT_FAILURE;
     }

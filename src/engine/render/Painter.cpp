@@ -60,14 +60,6 @@ float BorderScale(const Insets& slice, Vec2 size) {
     return std::min({1.f, total.x > 0 ? size.x / total.x : 1, total.y > 0 ? size.y / total.y : 1});
 }
 
-/// Folds a word into a digest so that every bit of either reaches every bit of the result.
-std::uint64_t Blended(std::uint64_t digest, std::uint64_t word) {
-    constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15;
-    std::uint64_t mixed = (digest ^ word) * kOdd;
-    mixed ^= mixed >> 29;
-    return mixed * kOdd + word;
-}
-
 /// Tells apart frames that would draw differently, short of a texture's pixels changing without an edit.
 template <class T>
 void Mix(std::uint64_t& digest, const T& value) {
@@ -321,8 +313,8 @@ std::uint64_t Painter::HiddenLook() const {
                 const std::uint64_t uv =
                     pair(std::bit_cast<std::uint32_t>(corner.u), std::bit_cast<std::uint32_t>(corner.v));
                 // A sum, so that the order in which shapes are drawn does not count.
-                look += Blended(Blended(uv, std::bit_cast<std::uint32_t>(corner.color)),
-                                static_cast<std::uint64_t>(shape.blend));
+                look += Mixed(Mixed(uv, std::bit_cast<std::uint32_t>(corner.color)),
+                              static_cast<std::uint64_t>(shape.blend));
             }
         }
     }

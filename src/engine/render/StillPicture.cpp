@@ -24,13 +24,6 @@ constexpr std::uint64_t kNoMembers = 0xcbf29ce484222325;
 /// Histories of graphics no longer drawn are forgotten once they outnumber those drawn by this many.
 constexpr size_t kForgottenAtOnce = 64;
 
-std::uint64_t Mixed(std::uint64_t digest, std::uint64_t word) {
-    constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15;
-    std::uint64_t mixed = (digest ^ word) * kOdd;
-    mixed ^= mixed >> 29;
-    return mixed * kOdd + word;
-}
-
 bool Overlaps(std::span<const Rect> rects, const Rect& rect) {
     return std::ranges::any_of(rects, [&](const Rect& other) { return !other.Intersect(rect).IsEmpty(); });
 }
@@ -45,6 +38,13 @@ bool Unmark(std::span<Drawing> drawings) {
 }
 
 }  // namespace
+
+std::uint64_t Mixed(std::uint64_t digest, std::uint64_t word) {
+    constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15;
+    std::uint64_t mixed = (digest ^ word) * kOdd;
+    mixed ^= mixed >> 29;
+    return mixed * kOdd + word;
+}
 
 platform::PixelRect OutwardPixels(const Rect& rect) {
     const int x = static_cast<int>(std::floor(rect.min.x));

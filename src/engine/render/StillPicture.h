@@ -16,6 +16,8 @@ class Graphic;
 
 /// The whole pixels that take in `rect`.
 platform::PixelRect OutwardPixels(const Rect& rect);
+/// Folds a word into a digest so that every bit of either reaches every bit of the result.
+std::uint64_t Mixed(std::uint64_t digest, std::uint64_t word);
 
 /// What one graphic drew in a frame, as the painter saw it.
 struct Drawing {

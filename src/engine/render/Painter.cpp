@@ -157,17 +157,16 @@ void Painter::MergeDamage() {
         size_t first = 0;
         size_t second = 0;
         // Overlapping ones merge first, whatever the waste.
-        constexpr double kOverlapping = -std::numeric_limits<double>::infinity();
+        bool overlapping = false;
         double leastWaste = std::numeric_limits<double>::infinity();
-        for (size_t i = 0; i < damage.size(); ++i) {
-            for (size_t j = i + 1; j < damage.size(); ++j) {
+        for (size_t i = 0; i < damage.size() && !overlapping; ++i) {
+            for (size_t j = i + 1; j < damage.size() && !overlapping; ++j) {
                 const platform::PixelRect both = Intersect(damage[i], damage[j]);
+                overlapping = both.width > 0 && both.height > 0;
                 const double waste = AreaOf(Union(damage[i], damage[j])) - AreaOf(damage[i]) - AreaOf(damage[j]);
-                const double rank = both.width > 0 && both.height > 0 ? kOverlapping : waste;
-                if (rank < leastWaste) leastWaste = rank, first = i, second = j;
+                if (overlapping || waste < leastWaste) leastWaste = waste, first = i, second = j;
             }
         }
-        const bool overlapping = leastWaste == kOverlapping;
         const size_t total = std::accumulate(damageBatches.begin(), damageBatches.end(), size_t{0});
         if (!overlapping && total <= kMostDamageBatches) return;
         if (damage.size() < 2) return;
@@ -291,7 +290,7 @@ void Painter::Record(const Stage<Graphic>::Item& item, const Affine& worldToDisp
 std::uint64_t Painter::Digest(const Drawing& drawing) const {
     std::uint64_t digest = 0xcbf29ce484222325;
     for (const Shape& shape : std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount)) {
-        Mix(digest, shape.texture);
+        Mix(digest, std::bit_cast<std::uintptr_t>(shape.texture));
         if (shape.texture) Mix(digest, shape.texture->Edits());
         Mix(digest, shape.clip);
         Mix(digest, shape.blend);

@@ -111,13 +111,10 @@ void Painter::Paint(platform::Renderer& renderer) {
         Compose(true);
         holds = still.Keep(DrawAndRead(renderer, still.Chosen()), drawings, look);
     }
-    Compose(false);
     covered = CoversDisplay();
-    const double wholeFill = Total(fills);
-    calmFrames = FindDamage(holds) && RedrawPays(wholeFill) ? calmFrames + 1 : 0;
+    calmFrames = FindDamage(holds) && RedrawPays(WholeFill()) ? calmFrames + 1 : 0;
     keptShows = calmFrames > kCalmFramesBeforeKeeping && Redraw(renderer);
     if (!keptShows) {
-        // Finding the damage may have composed parts of the frame.
         Compose(false);
         if (!covered) renderer.Clear();
         Submit(renderer);
@@ -368,15 +365,21 @@ void Painter::ShowPicture(Texture& picture, const platform::PixelRect& shown) {
     batch.indices.assign(kQuadIndices.begin(), kQuadIndices.end());
 }
 
-// One unblended picture over all of the display leaves nothing of the last frame to clear.
+// The still picture, unblended over all of the display, leaves nothing of the last frame to clear.
 bool Painter::CoversDisplay() const {
-    if (batchCount == 0) return false;
-    const Batch& first = batches.front();
-    const Vec2 size = App().GetScreen().Pixels();
-    const Rect display{{0, 0}, size};
-    constexpr size_t kQuadCorners = 4;
-    return first.blend == Blend::Opaque && first.texture && first.vertices.size() == kQuadCorners &&
-           first.bounds.Intersect(display) == display;
+    const Rect display{{0, 0}, App().GetScreen().Pixels()};
+    return std::ranges::any_of(drawings, [](const Drawing& drawing) { return drawing.pictured; }) &&
+           ToRect(still.Area()).Intersect(display) == display;
+}
+
+double Painter::WholeFill() const {
+    bool pictured = false;
+    double pixels = 0;
+    for (const Drawing& drawing : drawings) {
+        pictured = pictured || drawing.pictured;
+        if (!drawing.pictured) pixels += drawing.area;
+    }
+    return pixels + (pictured ? AreaOf(still.Area()) : 0);
 }
 
 platform::Bitmap Painter::DrawAndRead(platform::Renderer& renderer, const platform::PixelRect& area) {

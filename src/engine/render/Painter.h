@@ -93,6 +93,8 @@ private:
     /// Shows the still picture unblended, in the first batch, where it lies within `shown`.
     void ShowPicture(Texture& picture, const platform::PixelRect& shown);
     bool CoversDisplay() const;
+    /// The fill of drawing this frame whole.
+    double WholeFill() const;
     /// Finds the parts of the display that this frame must draw again over the last one, in few rectangles; false
     /// when they are too many or too large to be worth it.
     bool FindDamage(bool holds);

@@ -58,7 +58,7 @@ void StillPicture::Remember(std::span<const Drawing> drawings) {
         const auto [at, isNew] = histories.try_emplace(drawing.graphic);
         History& history = at->second;
         const bool wasDrawn = !isNew && history.seen + 1 == frame;
-        if (isNew || !wasDrawn || history.digest != drawing.digest) {
+        if (!wasDrawn || history.digest != drawing.digest) {
             // Going out of sight and coming back, as a sparkle may, ends a rest too.
             if (!isNew) history.longestRest = std::max(history.longestRest, history.seen + 1 - history.since);
             history.digest = drawing.digest;

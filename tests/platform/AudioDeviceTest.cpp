@@ -17,9 +17,10 @@ public:
     std::vector<std::int16_t> Decode(const std::filesystem::path& file) override {
         const int level = std::stoi(file.stem().string());
         std::vector<std::int16_t> samples(static_cast<std::size_t>(kRate) * kChannels);
-        for (std::size_t at = 0; at < samples.size(); ++at) {
-            const double phase = 2 * 3.14159265 * 440 * static_cast<double>(at / kChannels) / kRate;
-            samples[at] = static_cast<std::int16_t>(std::lround(level * std::sin(phase)));
+        for (std::size_t frame = 0; frame < samples.size() / kChannels; ++frame) {
+            const double phase = 2 * 3.14159265 * 440 * static_cast<double>(frame) / kRate;
+            const auto sample = static_cast<std::int16_t>(std::lround(level * std::sin(phase)));
+            samples[frame * kChannels] = samples[frame * kChannels + 1] = sample;
         }
         return samples;
     }

@@ -62,7 +62,7 @@ std::unique_ptr<AudioDevice> Open(const char* driver, bool isLoudspeaker) {
         // The device must exist before the module can ask it for sound, so the module comes second.
         auto device = std::make_unique<AudioDevice>();
         if (SoundModule* module = open(ReportError, isLoudspeaker ? AudioDevice::Fill : nullptr, device.get())) {
-            device->SetModule(std::unique_ptr<SoundModule>(module));
+            device->SetModule(std::unique_ptr<SoundModule>(module), isLoudspeaker);
             return device;
         }
     }
@@ -152,11 +152,13 @@ AudioDevice::AudioDevice(std::unique_ptr<SoundModule> soundModule)
     : limiter(std::make_unique<Limiter>()), module(std::move(soundModule)) {}
 
 AudioDevice::~AudioDevice() {
+    if (loader.joinable()) loader.join();
     module = nullptr;
 }
 
-void AudioDevice::SetModule(std::unique_ptr<SoundModule> soundModule) {
+void AudioDevice::SetModule(std::unique_ptr<SoundModule> soundModule, bool decodeMusicAhead) {
     module = std::move(soundModule);
+    decodesAhead = decodeMusicAhead;
 }
 
 std::shared_ptr<const AudioDevice::Sound> AudioDevice::Decode(const std::filesystem::path& file) {
@@ -198,26 +200,45 @@ void AudioDevice::StopEffect(Voice voice) {
 }
 
 void AudioDevice::PlayMusic(const std::filesystem::path& file, bool loop) {
-    // Only one piece is kept: each is some megabytes.
-    if (!music || music->name != NameOf(file)) {
-        music = nullptr;
-        music = Decode(file);
+    std::shared_ptr<const Sound> kept;
+    int request = 0;
+    {
+        const std::scoped_lock lock(guard);
+        request = ++musicRequest;
+        if (music && music->name == NameOf(file)) kept = music;
     }
+    if (kept || !decodesAhead) return StartMusic(kept ? kept : Decode(file), loop, request);
+    // A piece takes a tenth of a second to decode, which the frame would show. What played fades meanwhile.
+    FadeOutMusic();
+    loader = std::jthread([this, file, loop, request] { StartMusic(Decode(file), loop, request); });
+}
+
+void AudioDevice::StartMusic(std::shared_ptr<const Sound> sound, bool loop, int request) {
     const std::scoped_lock lock(guard);
+    if (request != musicRequest) return;
     for (Playing& one : playing) {
         if (one.bus == Bus::Music) FadeOut(one);
     }
-    if (music) {
-        playing.push_back(
-            {.voice = ++lastVoice, .sound = music, .bus = Bus::Music, .loops = loop, .fadeIn = Frames(kFadeInSeconds)});
+    // Only one piece is kept: each is some megabytes.
+    music = std::move(sound);
+    if (!music) return;
+    playing.push_back(
+        {.voice = ++lastVoice, .sound = music, .bus = Bus::Music, .loops = loop, .fadeIn = Frames(kFadeInSeconds)});
+}
+
+void AudioDevice::FadeOutMusic() {
+    const std::scoped_lock lock(guard);
+    for (Playing& one : playing) {
+        if (one.bus == Bus::Music) FadeOut(one);
     }
 }
 
 void AudioDevice::StopMusic() {
-    const std::scoped_lock lock(guard);
-    for (Playing& one : playing) {
-        if (one.bus == Bus::Music) FadeOut(one);
+    {
+        const std::scoped_lock lock(guard);
+        ++musicRequest;
     }
+    FadeOutMusic();
 }
 
 void AudioDevice::SetMusicMuted(bool muted) {

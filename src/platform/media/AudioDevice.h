@@ -7,6 +7,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -58,8 +59,10 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
-    /// Once, before the first sound: a module may only ask for sound once the device exists.
-    void SetModule(std::unique_ptr<SoundModule> soundModule);
+    /// Once, before the first sound: a module may only ask for sound once the device exists. A loudspeaker decodes
+    /// new music on a thread of its own and starts it when it is ready; otherwise music starts at once, in step with
+    /// whoever calls `Render`.
+    void SetModule(std::unique_ptr<SoundModule> soundModule, bool decodeMusicAhead = false);
 
     /// A looping effect plays on the loop bus, under the music.
     Voice PlayEffect(const std::filesystem::path& file, float volume, bool loop);
@@ -87,6 +90,9 @@ private:
     std::shared_ptr<const Sound> Load(const std::filesystem::path& file);
     std::shared_ptr<const Sound> Decode(const std::filesystem::path& file);
     void FadeOut(Playing& one);
+    void FadeOutMusic();
+    /// Unless music was asked for again since `request`.
+    void StartMusic(std::shared_ptr<const Sound> sound, bool loop, int request);
     void MixVoices(std::span<float> mix, MixListener* listener);
 
     std::map<std::filesystem::path, std::shared_ptr<const Sound>> effects;
@@ -97,10 +103,13 @@ private:
     std::vector<float> voiceBlock;
     std::unique_ptr<Limiter> limiter;
     Voice lastVoice = 0;
+    int musicRequest = 0;
+    bool decodesAhead = false;
     bool isMusicMuted = false;
     bool isPaused = false;
     // Last, so that the sound card stops asking before the rest goes.
     std::unique_ptr<SoundModule> module;
+    std::jthread loader;
 };
 
 /// The loudspeaker, or empty, with a warning, on a machine without sound or without the module.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <thread>
 
 #include "platform/media/AudioDevice.h"
 
@@ -93,6 +94,22 @@ TEST(AudioDeviceTest, AStoppedLoopFadesAndAPausedOrMutedOneKeepsItsPlace) {
     EXPECT_GT(Peak(device, 0.3f), 1000) << "pausing held the music where it was";
     Peak(device, 0.25f);
     EXPECT_EQ(Peak(device, 0.3f), 0) << "muted music played on, and music that does not loop ends";
+}
+
+TEST(AudioDeviceTest, MusicDecodedAheadStartsWhenReadyUnlessItWasStoppedMeanwhile) {
+    // The decoding takes a millisecond here; what a thread has done by then is seen after a generous wait.
+    constexpr auto kDecoded = std::chrono::milliseconds(300);
+    AudioDevice device;
+    device.SetModule(std::make_unique<ToneModule>(), true);
+    device.PlayMusic("music/20000.ogg", true);
+    std::this_thread::sleep_for(kDecoded);
+    EXPECT_GT(Peak(device, 0.2f), 1000);
+
+    device.PlayMusic("music/10000.ogg", true);
+    device.StopMusic();
+    std::this_thread::sleep_for(kDecoded);
+    Peak(device, 0.1f);
+    EXPECT_EQ(Peak(device, 0.2f), 0);
 }
 
 TEST(AudioDeviceTest, PlaysNothingItCannotRead) {

@@ -72,6 +72,9 @@ void SoundRecording::Advance(float seconds) {
     framesOwed += static_cast<double>(seconds) * SoundModule::kSampleRate;
     const auto count = static_cast<std::size_t>(framesOwed);
     framesOwed -= static_cast<double>(count);
+    // A WAV file counts its bytes in 32 bits: some six and a half hours.
+    constexpr long kMostFrames = (0xffffffffL - kHeaderBytes) / (SoundModule::kChannels * kBytesPerSample);
+    if (frames + static_cast<long>(count) > kMostFrames) Fail("the run's sound is longer than a WAV file can hold");
     std::vector<std::int16_t> block(count * SoundModule::kChannels);
     device->Render(block, this);
     out.write(reinterpret_cast<const char*>(block.data()),

@@ -23,12 +23,14 @@ Session::Session(SessionOptions sessionOptions)
     if (options.dataFolder.empty()) options.dataFolder = temporaryFolder.Path();
     if (!options.time.empty() && !clock.Set(options.time)) Fail("\"{}\" is not a date and time", options.time);
     if (!Localization::FindLanguage(options.language)) Fail("there is no language \"{}\"", options.language);
+    if (!options.soundFile.empty()) sound = std::make_unique<SoundRecording>(options.soundFile);
 }
 
 void Session::Open() {
     services.emplace(platform::Services::Options{options.dataFolder, platform::AssetFolder(), &clock, true});
     ApplyOverrides();
-    app.emplace(*services, ApplicationOptions{options.seed + starts++, {options.width, options.height}});
+    platform::AudioDevice* audio = sound ? &sound->OpenDevice() : nullptr;
+    app.emplace(*services, ApplicationOptions{options.seed + starts++, {options.width, options.height}, audio});
     if (!Prefs().HasKey(Localization::kPreference)) Localization::SetLanguage(options.language);
     game::Install(*app);
 }
@@ -71,6 +73,7 @@ void Session::Step() {
     Start();
     clock.Advance(kFrameSeconds);
     app->Step(kFrameSeconds);
+    if (sound) sound->Advance(kFrameSeconds);
     if (!app->IsPaused()) AwaitNetwork();
     if (afterEachFrame) afterEachFrame();
     CheckErrors();

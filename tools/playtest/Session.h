@@ -12,6 +12,7 @@
 #include "platform/files/Folders.h"
 #include "platform/media/InputEvent.h"
 #include "playtest/SoftwareRenderer.h"
+#include "playtest/sound/SoundRecording.h"
 
 namespace playtest {
 
@@ -24,6 +25,8 @@ struct SessionOptions {
     int width = 1280;
     int height = 720;
     std::string language = "EN";
+    /// Where to write what a player hears; empty for no sound.
+    std::filesystem::path soundFile;
 };
 
 /// The real game, headless and on simulated clocks, with a player's hands on it. The game starts when it is first
@@ -75,6 +78,8 @@ public:
     const SessionOptions& Options() const { return options; }
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
     void CheckErrors();
+    /// Empty unless the options name a sound file.
+    SoundRecording* Sound() const { return sound.get(); }
 
 private:
     void Open();
@@ -87,6 +92,7 @@ private:
     SessionOptions options;
     platform::SimulatedClock clock;
     SoftwareRenderer renderer;
+    std::unique_ptr<SoundRecording> sound;
     std::optional<platform::Services> services;
     std::optional<engine::Application> app;
     std::vector<std::string> allowedErrors;

@@ -10,6 +10,7 @@
 #include "playtest/bot/PlayLevels.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/script/Script.h"
+#include "playtest/sound/SoundOption.h"
 
 namespace playtest {
 namespace {
@@ -33,6 +34,7 @@ void AddCommonOptions(CLI::App& cli, SessionOptions& options) {
             throw CLI::ValidationError("--size", "expected 1280x720");
     };
     cli.add_option_function<std::string>("--size", readSize, "The display's size, as 1280x720");
+    AddSoundOption(cli, options);
 }
 
 /// Adds a verb whose own options are the fields of `Arguments`.
@@ -53,7 +55,9 @@ Json Run(const SessionOptions& options, const std::string& file) {
     Session session(options);
     RunScript(session, *script, file);
     session.Quit();
-    return {{"ok", true}};
+    Json result{{"ok", true}};
+    AddSoundReport(session, result);
+    return result;
 }
 
 struct GalleryArguments {
@@ -86,6 +90,7 @@ Json Campaign(const SessionOptions& options, const CampaignArguments& arguments)
     Json result = platform::ToJson(PlayCampaign(session, ParseLevelName(arguments.until)));
     session.Quit();
     result["ok"] = true;
+    AddSoundReport(session, result);
     return result;
 }
 
@@ -135,6 +140,7 @@ int main(int argc, char** argv) try {
     playtest::AddCommonOptions(cli, invocation.options);
     playtest::AddVerbs(cli, invocation);
     CLI11_PARSE(cli, argc, argv);
+    playtest::CheckSoundOption(cli, invocation.options);
 
     const platform::Json result = playtest::Perform(invocation);
     fmt::print("{}\n", platform::DumpJson(result));

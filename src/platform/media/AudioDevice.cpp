@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
 #include "platform/Log.h"
 #include "platform/files/Module.h"
 
@@ -9,23 +13,287 @@ namespace platform {
 namespace {
 
 constexpr const char* kWithout = "Playing without sound";
+constexpr int kChannels = SoundModule::kChannels;
+constexpr float kFullScale = 32767;
+
+// The gains of the three buses. The baked effects are all about as loud, and music is baked to be heard under them;
+// a machine's loop goes on for as long as it works, so it sits under the music, where it colours the kitchen without
+// covering the tune.
+constexpr float kMusicGain = 0.5f;
+constexpr float kEffectGain = 0.6f;
+constexpr float kLoopGain = 0.3f;
+// What a stopped sound takes to fall silent, and new music to come up, so that neither clicks.
+constexpr float kFadeOutSeconds = 0.08f;
+constexpr float kFadeInSeconds = 0.02f;
+// The limiter holds the mix at -1.5 dBFS. It looks 1.5 ms ahead, so that it is already down when a peak comes, and
+// lets go over a quarter of a second, which the ear hears as no change at all.
+constexpr float kCeiling = 0.84f;
+constexpr int kLookaheadFrames = 64;
+constexpr float kReleaseSeconds = 0.25f;
+
+int Frames(float seconds) {
+    return static_cast<int>(std::lround(seconds * SoundModule::kSampleRate));
+}
+
+float BusGain(Bus bus) {
+    switch (bus) {
+        case Bus::Music: return kMusicGain;
+        case Bus::Effect: return kEffectGain;
+        case Bus::Loop: return kLoopGain;
+    }
+    return 0;
+}
 
 void ReportError(const char* message) {
     Log::Error("{}", message);
 }
 
-}  // namespace
+/// "sfx/boil" for ".../audio/sfx/boil.ogg": the name that the game plays it by.
+std::string NameOf(const std::filesystem::path& file) {
+    return (file.parent_path().filename() / file.stem()).generic_string();
+}
 
-std::unique_ptr<AudioDevice> OpenAudioDevice() {
+std::unique_ptr<AudioDevice> Open(const char* driver, bool isLoudspeaker) {
     auto* const open =
-        reinterpret_cast<AudioDevice::Open*>(LoadModuleEntry(ModuleFile("sound"), AudioDevice::kEntryPoint, kWithout));
+        reinterpret_cast<SoundModule::Open*>(LoadModuleEntry(ModuleFile("sound"), SoundModule::kEntryPoint, kWithout));
     if (!open) return nullptr;
+    if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (AudioDevice* device = open(ReportError)) return std::unique_ptr<AudioDevice>(device);
+        // The device must exist before the module can ask it for sound, so the module comes second.
+        auto device = std::make_unique<AudioDevice>();
+        if (SoundModule* module = open(ReportError, isLoudspeaker ? AudioDevice::Fill : nullptr, device.get())) {
+            device->SetModule(std::unique_ptr<SoundModule>(module), isLoudspeaker);
+            return device;
+        }
     }
     Log::Warning("{}: {}", kWithout, SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
+}
+
+}  // namespace
+
+struct AudioDevice::Sound {
+    std::string name;
+    std::vector<std::int16_t> samples;
+
+    std::size_t FrameCount() const { return samples.size() / kChannels; }
+};
+
+struct AudioDevice::Playing {
+    Voice voice = 0;
+    std::shared_ptr<const Sound> sound;
+    Bus bus = Bus::Effect;
+    float volume = 1;
+    bool loops = false;
+    std::size_t frame = 0;
+    int fadeIn = 0;
+    /// Frames left of a fade out, and its length; none while `fadeLength` is 0.
+    int fadeLeft = 0;
+    int fadeLength = 0;
+
+    bool IsOver() const { return (fadeLength > 0 && fadeLeft <= 0) || (!loops && frame >= sound->FrameCount()); }
+
+    /// The gain of the next frame, with the fades.
+    float Envelope() {
+        float gain = volume;
+        if (fadeIn > 0) gain *= 1 - static_cast<float>(fadeIn--) / static_cast<float>(Frames(kFadeInSeconds));
+        if (fadeLength > 0) gain *= static_cast<float>(fadeLeft--) / static_cast<float>(fadeLength);
+        return gain;
+    }
+};
+
+/// A peak limiter that never lets a sample past the ceiling: each frame's gain is at most the least that any frame of
+/// the look-ahead needs, averaged over the look-ahead so that it moves without a click, and it comes back slowly.
+class AudioDevice::Limiter {
+public:
+    /// Takes the frames in and gives as many out, `kLookaheadFrames` later.
+    void Process(std::span<float> samples) {
+        for (std::size_t at = 0; at < samples.size(); at += kChannels) {
+            const float peak = std::max(std::abs(samples[at]), std::abs(samples[at + 1]));
+            const float needed = peak > kCeiling ? kCeiling / peak : 1;
+            Push(needed);
+            held = std::min(held + kReleaseStep, needs.front().second);
+            smoothed.push_back(held);
+            sum += held;
+            if (smoothed.size() > kLookaheadFrames) {
+                sum -= smoothed.front();
+                smoothed.pop_front();
+            }
+            const float gain = std::min(1.f, static_cast<float>(sum / static_cast<double>(smoothed.size())));
+            delayed.emplace_back(samples[at], samples[at + 1]);
+            const auto [left, right] = delayed.front();
+            delayed.pop_front();
+            samples[at] = left * gain;
+            samples[at + 1] = right * gain;
+        }
+    }
+
+private:
+    static constexpr float kReleaseStep = 1.f / (kReleaseSeconds * SoundModule::kSampleRate);
+
+    /// Keeps the least need of the last `kLookaheadFrames` frames at the front.
+    void Push(float needed) {
+        ++count;
+        while (!needs.empty() && needs.back().second >= needed) needs.pop_back();
+        needs.emplace_back(count, needed);
+        while (needs.front().first <= count - kLookaheadFrames) needs.pop_front();
+    }
+
+    std::deque<std::pair<long, float>> needs;
+    std::deque<float> smoothed;
+    std::deque<std::pair<float, float>> delayed{kLookaheadFrames - 1, {0.f, 0.f}};
+    double sum = 0;
+    float held = 1;
+    long count = 0;
+};
+
+AudioDevice::AudioDevice(std::unique_ptr<SoundModule> soundModule)
+    : limiter(std::make_unique<Limiter>()), module(std::move(soundModule)) {}
+
+AudioDevice::~AudioDevice() {
+    if (loader.joinable()) loader.join();
+    module = nullptr;
+}
+
+void AudioDevice::SetModule(std::unique_ptr<SoundModule> soundModule, bool decodeMusicAhead) {
+    module = std::move(soundModule);
+    decodesAhead = decodeMusicAhead;
+}
+
+std::shared_ptr<const AudioDevice::Sound> AudioDevice::Decode(const std::filesystem::path& file) {
+    std::vector<std::int16_t> samples = module ? module->Decode(file) : std::vector<std::int16_t>();
+    if (samples.size() < kChannels) return nullptr;
+    return std::make_shared<const Sound>(Sound{NameOf(file), std::move(samples)});
+}
+
+std::shared_ptr<const AudioDevice::Sound> AudioDevice::Load(const std::filesystem::path& file) {
+    const auto [entry, isNew] = effects.try_emplace(file);
+    if (isNew) entry->second = Decode(file);
+    return entry->second;
+}
+
+AudioDevice::Voice AudioDevice::PlayEffect(const std::filesystem::path& file, float volume, bool loop) {
+    std::shared_ptr<const Sound> sound = Load(file);
+    if (!sound) return 0;
+    const std::scoped_lock lock(guard);
+    const auto effectCount = std::ranges::count_if(playing, [](const Playing& one) { return one.bus != Bus::Music; });
+    if (effectCount >= kVoices) return 0;
+    playing.push_back({.voice = ++lastVoice,
+                       .sound = std::move(sound),
+                       .bus = loop ? Bus::Loop : Bus::Effect,
+                       .volume = volume,
+                       .loops = loop});
+    return lastVoice;
+}
+
+void AudioDevice::FadeOut(Playing& one) {
+    if (one.fadeLength > 0) return;
+    one.fadeLength = one.fadeLeft = Frames(kFadeOutSeconds);
+}
+
+void AudioDevice::StopEffect(Voice voice) {
+    const std::scoped_lock lock(guard);
+    for (Playing& one : playing) {
+        if (voice != 0 && one.voice == voice) FadeOut(one);
+    }
+}
+
+void AudioDevice::PlayMusic(const std::filesystem::path& file, bool loop) {
+    std::shared_ptr<const Sound> kept;
+    int request = 0;
+    {
+        const std::scoped_lock lock(guard);
+        request = ++musicRequest;
+        if (music && music->name == NameOf(file)) kept = music;
+    }
+    if (kept || !decodesAhead) return StartMusic(kept ? kept : Decode(file), loop, request);
+    // A piece takes a tenth of a second to decode, which the frame would show. What played fades meanwhile.
+    FadeOutMusic();
+    loader = std::jthread([this, file, loop, request] { StartMusic(Decode(file), loop, request); });
+}
+
+void AudioDevice::StartMusic(std::shared_ptr<const Sound> sound, bool loop, int request) {
+    const std::scoped_lock lock(guard);
+    if (request != musicRequest) return;
+    for (Playing& one : playing) {
+        if (one.bus == Bus::Music) FadeOut(one);
+    }
+    // Only one piece is kept: each is some megabytes.
+    music = std::move(sound);
+    if (!music) return;
+    playing.push_back(
+        {.voice = ++lastVoice, .sound = music, .bus = Bus::Music, .loops = loop, .fadeIn = Frames(kFadeInSeconds)});
+}
+
+void AudioDevice::FadeOutMusic() {
+    const std::scoped_lock lock(guard);
+    for (Playing& one : playing) {
+        if (one.bus == Bus::Music) FadeOut(one);
+    }
+}
+
+void AudioDevice::StopMusic() {
+    {
+        const std::scoped_lock lock(guard);
+        ++musicRequest;
+    }
+    FadeOutMusic();
+}
+
+void AudioDevice::SetMusicMuted(bool muted) {
+    const std::scoped_lock lock(guard);
+    isMusicMuted = muted;
+}
+
+void AudioDevice::SetPaused(bool paused) {
+    const std::scoped_lock lock(guard);
+    isPaused = paused;
+}
+
+void AudioDevice::Fill(void* device, std::int16_t* samples, int frames) {
+    static_cast<AudioDevice*>(device)->Render({samples, static_cast<std::size_t>(frames) * kChannels});
+}
+
+void AudioDevice::Render(std::span<std::int16_t> samples, MixListener* listener) {
+    const std::scoped_lock lock(guard);
+    mixed.assign(samples.size(), 0.f);
+    if (!isPaused) {
+        MixVoices(mixed, listener);
+        limiter->Process(mixed);
+    }
+    std::ranges::transform(mixed, samples.begin(), [](float sample) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * kFullScale));
+    });
+    if (listener) listener->Mixed(samples);
+}
+
+void AudioDevice::MixVoices(std::span<float> mix, MixListener* listener) {
+    for (Playing& one : playing) {
+        const float busGain = one.bus == Bus::Music && isMusicMuted ? 0 : BusGain(one.bus);
+        const std::vector<std::int16_t>& source = one.sound->samples;
+        voiceBlock.assign(mix.size(), 0.f);
+        for (std::size_t at = 0; at < mix.size() && !one.IsOver(); at += kChannels) {
+            if (one.loops && one.frame >= one.sound->FrameCount()) one.frame = 0;
+            const float gain = busGain * one.Envelope() / kFullScale;
+            for (int channel = 0; channel < kChannels; ++channel) {
+                voiceBlock[at + channel] = static_cast<float>(source[one.frame * kChannels + channel]) * gain;
+            }
+            ++one.frame;
+        }
+        for (std::size_t at = 0; at < mix.size(); ++at) mix[at] += voiceBlock[at];
+        if (listener) listener->Heard(one.sound->name, one.bus, voiceBlock);
+    }
+    std::erase_if(playing, [](const Playing& one) { return one.IsOver(); });
+}
+
+std::unique_ptr<AudioDevice> OpenAudioDevice() {
+    return Open(nullptr, true);
+}
+
+std::unique_ptr<AudioDevice> OpenRecordingDevice() {
+    // The card's own thread has nothing to do here, so it runs on the driver that plays to nowhere.
+    return Open("dummy", false);
 }
 
 }  // namespace platform

@@ -143,7 +143,10 @@ std::vector<std::string> FormsOf(std::string_view secret) {
         lowerPercent += isUnreserved ? std::string{c} : fmt::format("%{:02x}", static_cast<unsigned char>(c));
     }
     std::vector<std::string> forms{std::string(secret), json, jsonWithSlashes, percent, lowerPercent};
-    std::ranges::sort(forms, [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    // Longest first, as a shorter form may lie within a longer one.
+    std::ranges::sort(forms, [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
     forms.erase(std::unique(forms.begin(), forms.end()), forms.end());
     return forms;
 }
@@ -169,12 +172,6 @@ void Log::AddSecret(std::string_view secret) {
     if (std::ranges::any_of(state.secrets, isKnown)) return;
     state.secrets.push_back(FormsOf(secret));
     if (state.secrets.size() > kMostSecrets) state.secrets.pop_front();
-}
-
-std::string Log::Shown(std::string line) {
-    LogState& state = State();
-    const std::scoped_lock lock(state.mutex);
-    return Printable(Hidden(std::move(line), state));
 }
 
 void Log::SetLevel(Level level) {

@@ -39,10 +39,6 @@ public:
     static void AddSecret(std::string_view secret);
     static constexpr size_t kShortestSecret = 6;
 
-    /// A line as every sink shows it: secrets hidden, and control, format and separator characters and bytes that
-    /// are not UTF-8 written as escapes.
-    static std::string Shown(std::string line);
-
 private:
     static void Write(Level level, fmt::string_view format, fmt::format_args args);
 };

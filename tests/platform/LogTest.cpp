@@ -51,7 +51,6 @@ TEST(LogTest, SecretsAreHiddenInEveryForm) {
     for (const auto& [text, shown] : cases) {
         Log::Warning("{}", text);
         EXPECT_THAT(lines.Take(), testing::ElementsAre(shown));
-        EXPECT_EQ(Log::Shown(text), shown);
     }
 }
 

@@ -88,8 +88,6 @@ protected:
     /// that a full disk loses nothing once room is made.
     bool WriteSave() const;
     void StartNewSave();
-    /// Whether a save could not be written yet.
-    bool HasUnwrittenSave() const { return unwrittenSave.has_value(); }
 
     void Update() override;
     void OnQuit() override;

@@ -147,7 +147,11 @@ std::error_code AppendToFile(const fs::path& path, std::string_view bytes) {
     const bool existed = FileExists(path);
     const FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND);
     struct stat status {};
-    if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0) return Noted(LastError());
+    if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0) {
+        const std::error_code error = LastError();
+        if (!file.IsOpen()) folders.TakeBack();
+        return Noted(error);
+    }
     if (Allowed(WriteStep::Write, path) && WriteAll(file, bytes)) return {};
 
     const std::error_code error = LastError();

@@ -23,7 +23,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t most, std::string& problem);
 
 /// Replaces a file so that a crash at any moment leaves either the old or the new content, creating its folders as
-/// needed. A failure is logged as an error and returns false.
+/// needed. A failure is logged (ReportWriteFailure) and returns false, and leaves neither a file nor a folder behind.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// WriteFile for callers that report failures in their own way.

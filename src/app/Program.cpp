@@ -49,6 +49,14 @@ void Play(const Program& program, const Options& options) {
     FrameLoop(window, application).Run();
 }
 
+/// Help and the version go to standard output as they are. A mistake quotes the command line, which may hold anything,
+/// so it goes through the log.
+int ReportParseError(const CLI::App& cli, const CLI::ParseError& failure) {
+    if (failure.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(failure);
+    platform::Log::Error("{}; run with --help for more information", failure.what());
+    return failure.get_exit_code();
+}
+
 }  // namespace
 
 int Run(const Program& program, int argc, char** argv) {
@@ -61,7 +69,11 @@ int Run(const Program& program, int argc, char** argv) {
         ->delimiter('x')
         ->check(CLI::Range(1, kLargestSide));
     cli.add_flag("--verbose", options.verbose, "Log what the program is doing");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& failure) {
+        return ReportParseError(cli, failure);
+    }
 
     if (options.verbose) platform::Log::SetLevel(platform::Log::Level::Debug);
     TuneTheAllocator();
@@ -69,7 +81,8 @@ int Run(const Program& program, int argc, char** argv) {
         Play(program, options);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}: {}\n", program.name, failure.what());
+        // It may quote a path or a reply from outside, so it goes through the log's escaping.
+        platform::Log::Error("{}: {}", program.name, failure.what());
         return EXIT_FAILURE;
     }
 }

@@ -34,6 +34,11 @@ public:
     /// The least level that reaches standard error. It starts at Warning.
     static void SetLevel(Level level);
 
+    /// From now on, `secret` is shown as "[secret]" wherever a line would hold it, as it is or written as JSON or in
+    /// an address. Texts shorter than kShortestSecret cannot be told from ordinary words, and are not taken.
+    static void AddSecret(std::string_view secret);
+    static constexpr size_t kShortestSecret = 6;
+
 private:
     static void Write(Level level, fmt::string_view format, fmt::format_args args);
 };

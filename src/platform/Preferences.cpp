@@ -99,7 +99,7 @@ std::string Preferences::Serialize() const {
 
 // A failed write is tried again at the next save, but reported only once.
 void Preferences::NoteOutcome(std::error_code error) {
-    if (error && !failing) Log::Error("Cannot write {}: {}", file.string(), error.message());
+    if (error && !failing) ReportWriteFailure("Cannot write " + file.string(), error);
     failing = static_cast<bool>(error);
     changed |= failing;
 }

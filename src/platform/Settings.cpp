@@ -29,6 +29,7 @@ bool IsRemote(const std::string& address) {
 
 Settings Settings::Load(const std::filesystem::path& file) {
     auto settings = LoadJsonFile<Settings>(file);
+    for (const auto& [name, token] : settings.tokens) Log::AddSecret(token);
     DropIfNotHttp(settings.backend, "backend", file);
     for (auto& [role, address] : settings.hosts) DropIfNotHttp(address, role, file);
     if (settings.network != "auto" && settings.network != "on" && settings.network != "off") {

@@ -29,6 +29,25 @@ TEST(Files, AFailureAtAnyStepKeepsTheOldContent) {
     EXPECT_EQ(ReadFile(folder / "saves"), std::nullopt);
 }
 
+TEST(Files, AFailedWriteLeavesNothingBehind) {
+    support::ExpectNoErrors errors;
+    const TempFolder folder;
+    ASSERT_TRUE(WriteFile(folder / "log.jsonl", "whole\n"));
+    const std::uint64_t refusedBefore = WritesRefusedForRoom();
+    {
+        const WriteFault fault(WriteStep::Write, ENOSPC);
+        EXPECT_TRUE(IsLackOfRoom(AppendToFile(folder / "log.jsonl", "torn")));
+        EXPECT_TRUE(IsLackOfRoom(AppendToFile(folder / "EventData/day/1.jsonl", "lost")));
+        EXPECT_FALSE(WriteFile(folder / "saves/data.dat", "new"));
+    }
+    EXPECT_EQ(ReadFile(folder / "log.jsonl"), "whole\n");
+    EXPECT_THAT(ListFiles(folder.Path()), ElementsAre(folder / "log.jsonl"));
+    EXPECT_FALSE(FileExists(folder / "EventData")) << "nor the folders made for it";
+    EXPECT_FALSE(FileExists(folder / "saves"));
+    EXPECT_EQ(WritesRefusedForRoom(), refusedBefore + 3);
+    EXPECT_THAT(errors.Take(), IsEmpty()) << "a full disk is no fault of the program";
+}
+
 TEST(Files, KeepsEveryDamagedCopy) {
     support::ExpectNoErrors errors;
     const TempFolder folder;

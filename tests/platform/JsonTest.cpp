@@ -33,8 +33,11 @@ TEST(Json, ErrorsNameTheField) {
         {R"({"dishes":[{},{"id":"x"}]})", "dishes[1].id: expected a whole number"},
         {R"({"dishes":[{"id":3000000000}]})", "dishes[0].id: expected -2147483648 to 2147483647"},
         {R"({"dishes":{}})", "dishes: expected a list"},
-        {"{", "parse error"},
+        {"{", "not JSON: [json.exception.parse_error"},
         {std::string(5000, '['), "nested too deeply"},
+        // The first problem in the text is the one reported.
+        {"\x93" + std::string(5000, '['), "not JSON"},
+        {"[1, 2,, " + std::string(5000, '{'), "not JSON"},
     };
     for (const auto& test : cases) {
         EXPECT_THAT([&] { FromJsonText<Menu>(test.first); },

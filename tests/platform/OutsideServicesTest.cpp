@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/desktop/AnalyticsJournal.h"
@@ -18,6 +20,7 @@ namespace platform {
 namespace {
 
 using namespace testing;
+using namespace std::string_literals;
 
 struct OutsideServicesTest : Test {
     OutsideServicesTest() { Restart(); }
@@ -137,6 +140,71 @@ TEST_F(OutsideServicesTest, NotificationsAndTheDeviceIdOutliveTheRun) {
     Restart();
     EXPECT_THAT(services->Notifications().Scheduled(), AllOf(SizeIs(2), Each(Field(&Notification::id, 1))));
     EXPECT_EQ(services->Device().Info().uniqueId, id);
+}
+
+TEST_F(OutsideServicesTest, DamagedIdsAreKeptAsideAndReported) {
+    constexpr auto kHugeFile = std::uintmax_t{200} << 20;
+    const std::string aGoodUser(28, 'a');
+    const std::pair<std::string, std::string> deviceIds[] = {
+        {"0123456789abcdef0123456789ABCDEF", "0123456789abcdef0123456789ABCDEF"},
+        {"0123456789abcdef", ""},
+        {"0123456789abcdef0123456789abcdef0", ""},
+        {"g123456789abcdef0123456789abcdef", ""},
+    };
+    for (const auto& [stored, kept] : deviceIds) {
+        WriteFile(folder / "device_id", stored);
+        Restart();
+        const std::string id = services->Device().Info().uniqueId;
+        EXPECT_THAT(id, MatchesRegex("[0-9a-fA-F]{32}")) << stored;
+        if (!kept.empty()) {
+            EXPECT_EQ(id, kept);
+            continue;
+        }
+        EXPECT_EQ(ReadFile(folder / "device_id"), id) << "the new id is kept for the next run";
+        EXPECT_EQ(ReadFile(folder / "device_id.damaged"), stored);
+        EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("device_id is damaged")));
+        std::filesystem::remove(folder / "device_id.damaged");
+    }
+
+    for (const std::string& stored : {std::string(), "../prefs"s, "a b"s, std::string(129, 'a')}) {
+        WriteFile(folder / "user_id", stored);
+        Restart();
+        EXPECT_EQ(services->Accounts().UserId(), "") << stored;
+        EXPECT_EQ(ReadFile(folder / "user_id.damaged"), stored);
+        EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("user_id"))) << stored;
+        std::filesystem::remove(folder / "user_id.damaged");
+    }
+    WriteFile(folder / "user_id", "");
+    std::filesystem::resize_file(folder / "user_id", kHugeFile);  // Sparse: it takes no room on the disk.
+    Restart();
+    EXPECT_EQ(services->Accounts().UserId(), "");
+    EXPECT_EQ(file_size(folder / "user_id.damaged"), kHugeFile);
+    EXPECT_THAT(errors.Take(), ElementsAre(AllOf(HasSubstr("user_id"), HasSubstr("too large"))));
+
+    WriteFile(folder / "user_id", aGoodUser);
+    Restart();
+    EXPECT_EQ(services->Accounts().UserId(), aGoodUser);
+}
+
+TEST_F(OutsideServicesTest, ALargeOrMangledRemoteConfigurationSaysWhatIsWrong) {
+    std::mt19937 random(7);
+    std::string noise(std::size_t{1} << 20, '\0');
+    std::ranges::generate(noise, [&random] { return static_cast<char>(random()); });
+    const auto file = folder / "remote_config.json";
+    const auto fetch = [this] {
+        services->RemoteConfig().Fetch([](bool fetched) { EXPECT_FALSE(fetched); });
+        services->Poll();
+        return errors.Take();
+    };
+
+    WriteFile(file, noise);
+    EXPECT_THAT(fetch(), ElementsAre(AllOf(HasSubstr("remote_config.json"), HasSubstr("not JSON"))));
+    EXPECT_EQ(ReadFile(folder / "remote_config.json.damaged"), noise);
+
+    WriteFile(file, noise);
+    std::filesystem::resize_file(file, std::uintmax_t{200} << 20);
+    EXPECT_THAT(fetch(), ElementsAre(AllOf(HasSubstr("remote_config.json"), HasSubstr("too large"))));
+    EXPECT_TRUE(FileExists(folder / "remote_config.json.damaged-2"));
 }
 
 TEST_F(OutsideServicesTest, OnlyWebMailAndStoreLinksOpen) {

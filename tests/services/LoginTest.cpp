@@ -136,8 +136,12 @@ TEST_F(LoginTest, AFailedLoginIsReplayedOnALaterDayOnly) {
     };
     failOnce();
     RestartClient();
-    EXPECT_THAT(platform::ListFiles(dataFolder / "LoginData"), IsEmpty()) << "today's record is dropped unsent";
+    EXPECT_THAT(platform::ListFiles(dataFolder / "LoginData"), SizeIs(1)) << "no login has yet taken its place";
     EXPECT_THAT(Targets(kLoginPath), SizeIs(1));
+    AnswerLogin();
+    LogIn();
+    Pass(6);
+    EXPECT_THAT(platform::ListFiles(dataFolder / "LoginData"), IsEmpty()) << "today's record is then dropped unsent";
 
     failOnce();
     clock.Advance(24 * 3600);

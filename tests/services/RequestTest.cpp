@@ -1,6 +1,7 @@
 #include <random>
 
 #include "BackendFixture.h"
+#include "platform/files/Files.h"
 #include "platform/json/Json.h"
 #include "platform/net/Reachability.h"
 #include "services/core/ORVApp.h"
@@ -13,6 +14,8 @@
 
 namespace ORV {
 namespace {
+
+using namespace std::string_literals;
 
 struct RequestTest : BackendFixture {
     void Ask(support::LoopbackServer::Reply reply, TextCallback onSuccess = {}) {
@@ -60,6 +63,42 @@ TEST_F(RequestTest, ARefusedTokenLogsInAgainAndMaintenanceLogsOut) {
     EXPECT_EQ(notice, "Back soon");
     EXPECT_FALSE(Sdk().IsLoggedIn());
     EXPECT_EQ(failures, (Errors{{401, "Unauthorized"}, {600, "Back soon"}}));
+}
+
+TEST_F(RequestTest, AnEchoingServerPutsNoSecretAndNoTrickInTheLog) {
+    constexpr auto kSdkKey = "sdk-key-from-settings";
+    platform::WriteFile(dataFolder / "settings.json",
+                        fmt::format(R"({{"backend": "{}", "tokens": {{"maxSdkKey": "{}"}}}})", server.Url(), kSdkKey));
+    RestartClient();
+    LogIn();
+    // U+202E, U+2066, U+2069, U+2028, then ESC and U+0085, which were escaped before.
+    // Made of bytes, as a literal that holds them is what the static checks refuse.
+    const std::string rightToLeft{'\xe2', '\x80', '\xae'};
+    const std::string isolate{'\xe2', '\x81', '\xa6'};
+    const std::string endOfIsolate{'\xe2', '\x81', '\xa9'};
+    const std::string lineSeparator{'\xe2', '\x80', '\xa8'};
+    const std::string tricks = rightToLeft + isolate + "txt.exe" + endOfIsolate + lineSeparator + "\x1b[2J\xc2\x85";
+    server.Handle("/a", [&](const support::LoopbackServer::Request& request) {
+        const std::string echo = request.headers.at("Authorization") + " " + kSdkKey + " " + tricks;
+        const int status = std::stoi(request.target.substr(request.target.find('=') + 1));
+        return support::LoopbackServer::Reply{status, platform::DumpJson({{"Message", "echo " + echo}})};
+    });
+    platform::LogCapture log(platform::Log::Level::Debug);
+    for (const int status : {400, 500, 600}) {
+        ORVBehaviour::Send(RequestInfo::Get(server.Url(fmt::format("/a?status={}", status))), {}, Collect());
+        Settle();
+        LogIn();
+    }
+    ASSERT_THAT(failures, SizeIs(3));
+    const std::vector<std::string> lines = log.Take();
+    EXPECT_THAT(
+        lines, Contains(HasSubstr("echo Bearer [secret] [secret] \\u202e\\u2066txt.exe\\u2069\\u2028\\x1b[2J\\u0085")));
+    for (const std::string& line : lines) {
+        EXPECT_THAT(line, AllOf(Not(HasSubstr("secret-token")), Not(HasSubstr(kSdkKey)))) << line;
+        for (const std::string& raw : {rightToLeft, isolate, endOfIsolate, lineSeparator, "\x1b"s, "\xc2\x85"s}) {
+            EXPECT_THAT(line, Not(HasSubstr(raw))) << line;
+        }
+    }
 }
 
 TEST_F(RequestTest, FormsArePostedAsMultipart) {

@@ -1,5 +1,6 @@
 #include "game/data/DataController.h"
 
+#include "engine/scene/SceneManager.h"
 #include "game/account/DatabaseController.h"
 #include "game/account/LoginType.h"
 #include "game/achievements/AchivementController.h"
@@ -17,6 +18,7 @@
 #include "game/notifications/PushNotification.h"
 #include "game/quests/QuestController.h"
 #include "game/tutorials/EventManager.h"
+#include "game/widgets/guides/Guides.h"
 #include "platform/Services.h"
 #include "platform/outside/Device.h"
 
@@ -124,9 +126,26 @@ bool DataController::CheckVersion() const {
 }
 
 void DataController::OnQuit() {
+    GameStore::OnQuit();
     if (!isLoaded) return;
     gameData.TimeOffline = LocalStamp();
     PushNotification::SetUpNotification();
+}
+
+void DataController::Update() {
+    GameStore::Update();
+    TellOfAFullDisk();
+}
+
+// Once a run, when there is progress to lose and a scene of play stands still, so that the notice is neither hidden
+// by the logo nor taken away with the scene that it came on.
+void DataController::TellOfAFullDisk() {
+    if (hasToldOfFullDisk || !isLoaded || platform::WritesRefusedForRoom() == refusedForRoomAtStart) return;
+    if (SceneController::instance && SceneController::Instance().IsChanging()) return;
+    const std::string scene = Scenes().ActiveSceneName();
+    if (scene == kFirstScene || scene == kLoginScene || scene == kReLoginScene || scene == kLoadingScene) return;
+    hasToldOfFullDisk = true;
+    ui::ShowToast(Loc(kFullDiskText));
 }
 
 SaveContent DataController::Content() const {

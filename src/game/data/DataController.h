@@ -13,6 +13,7 @@
 #include "game/data/GameStore.h"
 #include "game/frame/Singleton.h"
 #include "platform/WallClock.h"
+#include "platform/files/Files.h"
 
 namespace game {
 
@@ -222,14 +223,23 @@ public:
     static int GetMinutes(float seconds);
     static int GetSeconds(float seconds);
 
+    /// Shown once a run when a file could not be written for want of room.
+    static constexpr const char* kFullDiskText = "storage.full";
+
 private:
     void OnQuit() override;
+    void Update() override;
+    void TellOfAFullDisk();
     SaveContent Content() const override;
     int KeyState(int chapter, int levelId) const override;
     int Tier() const override;
 
     void LoadTables();
     void StartIceCreamClockIfUnset();
+
+    // What came before this run is not its to tell.
+    std::uint64_t refusedForRoomAtStart = platform::WritesRefusedForRoom();
+    bool hasToldOfFullDisk = false;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -83,15 +84,25 @@ protected:
 
     /// Reads and migrates the file. False, with `gameData` unchanged, if it is missing or damaged.
     bool ReadSave();
+    /// A failed write is tried again every few seconds, and at quit, until it is done or a later save replaces it, so
+    /// that a full disk loses nothing once room is made.
     bool WriteSave() const;
     void StartNewSave();
+
+    void Update() override;
+    void OnQuit() override;
 
     bool isLoaded = false;
 
 private:
     int ReachedLevel(int currentLevel);
+    bool Write(std::string bytes) const;
 
     std::filesystem::path dataPath;
+    // The save as it was when it was asked for, so that a retry keeps to the moments that callers chose. Writing is
+    // not a change of the store, so these do not make WriteSave a change either.
+    mutable std::optional<std::string> unwrittenSave;
+    mutable double nextTry = 0;
 };
 
 }  // namespace game

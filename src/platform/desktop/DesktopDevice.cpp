@@ -19,10 +19,19 @@ constexpr size_t kIdBytes = 16;
 constexpr float kRumbleStrength = 0.6f;
 constexpr Uint32 kRumbleMilliseconds = 200;
 
+bool IsDeviceId(std::string_view id) {
+    return id.size() == 2 * kIdBytes && id.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+}
+
+/// The id made at the first start. A damaged one is kept aside and reported, and a new one takes its place.
 std::string LoadOrMakeId(const std::filesystem::path& file) {
-    std::string id = ReadFile(file).value_or("");
-    if (id.size() == 2 * kIdBytes && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
-    id = RandomHex(kIdBytes);
+    if (FileExists(file)) {
+        std::string problem = "it does not hold 32 hexadecimal digits";
+        const std::optional<std::string> id = ReadFile(file, 2 * kIdBytes, problem);
+        if (id && IsDeviceId(*id)) return *id;
+        KeepAside(file, problem);
+    }
+    std::string id = RandomHex(kIdBytes);
     WriteFile(file, id);
     return id;
 }

@@ -1,6 +1,10 @@
 #include "platform/desktop/LocalAccounts.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/Hash.h"
+#include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/desktop/Completions.h"
 #include "platform/files/Files.h"
@@ -12,6 +16,24 @@ namespace {
 constexpr auto kUserFile = "user_id";
 constexpr size_t kUserIdLength = 28;
 constexpr size_t kTokenBytes = 16;
+// Room for the ids of other sign-in services, which are longer than ours.
+constexpr size_t kLongestUserId = 128;
+
+/// Whether it may name a file of the cloud folder, as every id does.
+bool IsUserId(std::string_view id) {
+    const auto isIdCharacter = [](unsigned char c) { return std::isalnum(c) != 0 || c == '-' || c == '_'; };
+    return !id.empty() && id.size() <= kLongestUserId && std::ranges::all_of(id, isIdCharacter);
+}
+
+/// The user who signed in last, or none. A damaged file is kept aside and reported.
+std::string ReadUserId(const std::filesystem::path& file) {
+    if (!FileExists(file)) return {};
+    std::string problem = "it does not hold a user id";
+    const std::optional<std::string> id = ReadFile(file, kLongestUserId, problem);
+    if (id && IsUserId(*id)) return *id;
+    KeepAside(file, problem);
+    return {};
+}
 
 }  // namespace
 
@@ -21,12 +43,15 @@ LocalAccounts::LocalAccounts(std::filesystem::path dataFolder, const Settings& s
       settings(settings),
       network(network),
       completions(completions),
-      userId(ReadFile(this->dataFolder / kUserFile).value_or("")) {}
+      userId(ReadUserId(this->dataFolder / kUserFile)) {}
 
 void LocalAccounts::LogIn(std::function<void(std::optional<std::string>)> done) {
     completions.Post([this, done] {
         sessionToken.reset();
-        if (network.IsReachable() && !settings.account.empty()) sessionToken = RandomHex(kTokenBytes);
+        if (network.IsReachable() && !settings.account.empty()) {
+            sessionToken = RandomHex(kTokenBytes);
+            Log::AddSecret(*sessionToken);
+        }
         done(sessionToken);
     });
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <utility>
 
@@ -18,14 +19,22 @@ namespace fs = std::filesystem;
 constexpr size_t kLongestFileName = 200;
 
 thread_local WriteFault::Predicate injectedFault;
+thread_local int injectedError = EIO;
+std::atomic<std::uint64_t> refusedForRoom{0};
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+/// Counts the failures for want of room on the way out.
+std::error_code Noted(std::error_code error) {
+    if (IsLackOfRoom(error)) ++refusedForRoom;
+    return error;
+}
+
 bool Allowed(WriteStep step, const fs::path& path) {
     if (!injectedFault || !injectedFault(step, path)) return true;
-    errno = EIO;
+    errno = injectedError;
     return false;
 }
 
@@ -33,10 +42,32 @@ fs::path FolderOf(const fs::path& path) {
     return path.has_parent_path() ? path.parent_path() : ".";
 }
 
-void CreateFolderOf(const fs::path& path) {
-    std::error_code ignored;  // Opening the file then fails, and says why.
-    fs::create_directories(FolderOf(path), ignored);
-}
+/// The folders that a write had to make, so that a failed write can take them away again.
+class MadeFolders {
+public:
+    explicit MadeFolders(const fs::path& path) : innermost(FolderOf(path)) {
+        std::error_code ignored;  // Opening the file then fails, and says why.
+        for (fs::path folder = innermost; !folder.empty() && !fs::exists(folder, ignored);
+             folder = folder.parent_path()) {
+            outermost = folder;
+            if (folder == folder.parent_path()) break;
+        }
+        if (!outermost.empty()) fs::create_directories(innermost, ignored);
+    }
+
+    /// Removes what was made, as far as it is empty.
+    void TakeBack() const {
+        if (outermost.empty()) return;
+        std::error_code ignored;
+        for (fs::path folder = innermost; fs::remove(folder, ignored) && folder != outermost;) {
+            folder = folder.parent_path();
+        }
+    }
+
+private:
+    fs::path innermost;
+    fs::path outermost;
+};
 
 bool WriteAll(const FileHandle& file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -60,16 +91,31 @@ std::error_code WriteThrough(const fs::path& temporary, const fs::path& path, st
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
+    std::string problem;
+    return ReadFile(path, SIZE_MAX, problem);
+}
+
+std::optional<std::string> ReadFile(const fs::path& path, size_t most, std::string& problem) {
     const FileHandle file(path, O_RDONLY | O_NONBLOCK);
     struct stat status {};
-    if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        problem = "it cannot be read";
+        return std::nullopt;
+    }
+    if (static_cast<std::uint64_t>(status.st_size) > most) {
+        problem = fmt::format("it is too large: {} bytes, where {} are the most", status.st_size, most);
+        return std::nullopt;
+    }
 
     std::string bytes(status.st_size, '\0');
     size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t count = read(file.Descriptor(), bytes.data() + filled, bytes.size() - filled);
         if (count == 0) break;
-        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count < 0 && errno != EINTR) {
+            problem = "it cannot be read";
+            return std::nullopt;
+        }
         if (count > 0) filled += count;
     }
     bytes.resize(filled);
@@ -77,11 +123,12 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 std::error_code TryWriteFile(const fs::path& path, std::string_view bytes) {
-    CreateFolderOf(path);
+    const MadeFolders folders(path);
     const fs::path temporary = path.string() + ".tmp";
     if (const std::error_code error = WriteThrough(temporary, path, bytes)) {
         unlink(temporary.c_str());
-        return error;
+        folders.TakeBack();
+        return Noted(error);
     }
     // The rename itself survives a power cut only once its folder is on disk.
     const FileHandle folder(FolderOf(path), O_RDONLY | O_DIRECTORY);
@@ -91,14 +138,47 @@ std::error_code TryWriteFile(const fs::path& path, std::string_view bytes) {
 
 bool WriteFile(const fs::path& path, std::string_view bytes) {
     const std::error_code error = TryWriteFile(path, bytes);
-    if (error) Log::Error("Cannot write {}: {}", path.string(), error.message());
+    if (error) ReportWriteFailure("Cannot write " + path.string(), error);
     return !error;
 }
 
 std::error_code AppendToFile(const fs::path& path, std::string_view bytes) {
-    CreateFolderOf(path);
+    const MadeFolders folders(path);
+    const bool existed = FileExists(path);
     const FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND);
-    return file.IsOpen() && WriteAll(file, bytes) ? std::error_code() : LastError();
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0) {
+        const std::error_code error = LastError();
+        if (!file.IsOpen()) folders.TakeBack();
+        return Noted(error);
+    }
+    if (Allowed(WriteStep::Write, path) && WriteAll(file, bytes)) return {};
+
+    const std::error_code error = LastError();
+    if (!existed) {
+        unlink(path.c_str());
+        folders.TakeBack();
+    } else if (ftruncate(file.Descriptor(), status.st_size) != 0) {
+        Log::Warning("Cannot take back a torn line from {}: {}", path.string(), LastError().message());
+    }
+    return Noted(error);
+}
+
+void ReportWriteFailure(std::string_view what, std::error_code error) {
+    // A full disk is the player's to mend, and the game tells them so; anything else is a fault.
+    if (IsLackOfRoom(error)) {
+        Log::Warning("{}: {}", what, error.message());
+    } else {
+        Log::Error("{}: {}", what, error.message());
+    }
+}
+
+bool IsLackOfRoom(std::error_code error) {
+    return error == std::errc::no_space_on_device || error == std::error_code(EDQUOT, std::generic_category());
+}
+
+std::uint64_t WritesRefusedForRoom() {
+    return refusedForRoom.load();
 }
 
 bool FileExists(const fs::path& path) {
@@ -140,13 +220,15 @@ bool IsPlainFileName(std::string_view name) {
            std::none_of(name.begin(), name.end(), isForbidden);
 }
 
-WriteFault::WriteFault(Predicate fails) : previous(std::exchange(injectedFault, std::move(fails))) {}
+WriteFault::WriteFault(Predicate fails, int error)
+    : previous(std::exchange(injectedFault, std::move(fails))), previousError(std::exchange(injectedError, error)) {}
 
-WriteFault::WriteFault(WriteStep failing)
-    : WriteFault([failing](WriteStep step, const fs::path&) { return step == failing; }) {}
+WriteFault::WriteFault(WriteStep failing, int error)
+    : WriteFault([failing](WriteStep step, const fs::path&) { return step == failing; }, error) {}
 
 WriteFault::~WriteFault() {
     injectedFault = std::move(previous);
+    injectedError = previousError;
 }
 
 }  // namespace platform

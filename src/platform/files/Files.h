@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,18 +12,35 @@
 
 namespace platform {
 
+/// The most that a file of the data folder may hold. The largest that the game writes are a small fraction of it.
+inline constexpr size_t kLargestDataFile = size_t{16} << 20;
+
 /// The whole file, or nothing when it is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+/// The whole file if it holds at most `most` bytes, read without taking more memory than that. Otherwise nothing,
+/// and `problem` says what is wrong.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t most, std::string& problem);
+
 /// Replaces a file so that a crash at any moment leaves either the old or the new content, creating its folders as
-/// needed. A failure is logged as an error and returns false.
+/// needed. A failure is logged (ReportWriteFailure) and returns false, and leaves neither a file nor a folder behind.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// WriteFile for callers that report failures in their own way.
 std::error_code TryWriteFile(const std::filesystem::path& path, std::string_view bytes);
 
-/// Adds to the end of a log-like file, whose last line a crash may tear.
+/// Adds to the end of a log-like file, whose last line a crash may tear. A failed write takes back what it added, and
+/// a file or folder that it made.
 std::error_code AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Whether a write failed for want of room on the disk, which the player can mend.
+bool IsLackOfRoom(std::error_code error);
+
+/// Logs "`what`: the reason": as a warning when the disk is full, and otherwise as an error.
+void ReportWriteFailure(std::string_view what, std::error_code error);
+
+/// How many writes of WriteFile and AppendToFile have failed for want of room since the program started.
+std::uint64_t WritesRefusedForRoom();
 
 bool FileExists(const std::filesystem::path& path);
 
@@ -40,19 +59,21 @@ bool IsPlainFileName(std::string_view name);
 
 enum class WriteStep { Create, Write, Sync, Rename };
 
-/// Lets a test fail WriteFile: while it lives, each step on this thread first asks `fails`.
+/// Lets a test fail WriteFile: while it lives, each step on this thread first asks `fails`, and a step that fails
+/// gives the error `error`.
 class WriteFault {
 public:
     using Predicate = std::function<bool(WriteStep step, const std::filesystem::path& path)>;
 
-    explicit WriteFault(Predicate fails);
-    explicit WriteFault(WriteStep failing);
+    explicit WriteFault(Predicate fails, int error = EIO);
+    explicit WriteFault(WriteStep failing, int error = EIO);
     ~WriteFault();
     WriteFault(const WriteFault&) = delete;
     WriteFault& operator=(const WriteFault&) = delete;
 
 private:
     Predicate previous;
+    int previousError;
 };
 
 }  // namespace platform

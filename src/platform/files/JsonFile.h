@@ -13,8 +13,9 @@ template <class T>
 T LoadJsonFile(const std::filesystem::path& path) {
     if (!FileExists(path)) return T{};
     try {
-        const std::optional<std::string> text = ReadFile(path);
-        if (!text) throw JsonError("it cannot be read");
+        std::string problem;
+        const std::optional<std::string> text = ReadFile(path, kLargestDataFile, problem);
+        if (!text) throw JsonError(problem);
         return FromJsonText<T>(*text);
     } catch (const JsonError& error) {
         KeepAside(path, error.what());

@@ -22,8 +22,9 @@ template <class T>
 std::optional<T> LoadRecordFile(const std::filesystem::path& path) {
     if (!FileExists(path)) return std::nullopt;
     try {
-        const std::optional<std::string> bytes = ReadFile(path);
-        if (!bytes) throw JsonError("it cannot be read");
+        std::string problem;
+        const std::optional<std::string> bytes = ReadFile(path, kLargestDataFile, problem);
+        if (!bytes) throw JsonError(problem);
         return DecodeRecord<T>(*bytes);
     } catch (const JsonError& error) {
         KeepAside(path, error.what());

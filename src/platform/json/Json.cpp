@@ -11,22 +11,36 @@ namespace {
 // Copying and printing a value recurse, so nesting from outside must be bounded.
 constexpr int kMaxDepth = 100;
 
-void CheckDepth(std::string_view text) {
-    int depth = 0;
-    bool inText = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            inText = !inText;
-        } else if (inText) {
-            if (c == '\\') ++i;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxDepth) throw JsonError("nested too deeply");
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
+/// Builds the value as the library's own parser does, but refuses to go deeper than kMaxDepth. The text is read once,
+/// from the start, so the problem that comes first is the one reported.
+class BoundedDomParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit BoundedDomParser(Json& result) : json_sax_dom_parser(result) {}
+
+    bool start_object(std::size_t size) {
+        Deeper();
+        return json_sax_dom_parser::start_object(size);
     }
-}
+    bool start_array(std::size_t size) {
+        Deeper();
+        return json_sax_dom_parser::start_array(size);
+    }
+    bool end_object() {
+        --depth;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array() {
+        --depth;
+        return json_sax_dom_parser::end_array();
+    }
+
+private:
+    void Deeper() {
+        if (++depth > kMaxDepth) throw JsonError("nested too deeply");
+    }
+
+    int depth = 0;
+};
 
 }  // namespace
 
@@ -39,12 +53,14 @@ JsonError JsonError::Within(std::string_view step) const {
 }
 
 Json ParseJson(std::string_view text) {
-    CheckDepth(text);
+    Json json;
+    BoundedDomParser parser(json);
     try {
-        return Json::parse(text);
+        Json::sax_parse(text, &parser);
     } catch (const Json::exception& error) {
-        throw JsonError(error.what());
+        throw JsonError(fmt::format("not JSON: {}", error.what()));
     }
+    return json;
 }
 
 std::string DumpJson(const Json& json, int indent) {

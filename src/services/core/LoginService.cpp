@@ -4,6 +4,7 @@
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 #include "services/core/DomainHelper.h"
+#include "services/core/LogUtil.h"
 #include "services/core/ORVApp.h"
 #include "services/core/ORVBehaviour.h"
 #include "services/core/ORVRequestResolver.h"
@@ -108,6 +109,7 @@ void LoginService::ProcessLoginInfo(const std::optional<LoginResponse>& reply) {
     std::erase(token, ' ');
     if (token.empty()) return ScheduleLogin();
 
+    Log::AddSecret(token);  // A server that echoes the request's headers must not put it in the log.
     _orvToken = std::move(token);
     _shouldRelogin = false;
     serverAhead = platform::FromTicks(reply->utcTime) - Utils::UtcNow();

@@ -78,7 +78,8 @@ engine::Routine EventBackgroundService::ReplayFiles() {
         lastSweep = Utils::UtcNow();
         ReadFileService::DeleteExpired(folder, kFileLimit);
     }
-    co_await ReadLoginService::ReadFile(folder, std::bind_front(&EventBackgroundService::SendLoginBackGround, this));
+    co_await ReadLoginService::ReadFile(folder, std::bind_front(&EventBackgroundService::SendLoginBackGround, this),
+                                        sdk.IsLoggedIn());
 }
 
 EventBackgroundService::Pages EventBackgroundService::DrainQueue() {

@@ -45,7 +45,7 @@ bool WriteFileService::WriteFileSync(const fs::path& applicationFolder, const Ev
     for (const EventItem& event : page) lines += platform::ToJsonText(event) + '\n';
     const fs::path file = applicationFolder / Constants::EventFolder / (StampOf(Utils::UtcNow()) + ".jsonl");
     const std::error_code error = platform::AppendToFile(file, lines);
-    if (error) Log::Error("Write file error: {}: {}", file.string(), error.message());
+    if (error) platform::ReportWriteFailure(fmt::format("Write file error: {}", file.string()), error);
     return !error;
 }
 

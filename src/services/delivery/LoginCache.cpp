@@ -36,15 +36,19 @@ bool SaveLoginService::WriteFileSync(const fs::path& applicationFolder, const Lo
     const fs::path file = TodaysFile(applicationFolder);
     if (platform::FileExists(file)) return true;
     const std::error_code error = platform::AppendToFile(file, platform::ToJsonText(login));
-    if (error) Log::Error("Write file Login error: {}: {}", file.string(), error.message());
+    if (error) platform::ReportWriteFailure(fmt::format("Write file Login error: {}", file.string()), error);
     return !error;
 }
 
-engine::Routine ReadLoginService::ReadFile(fs::path applicationFolder, Send send) {
+engine::Routine ReadLoginService::ReadFile(fs::path applicationFolder, Send send, bool isLoggedIn) {
     const fs::path today = TodaysFile(applicationFolder);
     for (const fs::path& file : platform::ListFiles(today.parent_path())) {
-        bool isDone = file == today;
-        if (const auto login = isDone ? std::nullopt : ReadFirstLine(file)) co_await send(*login, isDone);
+        if (file == today) {
+            if (isLoggedIn) platform::DeleteFile(file);
+            continue;
+        }
+        bool isDone = false;
+        if (const auto login = ReadFirstLine(file)) co_await send(*login, isDone);
         if (isDone) platform::DeleteFile(file);
     }
 }

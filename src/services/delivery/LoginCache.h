@@ -20,8 +20,9 @@ class ReadLoginService {
 public:
     using Send = std::function<engine::Routine(const LoginInfo& login, bool& delivered)>;
 
-    /// Deletes today's file unsent, and those of other days once they are delivered.
-    static engine::Routine ReadFile(std::filesystem::path applicationFolder, Send send);
+    /// Deletes those of other days once they are delivered, and today's unsent once `isLoggedIn`: until a login has
+    /// succeeded it is the record that the next failure would write again, which a full disk may not allow.
+    static engine::Routine ReadFile(std::filesystem::path applicationFolder, Send send, bool isLoggedIn);
 };
 
 }  // namespace ORV

@@ -1,0 +1,69 @@
+#include "engine/text/Localization.h"
+#include "engine/text/Text.h"
+#include "game/data/SaveFile.h"
+#include "support/GameFixture.h"
+#include "support/SmallDisk.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+constexpr int kDiskKilobytes = 300;
+
+/// The game on a small disk of its own, which the test fills.
+struct GameFullDiskTest : support::GameFixture {
+    void SetUp() override {
+        if (!disk.IsMounted()) GTEST_SKIP() << "mounting a small disk takes root";
+        deviceFolder = disk.Path();
+        Restart();
+    }
+
+    /// The texts of the notices on screen.
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> texts;
+        for (const auto& text : FindAll<Text>()) {
+            const Node* toast = text->GetNode().Parent();
+            if (toast && toast->Name() == "Toast" && toast->IsActiveInHierarchy()) texts.push_back(text->Words());
+        }
+        return texts;
+    }
+    int SavedGold() const { return ReadSaveFile(disk.Path() / kSaveFileName).value().gold; }
+
+    support::SmallDisk disk{kDiskKilobytes};
+};
+
+TEST_F(GameFullDiskTest, ThePlayerIsToldOnceAndWhatWasPlayedIsKeptOnceThereIsRoom) {
+    Data().SetGold(100);
+    ASSERT_TRUE(Data().SaveData(false));
+    Run(1.5f);
+    const auto before = disk.Contents();
+
+    disk.Fill();
+    Data().SetGold(250);
+    EXPECT_FALSE(Data().SaveData(false));
+    Step();
+    EXPECT_THAT(Toasts(), ElementsAre(Localization::Get(DataController::kFullDiskText)));
+    Run(4);
+    EXPECT_THAT(Toasts(), IsEmpty());
+    Data().SetGold(300);
+    EXPECT_FALSE(Data().SaveData(false));
+    Data().SetGold(999);  // Not saved: a retry keeps to what the game chose to save.
+    Run(12);
+    EXPECT_THAT(Toasts(), IsEmpty()) << "once a run is enough";
+    EXPECT_EQ(disk.Contents(), before) << "every file is whole, and no failed write left one";
+
+    disk.MakeRoom();
+    Run(6);
+    EXPECT_EQ(SavedGold(), 300) << "the save is tried again";
+
+    disk.Fill();
+    Data().SetGold(400);
+    EXPECT_FALSE(Data().SaveData(false));
+    disk.MakeRoom();
+    Restart();
+    EXPECT_EQ(Data().Gold(), 400) << "and once more at quit";
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "support/SmallDisk.h"
+
+#include <sys/mount.h>
+
+#include "platform/files/FileHandle.h"
+#include "platform/files/Files.h"
+
+namespace support {
+namespace {
+
+constexpr auto kFiller = "filler";
+
+}  // namespace
+
+SmallDisk::SmallDisk(int kilobytes) : path(parent / "disk") {
+    std::filesystem::create_directory(path);
+    const std::string options = fmt::format("size={}k,mode=0700", kilobytes);
+    isMounted = mount("tmpfs", path.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+}
+
+SmallDisk::~SmallDisk() {
+    if (isMounted) umount2(path.c_str(), MNT_DETACH);
+}
+
+void SmallDisk::Fill() {
+    constexpr size_t kChunk = 4096;
+    const std::string chunk(kChunk, 'f');
+    const platform::FileHandle file(path / kFiller, O_WRONLY | O_CREAT | O_APPEND);
+    // Smaller pieces at the end fill the last page too.
+    for (size_t piece = kChunk; piece > 0; piece /= 2) {
+        while (write(file.Descriptor(), chunk.data(), piece) == static_cast<ssize_t>(piece)) {
+        }
+    }
+}
+
+void SmallDisk::MakeRoom() {
+    std::filesystem::remove(path / kFiller);
+}
+
+std::map<std::filesystem::path, std::string> SmallDisk::Contents() const {
+    std::map<std::filesystem::path, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
+        if (entry.is_regular_file() && entry.path() != path / kFiller) {
+            contents[entry.path()] = platform::ReadFile(entry.path()).value_or("(unreadable)");
+        }
+    }
+    return contents;
+}
+
+}  // namespace support

@@ -35,6 +35,7 @@ public:
         items.clear();
         const Placement screen{.clip = Rect::Around({}, CanvasToWorld(App().GetScreen().VisibleSize()))};
         screenClip = screen.clip;
+        displayClip = Rect::Around({}, CanvasToWorld(App().GetScreen().DisplaySize()));
         for (const auto& root : Scenes().Loaded()) Visit(*root, screen);
         Visit(Scenes().PersistentRoot(), screen);
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -54,7 +55,7 @@ private:
         place.z = node.IsOnCanvas() ? 0 : place.z + node.Position3().z;
         if (node.Layer()) {
             place.layer = *node.Layer();
-            place.clip = screenClip;
+            place.clip = *node.Layer() == kBandsLayer ? displayClip : screenClip;
         }
         if (node.Clips()) place.clip = place.clip.Intersect(place.transform.Bounds(node.LocalRect()));
         if (place.clip.IsEmpty()) return;
@@ -69,6 +70,8 @@ private:
 
     std::vector<Item> items;
     Rect screenClip;
+    /// The bands' layer alone reaches past what can be seen.
+    Rect displayClip;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "game/frame/Boot.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Letterbox.h"
 #include "game/account/DatabaseController.h"
 #include "game/ads/AdLayer.h"
 #include "game/analytics/FirebaseTrackings.h"
@@ -42,6 +43,11 @@ void AddControllers() {
     node.SetActive(true);
 }
 
+/// Our own deep water in the bands of a display too wide or too tall for the scenery, rather than black.
+void AddLetterbox() {
+    Letterbox::AddTo(Scenes().PersistentRoot(), "backdrops/bands/tile");
+}
+
 void RegisterScenes(SceneManager& scenes) {
     scenes.Register(kFirstScene, BuildFirstScene);
     scenes.Register(kLoginScene, BuildLoginScene);
@@ -58,6 +64,7 @@ void Install(Application& app) {
     ORV::ORVInitialization::Install();
     app.beforeFirstScene.Connect(app, StartAdLayer);
     app.beforeFirstScene.Connect(app, AddControllers);
+    app.beforeFirstScene.Connect(app, AddLetterbox);
     RegisterScenes(app.GetScenes());
 }
 

@@ -114,8 +114,16 @@ Problems CheckKitchenArt(const KitchenData& kitchen) {
     const int id = kitchen.restaurant.id;
     Problems problems;
     const FileCheck room(fmt::format("art/kitchens/{}/room.svg", id), problems);
-    for (const char* name : {"backdrop", "counter"}) {
-        room.Expect(HasSprite(fmt::format("kitchens/{}/room/{}", id, name)), name, "not drawn");
+    // The backdrop above the counter's edge and the counter below it reach every edge of the widest and tallest
+    // display that shows scenery.
+    const Vec2 half = kBackdropSize / 2;
+    const std::pair<const char*, Rect> rooms[] = {{"backdrop", {{-half.x, 0}, half}},
+                                                  {"counter", {-half, {half.x, 0}}}};
+    for (const auto& [name, reach] : rooms) {
+        const std::string sprite = fmt::format("kitchens/{}/room/{}", id, name);
+        const Sprite* drawn = HasSprite(sprite) ? GetSprite(sprite) : nullptr;
+        room.Expect(drawn != nullptr, name, "not drawn");
+        if (drawn) room.Expect(drawn->bounds.Intersect(reach) == reach, name, "does not reach the display's edges");
     }
     const FileCheck items(fmt::format("art/kitchens/{}/items.svg", id), problems);
     const auto need = [&](const std::string& stem, int level = 1) {

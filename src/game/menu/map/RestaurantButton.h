@@ -32,6 +32,8 @@ public:
     Rect Plates() const;
     /// In the world: what the building, its name plate and its play button cover, which may reach past the button.
     Rect Outline() const;
+    /// In the map's space: the lower edge of the name plate.
+    float PlateFoot() const;
     /// In the world: the middle of the building, which a hand points at without hiding the name.
     Vec2 BuildingCentre() const { return BuildingRect().Centre(); }
 

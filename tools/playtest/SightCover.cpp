@@ -96,6 +96,14 @@ bool Shades(const Drawn& drawn, const PixelRect& display) {
     return drawn.bounds == display && drawn.area >= kMostlyFilled * display.width * display.height;
 }
 
+/// Whether the node belongs to a tip of the kind that a tap on something calls up and the next tap sends away.
+bool IsTip(const engine::Node& node) {
+    for (const engine::Node* above = &node; above; above = above->Parent()) {
+        if (above->Name() == "Tooltip") return true;
+    }
+    return false;
+}
+
 /// How much of the text's ink the later drawings hide, and which of them hides most.
 std::optional<CoveredText> Inspect(std::span<const Drawn> drawn, size_t index, SoftwareRenderer& renderer) {
     const Drawn& text = drawn[index];
@@ -108,8 +116,8 @@ std::optional<CoveredText> Inspect(std::span<const Drawn> drawn, size_t index, S
     // Each drawing that hides some of it, with the ink that it hides.
     std::vector<std::pair<const engine::Graphic*, std::ptrdiff_t>> hiders;
     for (const Drawn& later : drawn.subspan(index + 1)) {
-        // Sparks and confetti pass over in a moment.
-        if (dynamic_cast<const engine::ParticleEmitter*>(later.graphic)) continue;
+        // Sparks and confetti pass over in a moment, and a tip that the player called up goes at the next tap.
+        if (dynamic_cast<const engine::ParticleEmitter*>(later.graphic) || IsTip(later.graphic->GetNode())) continue;
         const PixelRect overlap = Intersect(later.bounds, text.bounds);
         if (IsEmpty(overlap)) continue;
         SoftwareRenderer::Opacity alone{.area = overlap};

@@ -45,6 +45,8 @@ Node& AddGlow(Node& parent, float size, Color color) {
 
 Node& AddSparkles(Node& parent, Vec2 area, int count) {
     Node& field = Pin(AddBox(parent, area, "Sparkles"), anchor::kCentre);
+    // Beneath the rest of what `parent` holds, so that no glint hides a word or a number.
+    field.SetSiblingIndex(0);
     for (int i = 0; i < count; ++i) {
         Node& glint = AddIcon(field, "ui/sparkle", Chance(36, 62)).GetNode().SetScale(0);
         const auto move = [&glint, area] { glint.SetPosition(area * Vec2{Chance(-0.5f, 0.5f), Chance(-0.5f, 0.5f)}); };

@@ -126,8 +126,7 @@ std::optional<CoveredText> Inspect(std::span<const Drawn> drawn, size_t index, S
         for (int y = overlap.y; y < overlap.y + overlap.height; ++y) {
             for (int x = overlap.x; x < overlap.x + overlap.width; ++x) {
                 if (ink.At(x, y) < kInk) continue;
-                float& share =
-                    hidden.shares[static_cast<size_t>((y - text.bounds.y) * text.bounds.width + (x - text.bounds.x))];
+                float& share = hidden.At(x, y);
                 share = 1 - (1 - share) * (1 - alone.At(x, y));
                 count += alone.At(x, y) >= kInk ? 1 : 0;
             }

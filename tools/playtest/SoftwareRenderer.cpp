@@ -144,7 +144,7 @@ void SoftwareRenderer::Veil(DeviceTexture* texture, std::span<const Vertex> fan,
     if (within.width <= 0 || within.height <= 0) return;
     const auto lay = [&](int x, int y, const Channels& color) {
         const float weight = blend == Blend::Opaque ? 1 : color[3];
-        float& shown = opacity.shares[static_cast<size_t>((y - area.y) * area.width + (x - area.x))];
+        float& shown = opacity.At(x, y);
         shown = 1 - (1 - shown) * (1 - weight);
     };
     for (size_t i = 2; i < fan.size(); ++i) Rasterise(display, bitmap, fan[0], fan[i - 1], fan[i], within, lay);

@@ -26,7 +26,11 @@ public:
         platform::PixelRect area;
         std::vector<float> shares = std::vector<float>(static_cast<size_t>(area.width) * area.height);
 
-        float At(int x, int y) const { return shares[static_cast<size_t>((y - area.y) * area.width + (x - area.x))]; }
+        size_t Index(int x, int y) const {
+            return static_cast<size_t>(y - area.y) * static_cast<size_t>(area.width) + static_cast<size_t>(x - area.x);
+        }
+        float At(int x, int y) const { return shares[Index(x, y)]; }
+        float& At(int x, int y) { return shares[Index(x, y)]; }
     };
     /// Lays over `opacity` how much a fan of triangles, drawn as `Draw` draws it, hides of what lies beneath it.
     void Veil(platform::DeviceTexture* texture, std::span<const platform::Vertex> fan, platform::PixelRect clip,

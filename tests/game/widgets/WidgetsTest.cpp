@@ -41,6 +41,7 @@ TEST_F(WidgetsTest, TheLabelsOfARowShareTheSizeOfTheOneThatShrankMost) {
         labels.push_back(&ui::AddButton(row, words, words, {}, {.size = {400, 108}}).Label());
     const auto sizes = [&labels] {
         std::vector<float> shown;
+        shown.reserve(labels.size());
         for (Text* label : labels) shown.push_back(label->ShownSize());
         return shown;
     };

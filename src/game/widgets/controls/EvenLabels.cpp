@@ -15,6 +15,7 @@ std::vector<EvenLabels::Label*> EvenLabels::Current() {
             labels.push_back({.text = *text, .madeSize = text->Style().size, .words = text->GetText()});
     }
     std::vector<Label*> current;
+    current.reserve(shown.size());
     for (Text* text : shown) {
         current.push_back(
             &*std::ranges::find_if(labels, [text](const Label& label) { return label.text.Get() == text; }));

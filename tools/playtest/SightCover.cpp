@@ -89,11 +89,24 @@ void Veil(const Drawn& drawn, SoftwareRenderer& renderer, SoftwareRenderer::Opac
     }
 }
 
-/// Whether it lies over all of the display, as the shade of a panel or a lesson does, rather than strewn across it
-/// as sparks are.
-bool Shades(const Drawn& drawn, const PixelRect& display) {
+/// Whether it lies over all that the game shows, as the shade of a panel or a lesson does, rather than strewn
+/// across it as sparks are.
+bool Shades(const Drawn& drawn, const PixelRect& shown) {
     constexpr double kMostlyFilled = 0.9;
-    return drawn.bounds == display && drawn.area >= kMostlyFilled * display.width * display.height;
+    return Intersect(drawn.bounds, shown) == shown && drawn.area >= kMostlyFilled * shown.width * shown.height;
+}
+
+/// Where the game shows on the display, which may leave bands at its sides.
+PixelRect ShownArea(const PixelRect& display) {
+    const engine::Screen& screen = engine::App().GetScreen();
+    const engine::Rect visible =
+        screen.WorldToPixels().Bounds(engine::Rect::Around({}, engine::CanvasToWorld(screen.VisibleSize())));
+    // Whole pixels that it covers, for edges that the transforms round.
+    const int left = static_cast<int>(std::ceil(visible.min.x));
+    const int top = static_cast<int>(std::ceil(visible.min.y));
+    const PixelRect inner{left, top, static_cast<int>(std::floor(visible.max.x)) - left,
+                          static_cast<int>(std::floor(visible.max.y)) - top};
+    return Intersect(inner, display);
 }
 
 /// Whether the node belongs to a tip of the kind that a tap on something calls up and the next tap sends away.
@@ -151,9 +164,10 @@ std::vector<CoveredText> FindCoveredTexts(const Painter& painter, SoftwareRender
     const std::vector<Painter::DrawnShape> shapes = painter.DrawnShapes();
     const std::vector<Drawn> drawn = GroupByGraphic(shapes, display);
     // Only what is drawn after the last shade is meant to be read.
+    const PixelRect shown = ShownArea(display);
     size_t first = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
-        if (Shades(drawn[i], display)) first = i + 1;
+        if (Shades(drawn[i], shown)) first = i + 1;
     }
     std::vector<CoveredText> covered;
     for (size_t i = first; i < drawn.size(); ++i) {

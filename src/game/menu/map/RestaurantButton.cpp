@@ -24,9 +24,6 @@ constexpr Vec2 kPlayPlace{kPlateWidth / 2 + kPlaySize / 2 + 10, -170};
 constexpr float kKeyBannerScale = 0.68f;
 /// Between the top of the name plate, of one line or two, and the key banner above it.
 constexpr float kKeyBannerGap = 8;
-/// Above the map's own layer, so that no building, truck or bird hides a name or a key banner, even where a plate
-/// slides in from an edge beneath its neighbour.
-constexpr int kNamesLayer = 2;
 
 }  // namespace
 
@@ -58,13 +55,13 @@ RestaurantButton& RestaurantButton::AddTo(Node& map, int resIndex, Vec2 foot) {
     Node& plate = ui::AddCardColumn(node, {kPlateWidth, 0}, "ui/chip", 0);
     plate.Add<OutOfLayout>();
     plate.Dock(anchor::kBottom, {0, kPlateFoot});
-    button.namePlate = plate.SetLayer(kNamesLayer);
+    button.namePlate = plate.SetLayer(kMapNamesLayer);
     plate.SetName("NamePlate").Get<Column>()->SetOptions({.padding = {20, 10, 20, 16}});
     ui::AddLabel(plate, Loc(fmt::format("res_name_{}", resIndex)), ui::Plain(32), {kPlateWidth - 40, 0});
 
     button.keyBannerObject = ui::Pin(ui::AddCardRow(node, {}, "ui/plate_dark", 8), anchor::kBottom)
                                  .SetScale(kKeyBannerScale)
-                                 .SetLayer(kNamesLayer);
+                                 .SetLayer(kMapNamesLayer);
     ui::AddIcon(*button.keyBannerObject, "icons/lock", 60);
     button.keyText =
         ui::AddLabel(*button.keyBannerObject, {}, ui::Outlined(std::ceil(ui::kLeastTextSize / kKeyBannerScale)));

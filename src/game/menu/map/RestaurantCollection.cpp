@@ -68,7 +68,8 @@ void RestaurantCollection::AddFerry(Vec2 place) {
     switchZoneBtn = ui::AddBox(*map, {340, 260}, "SwitchZone").SetPosition(place + Vec2{0, 70});
     ferry = ui::AddPicture(*switchZoneBtn, "menu/props/ferry");
     ui::Bob(ferry->GetNode().SetPosition(Vec2{0, -50}), 5, 3);
-    ui::Pin(ui::AddTag(*switchZoneBtn, Loc("menu.next_zone"), ui::Hue::Gold).node, anchor::kTop, {0, 20});
+    ui::Pin(ui::AddTag(*switchZoneBtn, Loc("menu.next_zone"), ui::Hue::Gold).node, anchor::kTop, {0, 20})
+        .SetLayer(kMapNamesLayer);
     ui::MakeTappable(*switchZoneBtn, [] { MainMenuController::instance->OnClickSwitchZone(); });
 }
 

@@ -67,7 +67,9 @@ Image& AddShowcase(Node& parent, std::string_view sprite, float size) {
     AddGlow(box, size * 1.5f);
     Image& picture = AddIcon(box, sprite, size * 0.92f);
     Bob(picture.GetNode(), 6);
-    AddSparkles(box, {size * 1.2f, size}, 4);
+    // Over the light and beneath the picture, which may carry a number.
+    constexpr size_t kAboveTheLight = 2;
+    AddSparkles(box, {size * 1.2f, size}, 4).SetSiblingIndex(kAboveTheLight);
     return picture;
 }
 

@@ -175,8 +175,13 @@ void Session::ApplyOverrides() {
 }
 
 const platform::Bitmap& Session::Draw() {
+    Painter painter;
+    return Draw(painter);
+}
+
+const platform::Bitmap& Session::Draw(Painter& painter) {
     Start();
-    Painter().Paint(renderer);
+    painter.Paint(renderer);
     CheckErrors();
     return renderer.Picture();
 }

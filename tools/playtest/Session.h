@@ -14,6 +14,10 @@
 #include "playtest/SoftwareRenderer.h"
 #include "playtest/sound/SoundRecording.h"
 
+namespace engine {
+class Painter;
+}
+
 namespace playtest {
 
 struct SessionOptions {
@@ -75,6 +79,9 @@ public:
     void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
 
     const platform::Bitmap& Draw();
+    /// With a painter of the caller's, which can then tell what each graphic drew.
+    const platform::Bitmap& Draw(engine::Painter& painter);
+    SoftwareRenderer& Renderer() { return renderer; }
     const SessionOptions& Options() const { return options; }
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
     void CheckErrors();

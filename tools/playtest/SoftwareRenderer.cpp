@@ -63,8 +63,11 @@ private:
     std::int64_t x, y, dx, dy;
 };
 
-// The painter gives all corners of a shape one colour.
-void DrawTriangle(Bitmap& picture, const Bitmap* texture, Vertex a, Vertex b, Vertex c, PixelRect clip, Blend blend) {
+/// Calls `visit(x, y, colour)` for each pixel of `picture` that the triangle covers within `clip`, with the colour
+/// that it draws there. The painter gives all corners of a shape one colour.
+template <class Visit>
+void Rasterise(const Bitmap& picture, const Bitmap* texture, Vertex a, Vertex b, Vertex c, PixelRect clip,
+               Visit visit) {
     if (Edge(a, b).At(c.x, c.y) < 0) std::swap(b, c);
     const Edge facingA(b, c), facingB(c, a), facingC(a, b);
     const auto area = static_cast<float>(facingC.At(c.x, c.y));
@@ -84,9 +87,14 @@ void DrawTriangle(Bitmap& picture, const Bitmap* texture, Vertex a, Vertex b, Ve
                 color =
                     Sample(*texture, (wa * a.u + wb * b.u + wc * c.u) / area, (wa * a.v + wb * b.v + wc * c.v) / area);
             for (size_t i = 0; i < color.size(); ++i) color[i] *= tint[i];
-            BlendInto(picture.At(x, y), color, blend);
+            visit(x, y, color);
         }
     }
+}
+
+void DrawTriangle(Bitmap& picture, const Bitmap* texture, Vertex a, Vertex b, Vertex c, PixelRect clip, Blend blend) {
+    Rasterise(picture, texture, a, b, c, clip,
+              [&](int x, int y, const Channels& color) { BlendInto(picture.At(x, y), color, blend); });
 }
 
 }  // namespace
@@ -122,6 +130,24 @@ void SoftwareRenderer::Draw(DeviceTexture* texture, std::span<const Vertex> vert
         DrawTriangle(*target, bitmap, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], clip,
                      blend);
     }
+}
+
+void SoftwareRenderer::Veil(DeviceTexture* texture, std::span<const Vertex> fan, PixelRect clip, Blend blend,
+                            Opacity& opacity) const {
+    // Light that is added hides nothing.
+    if (blend == Blend::Additive) return;
+    const Bitmap* bitmap = texture ? &static_cast<MemoryTexture*>(texture)->bitmap : nullptr;
+    const PixelRect& area = opacity.area;
+    const PixelRect within{std::max(clip.x, area.x), std::max(clip.y, area.y),
+                           std::min(clip.x + clip.width, area.x + area.width) - std::max(clip.x, area.x),
+                           std::min(clip.y + clip.height, area.y + area.height) - std::max(clip.y, area.y)};
+    if (within.width <= 0 || within.height <= 0) return;
+    const auto lay = [&](int x, int y, const Channels& color) {
+        const float weight = blend == Blend::Opaque ? 1 : color[3];
+        float& shown = opacity.At(x, y);
+        shown = 1 - (1 - shown) * (1 - weight);
+    };
+    for (size_t i = 2; i < fan.size(); ++i) Rasterise(display, bitmap, fan[0], fan[i - 1], fan[i], within, lay);
 }
 
 }  // namespace playtest

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/media/Renderer.h"
 
 namespace playtest {
@@ -18,6 +20,21 @@ public:
     platform::Bitmap Read(platform::PixelRect area) override;
     void Draw(platform::DeviceTexture* texture, std::span<const platform::Vertex> vertices,
               std::span<const int> indices, platform::PixelRect clip, platform::Blend blend) override;
+
+    /// How much of each pixel of an area of the display something hides, from 0 to 1, row by row.
+    struct Opacity {
+        platform::PixelRect area;
+        std::vector<float> shares = std::vector<float>(static_cast<size_t>(area.width) * area.height);
+
+        size_t Index(int x, int y) const {
+            return static_cast<size_t>(y - area.y) * static_cast<size_t>(area.width) + static_cast<size_t>(x - area.x);
+        }
+        float At(int x, int y) const { return shares[Index(x, y)]; }
+        float& At(int x, int y) { return shares[Index(x, y)]; }
+    };
+    /// Lays over `opacity` how much a fan of triangles, drawn as `Draw` draws it, hides of what lies beneath it.
+    void Veil(platform::DeviceTexture* texture, std::span<const platform::Vertex> fan, platform::PixelRect clip,
+              platform::Blend blend, Opacity& opacity) const;
 
     /// What the display shows.
     const platform::Bitmap& Picture() const { return display; }

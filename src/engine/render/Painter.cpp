@@ -124,6 +124,20 @@ void Painter::Paint(platform::Renderer& renderer) {
     App().GetAssets().OnFrameDrawn();
 }
 
+std::vector<Painter::DrawnShape> Painter::DrawnShapes() const {
+    std::vector<DrawnShape> drawn;
+    for (const Drawing& drawing : drawings) {
+        for (const Shape& shape : std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount)) {
+            drawn.push_back({.graphic = drawing.graphic,
+                             .texture = shape.texture,
+                             .clip = shape.clip,
+                             .blend = shape.blend,
+                             .corners = std::span(corners).subspan(shape.firstCorner, shape.cornerCount)});
+        }
+    }
+    return drawn;
+}
+
 bool Painter::FindDamage(bool holds) {
     changes.clear();
     damage.clear();

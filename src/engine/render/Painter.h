@@ -42,6 +42,17 @@ public:
     /// From the back layer to the front, leaving out layers that drew nothing.
     std::span<const Fill> Fills() const { return fills; }
 
+    /// One shape that the last frame drew, on the display: a fan of triangles that share the first corner.
+    struct DrawnShape {
+        const Graphic* graphic = nullptr;
+        Texture* texture = nullptr;
+        platform::PixelRect clip;
+        Blend blend{};
+        std::span<const platform::Vertex> corners;
+    };
+    /// All that the graphics drew in the last frame, back to front, whether the still picture showed it or not.
+    std::vector<DrawnShape> DrawnShapes() const;
+
     /// At its natural size, with its pivot at the origin of `placement`.
     void DrawSprite(const Sprite& sprite, const Affine& placement = {}, Color color = {});
     /// Stretched over `area`, keeping any nine-slice borders. Only what lies in `visible` is drawn.

@@ -4,7 +4,9 @@ namespace game {
 
 void QuestFloatUpNotification::Show(const Quest& quest) {
     Node& card = ui::AddCardRow(ui::EffectsCanvas(), {760, 170}, "ui/card_gold").SetName("QuestFloatUp");
-    ui::Pin(card, anchor::kBottom, {0, 110}).Add<QuestFloatUpNotification>().Init(quest);
+    // Below the purse, above the names of the buildings and clear of the buttons along the screen's foot.
+    constexpr float kBelowTopBar = -230;
+    ui::Pin(card, anchor::kTop, {0, kBelowTopBar}).Add<QuestFloatUpNotification>().Init(quest);
 }
 
 void QuestFloatUpNotification::Init(const Quest& quest) {

@@ -37,7 +37,7 @@ void AddSwitchCard(Node& parent, std::string name, const Loc& label, std::string
 
 void AddSwitches(Node& parent) {
     using Audio = AudioController;
-    Node& row = ui::AddRow(parent, kGap);
+    Node& row = ui::EvenLabelSizes(ui::AddRow(parent, kGap));
     AddSwitchCard(row, "Music", Loc("settings.music"), "icons/music", Audio::Music(), Audio::SetMusic);
     AddSwitchCard(row, "Sound", Loc("settings.sound"), "icons/sound", Audio::SFX(), Audio::SetSFX);
     AddSwitchCard(row, "Vibration", Loc("settings.vibration"), "icons/vibration", Audio::Vibration(),
@@ -58,12 +58,12 @@ void SettingPanelController::Build() {
 
 void SettingPanelController::AddLinks(Node& parent) {
     constexpr float kWide = (3 * kColumnWidth + kGap) / 2;
-    Node& upper = ui::AddRow(parent, kGap);
+    Node& upper = ui::EvenLabelSizes(ui::AddRow(parent, kGap));
 
     textLanguage = AddEntry(upper, "Language", "EN", "icons/globe", OnClickLanguageBtn, Hue::Teal, kWide).Label();
     AddEntry(upper, "RateUs", Loc("settings.rate"), "icons/star", OnClickRateUs, Hue::Teal, kWide);
 
-    Node& lower = ui::AddRow(parent, kGap);
+    Node& lower = ui::EvenLabelSizes(ui::AddRow(parent, kGap));
     AddEntry(lower, "ContactUs", Loc("settings.contact"), "icons/mail", OnClickContactUs);
     AddEntry(lower, "Privacy", Loc("settings.privacy"), "icons/lock", OpenPrivacyPage);
     Node& updates = AddEntry(lower, "NewVersion", Loc("settings.update"), "icons/upgrade", OpenStorePage).GetNode();
@@ -75,7 +75,7 @@ void SettingPanelController::AddAccountButtons(Node& parent) {
     BtnFBLogin = ui::AddRow(parent, kGap);
     AddEntry(*BtnFBLogin, "Login", Loc("account.sign_in"), "icons/cloud", openAccount, Hue::Blue, 610);
 
-    Node& row = ui::AddRow(parent, kGap);
+    Node& row = ui::EvenLabelSizes(ui::AddRow(parent, kGap));
     BtnFBLogged = row;
     Node& account = AddEntry(row, "Account", Loc("account.title"), "icons/user", openAccount, Hue::Blue).GetNode();
     giftNotification = ui::AddBadge(account);
@@ -86,7 +86,7 @@ void SettingPanelController::AddAccountButtons(Node& parent) {
 
 void SettingPanelController::AddTestGroup(Node& parent) {
     DataController& data = DataController::Instance();
-    Node& row = ui::AddRow(parent, kGap);
+    Node& row = ui::EvenLabelSizes(ui::AddRow(parent, kGap));
     TestGroup = row;
     AddEntry(
         row, "CheatRuby", "+200", "icons/ruby", [&data] { data.CheatRuby(); }, Hue::Violet);

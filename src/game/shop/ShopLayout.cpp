@@ -62,6 +62,8 @@ Node& ShopController::AddPackagePanel() {
     ScrollView& list = ui::AddScrollList(*shelf, "Packages", kShelfSize, ScrollView::Direction::Horizontal, kTileGap);
     // The cards that are left close up in the middle when one goes, as the no-ads card does once it is bought.
     list.SetCentresShortContent(true);
+    // The cards' titles share one size.
+    ui::EvenLabelSizes(list.Content());
     if (!IsInGame()) AddGoldPassTiles(list.Content());
     for (int number = 1; number <= ShopPackController::kPackages; ++number) {
         ShopPackController::AddTo(list.Content(), number);

@@ -1,5 +1,6 @@
 #include "game/widgets/Frame.h"
 
+#include "game/widgets/controls/EvenLabels.h"
 #include "game/widgets/effects/Effects.h"
 
 namespace game::ui {
@@ -16,7 +17,7 @@ constexpr float kWidestRibbon = 1040;
 
 Node& Frame::Footer() {
     if (!footer) {
-        footer = Pin(AddRow(GetNode(), 28).SetName("Footer"), anchor::kBottom, {0, 32});
+        footer = Pin(EvenLabelSizes(AddRow(GetNode(), 28)).SetName("Footer"), anchor::kBottom, {0, 32});
         ApplyPadding();
     }
     return *footer;

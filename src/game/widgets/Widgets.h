@@ -6,6 +6,7 @@
 #include "game/widgets/Frame.h"
 #include "game/widgets/ItemLook.h"
 #include "game/widgets/Panel.h"
+#include "game/widgets/controls/EvenLabels.h"
 #include "game/widgets/controls/PushButton.h"
 #include "game/widgets/controls/ScrollList.h"
 #include "game/widgets/controls/Switch.h"

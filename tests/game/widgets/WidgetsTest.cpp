@@ -34,6 +34,30 @@ TEST_F(WidgetsTest, TheTutorialMaskLetsTapsThroughOnlyInItsHole) {
     EXPECT_EQ(onMask, 3);
 }
 
+TEST_F(WidgetsTest, TheLabelsOfARowShareTheSizeOfTheOneThatShrankMost) {
+    Node& row = ui::EvenLabelSizes(ui::AddRow(*canvas, 20));
+    std::vector<Text*> labels;
+    for (const char* words : {"Mail", "Confidentialité et conditions", "News"})
+        labels.push_back(&ui::AddButton(row, words, words, {}, {.size = {400, 108}}).Label());
+    const auto sizes = [&labels] {
+        std::vector<float> shown;
+        shown.reserve(labels.size());
+        for (Text* label : labels) shown.push_back(label->ShownSize());
+        return shown;
+    };
+    Run(0.2f);
+    const float made = 0.42f * 108;
+    const std::vector<float> even = sizes();
+    EXPECT_LT(even[1], made - 4);
+    EXPECT_NEAR(even[0], even[1], 0.5f);
+    EXPECT_NEAR(even[2], even[1], 0.5f);
+
+    // Shorter words fit again at the size that the labels were made with.
+    labels[1]->SetText("Privacy");
+    Run(0.2f);
+    for (const float size : sizes()) EXPECT_NEAR(size, made, 0.5f);
+}
+
 TEST_F(WidgetsTest, ACounterEndsExactlyOnItsLatestAmount) {
     ui::Counter& counter = ui::AddCounter(*canvas, "Gold", "icons/gold");
     counter.CountTo(500);

@@ -52,8 +52,10 @@ public:
         const Vec2 cell{1840 / columns, -530};
         const Vec2 place = Vec2{cell.x / 2 - 920, 90} + cell * Vec2{filled % columns, filled / columns};
         ++filled;
+        Node& figure = canvas.AddChild(label).SetPosition(place);
+        // After the figure, so that no lean or stumble of it hides its label.
         ui::AddLabel(canvas, label, ui::Outlined(28)).GetNode().SetPosition(place - Vec2{0, 50});
-        return canvas.AddChild(label).SetPosition(place);
+        return figure;
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "game/widgets/Style.h"
 #include "platform/json/Json.h"
 #include "playtest/Sight.h"
+#include "playtest/SightCover.h"
 #include "playtest/bot/Workers.h"
 
 namespace playtest {
@@ -15,7 +16,8 @@ std::vector<void (*)(Gallery&)>& Sources() {
     return sources;
 }
 
-void AddNew(std::vector<std::string>& list, const std::vector<std::string>& more) {
+template <class Entries>
+void AddNew(std::vector<std::string>& list, const Entries& more) {
     for (const std::string& entry : more) {
         if (std::ranges::find(list, entry) == list.end()) list.push_back(entry);
     }
@@ -50,9 +52,10 @@ void Inspect(const std::string& page, Gallery::Report& report) {
         if (text->Overflows()) report.overflows.push_back(fmt::format("{}: {}", page, text->Words()));
     }
     InspectSizes(page, report);
-    for (const std::string& asset : engine::App().GetAssets().Missing()) report.missing.push_back(asset);
+    // A page's moments share a session, and with it what is missing.
+    AddNew(report.missing, engine::App().GetAssets().Missing());
     for (const char32_t glyph : engine::Fonts::Get().typeface.MissingGlyphs()) {
-        report.missing.push_back(fmt::format("glyph U+{:04X}", static_cast<unsigned>(glyph)));
+        AddNew(report.missing, std::array{fmt::format("glyph U+{:04X}", static_cast<unsigned>(glyph))});
     }
 }
 
@@ -94,6 +97,7 @@ Gallery::Report Gallery::Photograph(const SessionOptions& options, const std::fi
         report.pictures += share.pictures;
         AddNew(report.missing, share.missing);
         AddNew(report.overflows, share.overflows);
+        AddNew(report.covered, share.covered);
         AddNew(report.small, share.small);
         AddNew(report.failures, share.failures);
     }
@@ -105,11 +109,25 @@ void Gallery::Photograph(const Page& page, const SessionOptions& options, const 
     Session session(options);
     session.AllowError("Missing ");  // These are listed in the report instead.
     page.staging(session);
-    const std::filesystem::path file = folder / (page.name + ".png");
+    if (!page.moments) return Photograph(session, page.name, folder, report);
+    for (const Moment& moment : page.moments(session)) {
+        moment.reach(session);
+        Photograph(session, page.name + "/" + moment.name, folder, report);
+    }
+}
+
+void Gallery::Photograph(Session& session, const std::string& name, const std::filesystem::path& folder,
+                         Report& report) {
+    const std::filesystem::path file = folder / (name + ".png");
     std::filesystem::create_directories(file.parent_path());
-    platform::SavePng(session.Draw(), file);
+    engine::Painter painter;
+    platform::SavePng(session.Draw(painter), file);
     ++report.pictures;
-    Inspect(page.name, report);
+    Inspect(name, report);
+    for (const CoveredText& text : FindCoveredTexts(painter, session.Renderer())) {
+        report.covered.push_back(
+            fmt::format("{}: {} under {} ({:.0f}%)", name, text.words, text.coveredBy, 100 * text.share));
+    }
 }
 
 }  // namespace playtest

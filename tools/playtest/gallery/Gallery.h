@@ -15,6 +15,13 @@ namespace playtest {
 class Gallery {
 public:
     using Staging = std::function<void(Session& session)>;
+    /// A further state of a page, with the way there from the one before.
+    struct Moment {
+        std::string name;
+        std::function<void(Session& session)> reach;
+    };
+    /// The further states worth a picture that a page's staging leads to, which only the running game can tell.
+    using Moments = std::function<std::vector<Moment>(Session& session)>;
 
     /// Adds a file's pages at start-up: `const Gallery::Pages pages([](Gallery& gallery) { gallery.Add(...); });`
     struct Pages {
@@ -25,6 +32,8 @@ public:
         int pictures = 0;
         std::vector<std::string> missing;
         std::vector<std::string> overflows;
+        /// Texts that something drawn over them hides in part.
+        std::vector<std::string> covered;
         /// Texts and tap areas below the least sizes of the look, on the 1920 canvas.
         std::vector<std::string> small;
         std::vector<std::string> failures;
@@ -33,6 +42,7 @@ public:
             field("pictures", pictures);
             field("missing", missing);
             field("overflows", overflows);
+            field("covered", covered);
             field("small", small);
             field("failures", failures);
         }
@@ -41,7 +51,11 @@ public:
     Gallery();
 
     /// The name becomes the file's: "level/win" is level/win.png.
-    void Add(std::string name, Staging staging) { pages.push_back({std::move(name), std::move(staging)}); }
+    void Add(std::string name, Staging staging) { pages.push_back({std::move(name), std::move(staging), {}}); }
+    /// A page, and after it each of its moments, which is pictured as "name/moment".
+    void Add(std::string name, Staging staging, Moments moments) {
+        pages.push_back({std::move(name), std::move(staging), std::move(moments)});
+    }
     /// A page staged by a playtest script.
     void AddScript(std::string name, std::string script);
 
@@ -53,9 +67,12 @@ private:
     struct Page {
         std::string name;
         Staging staging;
+        Moments moments;
     };
 
     static void Photograph(const Page& page, const SessionOptions& options, const std::filesystem::path& folder,
+                           Report& report);
+    static void Photograph(Session& session, const std::string& name, const std::filesystem::path& folder,
                            Report& report);
 
     std::vector<Page> pages;

@@ -1,10 +1,13 @@
 #include "game/config/ItemType.h"
 #include "game/menu/levels/EventLevelSelectorController.h"
 #include "game/menu/levels/EventRewardIntroController.h"
+#include "game/menu/map/RestaurantButton.h"
 #include "game/menu/panels/FeedbackController.h"
 #include "game/menu/panels/SubcribePanelController.h"
 #include "game/menu/panels/UpdateVersionPanel.h"
 #include "game/menu/rewards/LevelUpPanelController.h"
+#include "playtest/Failure.h"
+#include "playtest/Sight.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -18,10 +21,58 @@ std::string OnMenu(std::string_view progress, std::string_view setUp = {}) {
     return fmt::format("progress {}\nsave gold 1250\nsave ruby 85\nsave xp 2100\n{}\nmenu\n", progress, setUp);
 }
 
+/// Where a name plate and a button over the map would overlap across, at the map's present offset: the button's
+/// distance to the right of the plate, in canvas pixels. None when they lie apart up and down.
+std::optional<float> Meeting(const Rect& plate, const Rect& button) {
+    // Near misses count, for what the buttons wear above them, such as a "New" tag.
+    constexpr float kReach = 60;
+    const Rect canvasPlate{WorldToCanvas(plate.min), WorldToCanvas(plate.max)};
+    const Rect canvasButton{WorldToCanvas(button.min), WorldToCanvas(button.max)};
+    if (canvasPlate.min.y > canvasButton.max.y + kReach || canvasButton.min.y > canvasPlate.max.y + kReach)
+        return std::nullopt;
+    return canvasButton.Centre().x - canvasPlate.Centre().x;
+}
+
+/// Each offset of the map at which a restaurant's plates stand under a button that lies over the map, or as near as
+/// the map goes.
+std::vector<Gallery::Moment> PlatesUnderButtons(Session&) {
+    // Offsets closer than this show the same.
+    constexpr float kSameOffset = 24;
+    const std::vector<Ref<RestaurantButton>> restaurants = FindAll<RestaurantButton>();
+    const Node* hud = FindNode("Hud");
+    if (restaurants.empty() || !hud) Fail("the map is not shown");
+    ScrollView& view = *restaurants.front()->GetNode().Parent()->GetInParents<ScrollView>();
+    std::vector<Gallery::Moment> moments;
+    std::vector<float> offsets;
+    for (const Ref<RestaurantButton>& restaurant : restaurants) {
+        for (const TapArea* area : Tappable()) {
+            if (!area->GetNode().IsWithin(*hud)) continue;
+            const auto apart = Meeting(restaurant->Plates(), area->WorldBounds());
+            if (!apart) continue;
+            const float offset = std::clamp(view.Offset() - *apart, 0.f, view.Range());
+            if (std::ranges::any_of(offsets, [offset](float other) { return std::abs(other - offset) < kSameOffset; }))
+                continue;
+            offsets.push_back(offset);
+            moments.push_back({fmt::format("{}_{}", restaurant->GetNode().Name(), area->GetNode().Name()),
+                               [offset, &view](Session& later) {
+                                   view.SetOffset(offset);
+                                   // The docks glide clear of the plates that come beneath them.
+                                   later.Wait(1.5f);
+                               }});
+        }
+    }
+    return moments;
+}
+
 void AddMaps(Gallery& gallery) {
     constexpr const char* kProgress[] = {"6-2", "10-2", "14-2"};
+    gallery.Add(
+        "menu/map_new_player_meets", [](Session& session) { RunScript(session, OnMenu("1-4")); }, PlatesUnderButtons);
     for (int zone = 0; zone < 3; ++zone) {
         const std::string start = OnMenu(kProgress[zone], fmt::format("pref zone_index {}", zone));
+        gallery.Add(
+            fmt::format("menu/map{}_meets", zone), [start](Session& session) { RunScript(session, start); },
+            PlatesUnderButtons);
         gallery.AddScript(fmt::format("menu/map{}_west", zone), start + "drag 300 400 1000 400\nwait 1");
         gallery.AddScript(fmt::format("menu/map{}_east", zone), start + "drag 1000 400 300 400\nwait 1");
         gallery.AddScript(fmt::format("menu/map{}_winter", zone), "time 2026-12-20T10:00:00Z\n" + start);

@@ -105,7 +105,8 @@ void LevelHud::ShowGain(float gain) {
 void LevelHud::CelebrateGoal() {
     Node& strip = *objectiveIcon->Parent();
     objectiveProgress->SetSprite("level/play/goal_done");
-    ui::AddSparkles(strip, {kObjectiveWidth, kStripHeight}, 4);
+    // About the icon, clear of the count.
+    ui::AddSparkles(*objectiveIcon, {kStripHeight * 1.6f, kStripHeight * 1.2f}, 4);
     ui::PopIn(ui::Pin(ui::AddIcon(strip, "level/play/tick", 68).GetNode(), anchor::kRight, {-26, 6}));
     ui::BurstSparkles(strip.WorldPosition().XY(), 240);
     AudioController::PlaySfx("sfx/star");

@@ -22,6 +22,8 @@ constexpr float kPlaySize = 84;
 constexpr Vec2 kPlayPlace{kPlateWidth / 2 + kPlaySize / 2 + 10, -170};
 /// The key banner is drawn small, over the building; its count is sized so as to stay readable there.
 constexpr float kKeyBannerScale = 0.68f;
+/// Between the top of the name plate, of one line or two, and the key banner above it.
+constexpr float kKeyBannerGap = 8;
 
 }  // namespace
 
@@ -43,30 +45,40 @@ RestaurantButton& RestaurantButton::AddTo(Node& map, int resIndex, Vec2 foot) {
     button.building = ui::AddPicture(node, BuildingSprite(resIndex));
     button.building->GetNode().SetAnchor(anchor::kBottom).SetPosition(Vec2{0, kFootHeight});
 
-    Node& plate = ui::AddCardColumn(node, {kPlateWidth, 0}, "ui/chip", 0);
-    plate.Add<OutOfLayout>();
-    plate.Dock(anchor::kBottom, {0, kPlateFoot});
-    button.namePlate = plate;
-    plate.SetName("NamePlate").Get<Column>()->SetOptions({.padding = {20, 10, 20, 16}});
-    ui::AddLabel(plate, Loc(fmt::format("res_name_{}", resIndex)), ui::Plain(32), {kPlateWidth - 40, 0});
-
-    button.keyBannerObject =
-        ui::Pin(ui::AddCardRow(node, {}, "ui/plate_dark", 8), anchor::kCentre, {0, -114}).SetScale(kKeyBannerScale);
-    ui::AddIcon(*button.keyBannerObject, "icons/lock", 60);
-    button.keyText =
-        ui::AddLabel(*button.keyBannerObject, {}, ui::Outlined(std::ceil(ui::kLeastTextSize / kKeyBannerScale)));
-    ui::Sway(ui::AddIcon(*button.keyBannerObject, "icons/key", 60).GetNode());
+    // Its glints twinkle over the building, beneath the name.
     button.highlight = ui::AddSparkles(node, kSize * 0.8f, 7);
     Node& play = ui::AddIcon(*button.highlight, "ui/round_green", kPlaySize).GetNode().SetPosition(kPlayPlace);
     ui::AddIcon(play, "icons/play", 46).GetNode().SetPosition(Vec2{2, 3});
     ui::Pulse(play, 0.1f);
     button.playButton = play;
 
+    Node& plate = ui::AddCardColumn(node, {kPlateWidth, 0}, "ui/chip", 0);
+    plate.Add<OutOfLayout>();
+    plate.Dock(anchor::kBottom, {0, kPlateFoot});
+    button.namePlate = plate.SetLayer(kMapNamesLayer);
+    plate.SetName("NamePlate").Get<Column>()->SetOptions({.padding = {20, 10, 20, 16}});
+    ui::AddLabel(plate, Loc(fmt::format("res_name_{}", resIndex)), ui::Plain(32), {kPlateWidth - 40, 0});
+
+    button.keyBannerObject = ui::Pin(ui::AddCardRow(node, {}, "ui/plate_dark", 8), anchor::kBottom)
+                                 .SetScale(kKeyBannerScale)
+                                 .SetLayer(kMapNamesLayer);
+    ui::AddIcon(*button.keyBannerObject, "icons/lock", 60);
+    button.keyText =
+        ui::AddLabel(*button.keyBannerObject, {}, ui::Outlined(std::ceil(ui::kLeastTextSize / kKeyBannerScale)));
+    ui::Sway(ui::AddIcon(*button.keyBannerObject, "icons/key", 60).GetNode());
+
     ui::MakeTappable(node, [resIndex] { MainMenuController::instance->OnSelectRestaurant(resIndex); });
     return button;
 }
 
+float RestaurantButton::PlateFoot() const {
+    return GetNode().Position().y - kSize.y / 2 + kPlateFoot;
+}
+
 void RestaurantButton::LateUpdate() {
+    // The key banner stands on the name plate, which grows upwards when the name takes two lines.
+    const float bannerFoot = kPlateFoot + namePlate->Size().y + kKeyBannerGap;
+    keyBannerObject->SetPosition(Vec2{0, bannerFoot + keyBannerObject->Size().y * kKeyBannerScale / 2});
     // A plate that an edge of the screen would cut slides in, as far as it can while it still stands under its
     // building, and the play button beside it goes along.
     constexpr float kEdgeMargin = 12;

@@ -13,6 +13,9 @@ std::string BuildingSprite(int chapter);
 /// The restaurant's name in the current language, or as its record has it.
 std::string RestaurantName(int chapter);
 
+/// Above the map's own layer, so that no building, truck or bird hides the names and signs on the map, even where a
+/// name plate slides in from an edge beneath its neighbour.
+inline constexpr int kMapNamesLayer = 2;
 /// What is not open to the player yet is drawn in this.
 inline constexpr Color kLockedTint = Color::Hex(0xc4c4d4);
 
@@ -32,6 +35,8 @@ public:
     Rect Plates() const;
     /// In the world: what the building, its name plate and its play button cover, which may reach past the button.
     Rect Outline() const;
+    /// In the map's space: the lower edge of the name plate.
+    float PlateFoot() const;
     /// In the world: the middle of the building, which a hand points at without hiding the name.
     Vec2 BuildingCentre() const { return BuildingRect().Centre(); }
 

@@ -20,6 +20,9 @@ constexpr float kCentred = 700;
 /// How far past an end, as a share of the way, the map can be pulled before it snaps back.
 constexpr float kSlack = 0.08f;
 constexpr float kTopBarRoom = 20;
+/// What the buttons along the screen's foot take of its height, with the tags that they wear above them, and a gap
+/// over those. On a short screen the map rises so that the lowest name plates stand clear of it.
+constexpr float kFootRoom = 184;
 
 constexpr int kZoneIntroduction = 204;
 /// By zone.
@@ -65,7 +68,8 @@ void RestaurantCollection::AddFerry(Vec2 place) {
     switchZoneBtn = ui::AddBox(*map, {340, 260}, "SwitchZone").SetPosition(place + Vec2{0, 70});
     ferry = ui::AddPicture(*switchZoneBtn, "menu/props/ferry");
     ui::Bob(ferry->GetNode().SetPosition(Vec2{0, -50}), 5, 3);
-    ui::Pin(ui::AddTag(*switchZoneBtn, Loc("menu.next_zone"), ui::Hue::Gold).node, anchor::kTop, {0, 20});
+    ui::Pin(ui::AddTag(*switchZoneBtn, Loc("menu.next_zone"), ui::Hue::Gold).node, anchor::kTop, {0, 20})
+        .SetLayer(kMapNamesLayer);
     ui::MakeTappable(*switchZoneBtn, [] { MainMenuController::instance->OnClickSwitchZone(); });
 }
 
@@ -73,7 +77,10 @@ void RestaurantCollection::FitScreen() {
     const Vec2 screen = GetNode().Size();
     if (std::exchange(fittedSize, screen) == screen) return;
     resBackground->Content().SetSize({screen.x + kLeftEnd - RightEnd(), screen.y});
-    map->SetPosition(Vec2{screen.x / 2 + kLeftEnd - kCentred, -kTopBarRoom});
+    float lowestPlate = 0;
+    for (const auto& button : restaurantButtons) lowestPlate = std::min(lowestPlate, button->PlateFoot());
+    const float lift = std::max(-kTopBarRoom, kFootRoom - screen.y / 2 - lowestPlate);
+    map->SetPosition(Vec2{screen.x / 2 + kLeftEnd - kCentred, lift});
 }
 
 void RestaurantCollection::SetMapPosition(float x) {

@@ -1,5 +1,6 @@
 #include "game/widgets/controls/TabBar.h"
 
+#include "game/widgets/controls/EvenLabels.h"
 #include "game/widgets/controls/PushButton.h"
 
 namespace game::ui {
@@ -19,7 +20,7 @@ void TabBar::Select(int index) {
 }
 
 TabBar& AddTabs(Node& parent, const std::vector<Tab>& tabs, const std::function<void(int)>& onSelect, float tabWidth) {
-    Node& row = AddRow(parent, 12).SetName("Tabs");
+    Node& row = EvenLabelSizes(AddRow(parent, 12)).SetName("Tabs");
     TabBar& bar = row.Add<TabBar>();
     for (int i = 0; i < std::ssize(tabs); ++i) {
         Node& tab = AddBox(row, {tabWidth, kTabHeight}, tabs[i].name);

@@ -45,6 +45,8 @@ Node& AddGlow(Node& parent, float size, Color color) {
 
 Node& AddSparkles(Node& parent, Vec2 area, int count) {
     Node& field = Pin(AddBox(parent, area, "Sparkles"), anchor::kCentre);
+    // Beneath the rest of what `parent` holds, so that no glint hides a word or a number.
+    field.SetSiblingIndex(0);
     for (int i = 0; i < count; ++i) {
         Node& glint = AddIcon(field, "ui/sparkle", Chance(36, 62)).GetNode().SetScale(0);
         const auto move = [&glint, area] { glint.SetPosition(area * Vec2{Chance(-0.5f, 0.5f), Chance(-0.5f, 0.5f)}); };
@@ -65,7 +67,9 @@ Image& AddShowcase(Node& parent, std::string_view sprite, float size) {
     AddGlow(box, size * 1.5f);
     Image& picture = AddIcon(box, sprite, size * 0.92f);
     Bob(picture.GetNode(), 6);
-    AddSparkles(box, {size * 1.2f, size}, 4);
+    // Over the light and beneath the picture, which may carry a number.
+    constexpr size_t kAboveTheLight = 2;
+    AddSparkles(box, {size * 1.2f, size}, 4).SetSiblingIndex(kAboveTheLight);
     return picture;
 }
 

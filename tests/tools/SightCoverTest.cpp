@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Image.h"
+#include "game/widgets/Widgets.h"
+#include "playtest/Session.h"
+#include "playtest/SightCover.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+using ui::kCoral;
+using ui::kShade;
+using ui::kTeal;
+
+/// A label on a plain ground, and a block that may be drawn before or after it, over its right half.
+class SightCoverTest : public testing::Test {
+protected:
+    Session session{{}};
+    Node& canvas = session.StartEmpty().AddCanvas("Canvas");
+
+    Text& AddWords() { return ui::AddLabel(canvas, "Spice Jetty", ui::Outlined(48), {400, 80}); }
+
+    Node& AddBlock(Color color) {
+        Node& block = canvas.AddChild("Block").SetSize({200, 100}).SetPosition(Vec2{100, 0});
+        block.Add<Image>(color);
+        return block;
+    }
+
+    std::vector<CoveredText> Covered() {
+        session.Wait(0.1f);
+        engine::Painter painter;
+        session.Draw(painter);
+        return FindCoveredTexts(painter, session.Renderer());
+    }
+};
+
+TEST_F(SightCoverTest, FindsTheWordsThatABlockDrawnAfterThemHides) {
+    AddWords();
+    AddBlock(kCoral);
+    const std::vector<CoveredText> covered = Covered();
+    ASSERT_EQ(covered.size(), 1u);
+    EXPECT_EQ(covered[0].words, "Spice Jetty");
+    EXPECT_THAT(covered[0].coveredBy, testing::EndsWith("Block"));
+    EXPECT_GT(covered[0].share, 0.3f);
+    EXPECT_LT(covered[0].share, 0.7f);
+}
+
+TEST_F(SightCoverTest, PassesOverWhatLiesBeneathOrLetsTheWordsThrough) {
+    AddBlock(kCoral);
+    AddWords();
+    AddBlock(kCoral.WithAlpha(0.3f));
+    EXPECT_THAT(Covered(), testing::IsEmpty());
+}
+
+TEST_F(SightCoverTest, LeavesOutWhatLiesBeneathAShadeOverAll) {
+    AddWords();
+    AddBlock(kCoral);
+    canvas.AddChild("Shade").FillScreen().Add<Image>(kShade);
+    Text& above = AddWords();
+    above.SetText("Tide Sushi");
+    AddBlock(kTeal);
+    const std::vector<CoveredText> covered = Covered();
+    ASSERT_EQ(covered.size(), 1u);
+    EXPECT_EQ(covered[0].words, "Tide Sushi");
+}
+
+}  // namespace
+}  // namespace playtest

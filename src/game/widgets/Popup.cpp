@@ -44,7 +44,7 @@ void Popup::RiseAboveOthers() {
     for (const Ref<Popup>& other : FindAll<Popup>()) {
         if (other != this) level = std::max(level, other->GetNode().Layer().value_or(0) + 1);
     }
-    GetNode().SetLayer(std::min(level, layer::kTutorials - 1));
+    GetNode().SetLayer(std::min(level, layer::kFlights - 1));
 }
 
 Popup& AddPopup(Node& parent, std::string name) {

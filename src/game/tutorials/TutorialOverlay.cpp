@@ -42,6 +42,79 @@ constexpr float kFloorMargin = 24;
 constexpr float kChefHalfWidth = 230;
 constexpr float kGuestHalfWidth = 150;
 
+/// An object that the hole takes in whole, where this share of it lies inside; one that lies more outside stays dark.
+constexpr float kShareTakenWhole = 0.5f;
+/// How far taking objects in whole may widen the hole, as a share of its size on each side.
+constexpr float kMostGrowth = 0.5f;
+
+/// The layer that a node is drawn on: that of the nearest node that names one, or the world's.
+int LayerOf(const Node& node) {
+    for (const Node* step = &node; step; step = step->Parent()) {
+        if (step->Layer()) return *step->Layer();
+    }
+    return 0;
+}
+
+bool IsSeen(const Node& node) {
+    for (const Node* step = &node; step; step = step->Parent()) {
+        if (step->Alpha() <= 0) return false;
+    }
+    return true;
+}
+
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+/// In the world: what is drawn beneath a lesson and is no larger than `hole`, which sets objects apart from the
+/// scenery around them.
+std::vector<Rect> ObjectsBeneath(const Rect& hole) {
+    std::vector<Rect> objects;
+    for (const Ref<Graphic>& graphic : FindAll<Graphic>()) {
+        const Node& node = graphic->GetNode();
+        const Rect area = node.WorldRect();
+        const bool isObject = area.Size().x <= hole.Size().x && area.Size().y <= hole.Size().y;
+        if (isObject && !area.IsEmpty() && LayerOf(node) < ui::layer::kTutorials && IsSeen(node)) {
+            objects.push_back(area);
+        }
+    }
+    return objects;
+}
+
+struct Lighting {
+    Rect hole;
+    std::vector<Rect> shaded;
+};
+
+/// Where the hole meets an object, it takes the whole object or leaves it dark: it widens to take in those that lie
+/// mostly inside, as far as it may, and shades the parts of the others.
+Lighting LightWholeObjects(const Rect& hole) {
+    const std::vector<Rect> objects = ObjectsBeneath(hole);
+    const Vec2 room = hole.Size() * kMostGrowth;
+    const Rect widest{hole.min - room, hole.max + room};
+    Lighting lighting{.hole = hole};
+    const auto isCut = [&lighting](const Rect& area) {
+        const float inside = Area(area.Intersect(lighting.hole));
+        return inside > 0 && inside < Area(area);
+    };
+    // Each object taken in can reach another, so the hole grows until it takes no more.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Rect& area : objects) {
+            const bool isMostlyInside = Area(area.Intersect(lighting.hole)) >= Area(area) * kShareTakenWhole;
+            const Rect wider = lighting.hole.Union(area);
+            if (isCut(area) && isMostlyInside && Area(wider.Intersect(widest)) >= Area(wider)) {
+                lighting.hole = wider;
+                grew = true;
+            }
+        }
+    }
+    for (const Rect& area : objects) {
+        if (isCut(area)) lighting.shaded.push_back(area.Intersect(lighting.hole));
+    }
+    return lighting;
+}
+
 /// In a level, on the canvas: the top of the counter that hides the guests below the waist.
 std::optional<float> CounterTop() {
     const CustomerFactory* customers = CustomerFactory::instance.Get();
@@ -91,7 +164,11 @@ TutorialOverlay& TutorialOverlay::Show(Node& parent, const std::string& name, co
     ui::TutorialMask& mask = ui::AddTutorialMask(canvas).SetPassesTaps(false);
     const Rect focus = hint.focus.value_or(Rect{});
     const Vec2 holeSize = WorldToCanvas(focus.Size()) + kHoleMargin;
-    if (hint.focus) mask.SetHole(focus.Centre(), holeSize, ui::TutorialMask::Shape::Rectangle);
+    if (hint.focus) {
+        const Lighting lighting = LightWholeObjects(Rect::Around(focus.Centre(), CanvasToWorld(holeSize)));
+        mask.SetHole(lighting.hole.Centre(), WorldToCanvas(lighting.hole.Size()), ui::TutorialMask::Shape::Rectangle)
+            .SetShadedParts(lighting.shaded);
+    }
     overlay.AddSpeaker(hint);
 
     Node& target = canvas.AddChild("TutorialTarget").FillScreen();

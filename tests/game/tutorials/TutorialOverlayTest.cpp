@@ -48,5 +48,36 @@ TEST_F(TutorialOverlayTest, NothingThatFliesToTheCountersIsDrawnOverALesson) {
     EXPECT_THAT(ui::FlightsCanvas().Children(), testing::IsEmpty()) << "each lands once the clock runs";
 }
 
+TEST_F(TutorialOverlayTest, ItsLightTakesAWholeObjectOrLeavesItDark) {
+    Node& canvas = root->AddCanvas("Scene", ui::layer::kHud);
+    const auto add = [&canvas](const char* name, Vec2 size, Vec2 place) -> const Node& {
+        return ui::AddIcon(canvas, "icons/gold", 0).GetNode().SetName(name).SetSize(size).SetPosition(place);
+    };
+    // The focus is 200 pixels square at the middle. One bubble lies mostly in its light, a sign mostly outside it, and
+    // a backdrop, larger than the light, is scenery.
+    const Node& bubble = add("Bubble", {120, 120}, {100, 0});
+    const Node& sign = add("Sign", {160, 100}, {0, -150});
+    add("Backdrop", {1200, 700}, {});
+    const Node& lesson = TutorialOverlay::Show(*root, "Lesson",
+                                               {.textKey = "common.tap_to_continue",
+                                                .focus = Rect::Around({}, CanvasToWorld({200, 200}))})
+                             .GetNode();
+    const ui::TutorialMask& mask = *lesson.GetInChildren<ui::TutorialMask>();
+    const auto local = [&mask](const Node& node) {
+        const Rect area = node.WorldRect();
+        return Rect{mask.ToLocal(area.min), mask.ToLocal(area.max)};
+    };
+    const Rect hole = mask.Hole();
+    EXPECT_EQ(hole.Union(local(bubble)), hole) << "the bubble is lit whole";
+    const Rect signInLight = local(sign).Intersect(hole);
+    ASSERT_FALSE(signInLight.IsEmpty());
+    ASSERT_EQ(mask.ShadedParts().size(), 1U) << "nothing but the sign is shaded";
+    const Rect shaded = mask.ShadedParts().front();
+    EXPECT_NEAR(shaded.min.x, signInLight.min.x, 0.01f);
+    EXPECT_NEAR(shaded.max.x, signInLight.max.x, 0.01f);
+    EXPECT_NEAR(shaded.min.y, signInLight.min.y, 0.01f);
+    EXPECT_NEAR(shaded.max.y, signInLight.max.y, 0.01f);
+}
+
 }  // namespace
 }  // namespace game

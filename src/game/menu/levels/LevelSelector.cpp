@@ -77,11 +77,15 @@ void LevelSelector::ScrollTo(const Node& place) {
 bool LevelSelector::IsWholeAt(const Node& cell, float offset) const {
     // Less than a pixel of the display, which a glide may stop short by.
     constexpr float kTolerance = 1;
-    const float contentTop = WorldToCanvas(list->Content().WorldRect().max).y;
-    const Rect area = cell.WorldRect();
-    const float top = contentTop - WorldToCanvas(area.max).y;
-    const float bottom = contentTop - WorldToCanvas(area.min).y;
-    return top >= offset - kTolerance && bottom <= offset + list->GetNode().Size().y + kTolerance;
+    // Measured down from the top of the content in its own pixels, as offsets are, whatever the panel's scale.
+    const Rect area = cell.LocalRect();
+    Vec2 top{area.Centre().x, area.max.y};
+    Vec2 bottom{area.Centre().x, area.min.y};
+    for (const Node* step = &cell; step && step != &list->Content(); step = step->Parent()) {
+        top = step->LocalTransform() * top;
+        bottom = step->LocalTransform() * bottom;
+    }
+    return -top.y >= offset - kTolerance && -bottom.y <= offset + list->GetNode().Size().y + kTolerance;
 }
 
 void LevelSelector::GlideTo(float offset) {

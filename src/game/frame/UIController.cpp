@@ -1,5 +1,7 @@
 #include "game/frame/UIController.h"
 
+#include "game/widgets/Popup.h"
+
 namespace game {
 namespace {
 
@@ -59,7 +61,11 @@ void UIController::PopUiOutStack() {
 
 void UIController::GoBack(Place place, const Action& whenNoneIsOpen) {
     if (!CanBack()) return;
-    if (Stack().empty()) return whenNoneIsOpen();
+    // Some pages keep off the stack, such as a gift that only claiming closes: the back key opens nothing over one.
+    if (Stack().empty()) {
+        if (!ui::IsAnyPopupStaying()) whenNoneIsOpen();
+        return;
+    }
     const Entry top = Stack().back();
     UIView* panel = top.panel ? top.panel->Get() : Slot(top.type);
     if (panel && !panel->IsBusy() && BackKeyCloses(top.type, place)) panel->OnHide();

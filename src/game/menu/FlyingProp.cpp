@@ -1,6 +1,7 @@
 #include "game/menu/FlyingProp.h"
 
 #include "game/widgets/Basics.h"
+#include "game/widgets/effects/Effects.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ constexpr float kSpreadSeconds = 0.06f;
 }  // namespace
 
 void FlyingProp::Launch(Vec3 from, const Node& target, Action onArrival) const {
-    Node& prop = ui::AddIcon(ui::EffectsCanvas(), sprite, kPropSize).GetNode().SetWorldPosition(from.XY());
+    Node& prop = ui::AddIcon(ui::FlightsCanvas(), sprite, kPropSize).GetNode().SetWorldPosition(from.XY());
     RandomStream& chance = Random::Cosmetic();
     const Vec2 offset{chance.Range(-scatter, scatter), chance.Range(-scatter, scatter)};
     // A shop inside a level opens while the game's clock stands still.

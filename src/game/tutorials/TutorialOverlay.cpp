@@ -42,6 +42,84 @@ constexpr float kFloorMargin = 24;
 constexpr float kChefHalfWidth = 230;
 constexpr float kGuestHalfWidth = 150;
 
+/// An object that the hole takes in whole, where this share of it lies inside; one that lies more outside stays dark.
+constexpr float kShareTakenWhole = 0.5f;
+/// Real seconds in which what the lesson speaks of comes to rest, such as an order's board that grows as it appears.
+constexpr double kSettleSeconds = 0.3;
+/// How far taking objects in whole may widen the hole, as a share of its size on each side: enough for the whole board
+/// of a guest who orders two dishes, where the focus is one of them.
+constexpr float kMostGrowth = 0.75f;
+
+/// The layer that a node is drawn on: that of the nearest node that names one, or the world's.
+int LayerOf(const Node& node) {
+    for (const Node* step = &node; step; step = step->Parent()) {
+        if (step->Layer()) return *step->Layer();
+    }
+    return 0;
+}
+
+bool IsSeen(const Node& node) {
+    for (const Node* step = &node; step; step = step->Parent()) {
+        if (step->Alpha() <= 0) return false;
+    }
+    return true;
+}
+
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+/// In the world: what is drawn beneath a lesson and is no larger than `largest`, which sets objects apart from the
+/// scenery around them.
+std::vector<Rect> ObjectsBeneath(Vec2 largest) {
+    std::vector<Rect> objects;
+    for (const Ref<Graphic>& graphic : FindAll<Graphic>()) {
+        const Node& node = graphic->GetNode();
+        const Rect area = node.WorldRect();
+        const bool isObject = area.Size().x <= largest.x && area.Size().y <= largest.y;
+        if (isObject && !area.IsEmpty() && LayerOf(node) < ui::layer::kTutorials && IsSeen(node)) {
+            objects.push_back(area);
+        }
+    }
+    return objects;
+}
+
+struct Lighting {
+    Rect hole;
+    std::vector<Rect> shaded;
+};
+
+/// Where the hole meets an object, it takes the whole object or leaves it dark: it widens to take in those that lie
+/// mostly inside, and what the focus lies on, such as the board of an order, as far as it may, and shades the parts of
+/// the others. What the focus lies on stays lit where it is too large to take in.
+Lighting LightWholeObjects(const Rect& hole) {
+    const Vec2 room = hole.Size() * kMostGrowth;
+    const Rect widest{hole.min - room, hole.max + room};
+    const std::vector<Rect> objects = ObjectsBeneath(widest.Size());
+    Lighting lighting{.hole = hole};
+    const auto isCut = [&lighting](const Rect& area) {
+        const float inside = Area(area.Intersect(lighting.hole));
+        return inside > 0 && inside < Area(area);
+    };
+    // Each object taken in can reach another, so the hole grows until it takes no more.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Rect& area : objects) {
+            const bool isMostlyInside = Area(area.Intersect(lighting.hole)) >= Area(area) * kShareTakenWhole;
+            const Rect wider = lighting.hole.Union(area);
+            const bool isTaken = isMostlyInside || area.Contains(hole.Centre());
+            if (isCut(area) && isTaken && Area(wider.Intersect(widest)) >= Area(wider)) {
+                lighting.hole = wider;
+                grew = true;
+            }
+        }
+    }
+    for (const Rect& area : objects) {
+        if (isCut(area) && !area.Contains(hole.Centre())) lighting.shaded.push_back(area.Intersect(lighting.hole));
+    }
+    return lighting;
+}
+
 /// In a level, on the canvas: the top of the counter that hides the guests below the waist.
 std::optional<float> CounterTop() {
     const CustomerFactory* customers = CustomerFactory::instance.Get();
@@ -89,9 +167,14 @@ TutorialOverlay& TutorialOverlay::Show(Node& parent, const std::string& name, co
     overlay.wantsDoubleTap = hint.wantsDoubleTap;
     overlay.armedAt = Time::RealNow() + hint.armSeconds;
     ui::TutorialMask& mask = ui::AddTutorialMask(canvas).SetPassesTaps(false);
+    overlay.mask = mask;
     const Rect focus = hint.focus.value_or(Rect{});
     const Vec2 holeSize = WorldToCanvas(focus.Size()) + kHoleMargin;
-    if (hint.focus) mask.SetHole(focus.Centre(), holeSize, ui::TutorialMask::Shape::Rectangle);
+    if (hint.focus) {
+        overlay.focusHole = Rect::Around(focus.Centre(), CanvasToWorld(holeSize));
+        overlay.litUntil = Time::RealNow() + kSettleSeconds;
+        overlay.Light();
+    }
     overlay.AddSpeaker(hint);
 
     Node& target = canvas.AddChild("TutorialTarget").FillScreen();
@@ -104,6 +187,17 @@ TutorialOverlay& TutorialOverlay::Show(Node& parent, const std::string& name, co
     AudioController::PlaySfx("sfx/popup");
     Animate(canvas).RealTime().FadeTo(canvas, 1, 0.15f);
     return overlay;
+}
+
+void TutorialOverlay::LateUpdate() {
+    if (Time::RealNow() <= litUntil) Light();
+}
+
+void TutorialOverlay::Light() {
+    if (!focusHole || !mask) return;
+    const Lighting lighting = LightWholeObjects(*focusHole);
+    mask->SetHole(lighting.hole.Centre(), WorldToCanvas(lighting.hole.Size()), ui::TutorialMask::Shape::Rectangle)
+        .SetShadedParts(lighting.shaded);
 }
 
 void TutorialOverlay::AddSpeaker(const Hint& hint) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/Prelude.h"
+#include "game/widgets/guides/TutorialMask.h"
 
 namespace game {
 
@@ -33,6 +34,9 @@ public:
     Signal<> tapped;
 
 private:
+    /// What moves into place as the lesson comes, such as an order's board that grows, is lit as it stands then.
+    void LateUpdate() override;
+    void Light();
     void AddSpeaker(const Hint& hint);
     /// Stands the chef on `side`, -1 for the left, to speak at `speechY`, which moves with him where he cannot stand.
     void PlaceChef(float side, float& speechY, const std::optional<Rect>& focus);
@@ -40,6 +44,10 @@ private:
 
     bool wantsDoubleTap = false;
     double armedAt = 0;
+    /// In the world: the focus with its margin, which the lit area grows from.
+    std::optional<Rect> focusHole;
+    double litUntil = 0;
+    Ref<ui::TutorialMask> mask;
     std::optional<double> lastTap;
 };
 

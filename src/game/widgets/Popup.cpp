@@ -14,6 +14,7 @@ constexpr const char* kTween = "popup";
 }  // namespace
 
 void Popup::Appear() {
+    leaving = false;
     RiseAboveOthers();
     Node& page = GetNode().SetAlpha(0);
     body->SetScale(kSmallScale).SetTakesTaps(true);
@@ -23,6 +24,7 @@ void Popup::Appear() {
 }
 
 void Popup::Disappear(Action then) {
+    leaving = true;
     body->SetTakesTaps(false);
     Tween& tween = Animate(this, kTween).RealTime();
     tween.ScaleTo(body, kSmallScale, kDisappearSeconds, Ease::BackIn);
@@ -34,6 +36,7 @@ void Popup::Disappear(Action then) {
 }
 
 void Popup::Vanish() {
+    leaving = false;
     KillTweens(this, kTween);
     body->SetTakesTaps(false);
     GetNode().SetActive(false);
@@ -44,7 +47,11 @@ void Popup::RiseAboveOthers() {
     for (const Ref<Popup>& other : FindAll<Popup>()) {
         if (other != this) level = std::max(level, other->GetNode().Layer().value_or(0) + 1);
     }
-    GetNode().SetLayer(std::min(level, layer::kTutorials - 1));
+    GetNode().SetLayer(std::min(level, layer::kFlights - 1));
+}
+
+bool IsAnyPopupStaying() {
+    return std::ranges::any_of(FindAll<Popup>(), [](const Ref<Popup>& page) { return !page->IsLeaving(); });
 }
 
 Popup& AddPopup(Node& parent, std::string name) {

@@ -22,6 +22,8 @@ public:
     void Disappear(Action then = {});
     /// Deactivates the page now, with no animation.
     void Vanish();
+    /// From the start of `Disappear` until the page appears again.
+    bool IsLeaving() const { return leaving; }
 
 private:
     friend Popup& AddPopup(Node& parent, std::string name);
@@ -30,9 +32,13 @@ private:
 
     Ref<Node> body;
     Ref<TapArea> shade;
+    bool leaving = false;
 };
 
 /// On a canvas of its own, and hidden until it appears.
 Popup& AddPopup(Node& parent, std::string name);
+
+/// Whether a page shows that is not leaving.
+bool IsAnyPopupStaying();
 
 }  // namespace game::ui

@@ -18,12 +18,14 @@ constexpr Color kRuby = Color::Hex(0xf0305f);
 /// What lies over the screen behind a panel or around a tutorial's hole.
 constexpr Color kShade = Color::Hex(0x2a1408, 0.68f);
 
-/// The canvas layers. Panels take those from `kPanels` up to `kTutorials`, in the order they open.
+/// The canvas layers. Panels take those from `kPanels` up to `kFlights`, in the order they open.
 namespace layer {
 constexpr int kHud = 10;
 constexpr int kProps = 15;
 constexpr int kPanels = 20;
 constexpr int kTutorials = 30;
+/// Rewards on their way to the counters: in front of every panel, and beneath a lesson, whose words they would hide.
+constexpr int kFlights = kTutorials - 1;
 constexpr int kEffects = 40;
 }  // namespace layer
 

@@ -119,14 +119,14 @@ TEST_F(LevelLoop, AnOfferStaysUntilItIsPaidFor) {
     RunUntil([] { return Game().totalServerCustomer == 4; });
 }
 
-TEST_F(LevelLoop, PausingOverAnOfferLeavesTheGameFrozen) {
+TEST_F(LevelLoop, TheBackKeyOpensNoPauseOverAnOfferAndLeavesTheGameFrozen) {
     LimitTo(1);
     Start();
     RunUntilShown("ContinueOffer");
     PressBack();
-    ASSERT_TRUE(FindNode("PausePanel"));
-    TapNode("Continue");
+    Step(30);
     EXPECT_FALSE(FindNode("PausePanel"));
+    EXPECT_TRUE(FindNode("ContinueOffer"));
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(Game().waiting);
 }

@@ -285,6 +285,40 @@ TEST_F(MenuTest, FirstPlaysHaveScenesOfTheirOwn) {
     }
 }
 
+TEST_F(MenuTest, TheLevelListScrollsToARowThatItShowsWhole) {
+    // The row of the level that the list selects as it opens, whether the list was reached from the map or from a won
+    // level, early or late in a restaurant.
+    struct Case {
+        int won;
+        bool isFromLevel;
+        int selected;
+    };
+    for (const auto& [won, isFromLevel, selected] : {Case{0, false, 1}, Case{3, false, 4}, Case{9, true, 10},
+                                                     Case{9, false, 10}, Case{12, false, 13}, Case{14, true, 15}}) {
+        Win(1, won, 2);
+        if (isFromLevel) HandOver(1, won, 0, 0);
+        OpenRestaurant(1);
+        const Node& list = *FindNode("LevelList");
+        for (int second = 0; second < 10 && (second < 2 || list.Get<ScrollView>()->IsMoving()); ++second) Pass(1);
+        const Rect view = list.WorldRect();
+        const Node& slot = *FindNode(fmt::format("Level{}", selected));
+        ASSERT_EQ(Levels().currentLevel->id, selected);
+        Rect drawn = slot.WorldRect();
+        for (const Ref<Graphic>& graphic : FindAll<Graphic>()) {
+            const Node* node = &graphic->GetNode();
+            while (node && node != &slot) node = node->Parent();
+            if (node) drawn = drawn.Union(graphic->GetNode().WorldRect());
+        }
+        const std::string where =
+            fmt::format("level {} {} {}", selected, isFromLevel ? "after a win" : "from the map",
+                        fmt::join(std::array{drawn.min.y, drawn.max.y, view.min.y, view.max.y}, " "));
+        EXPECT_LE(drawn.max.y, view.max.y) << where;
+        EXPECT_GE(drawn.min.y, view.min.y) << where;
+        MainMenuController::instance->detailPanel->Close();
+        Pass(1);
+    }
+}
+
 TEST_F(MenuTest, BoostersAreDroppedWithTheirLevelAndSpentByPlay) {
     Win(1, 9, 2);
     Data().AddItem(ItemType::Double_Coin, 2);

@@ -85,6 +85,19 @@ TEST_F(PanelTest, TheBackKeyClosesTheKindsOfItsPlace) {
     EXPECT_EQ(backsWithNoPanel, 1);
 }
 
+TEST_F(PanelTest, TheBackKeyOpensNothingOverAPanelOffTheStack) {
+    // A gift that only claiming closes keeps off the stack. The back key opens nothing over it, on the menu or in a
+    // level, until it has begun to leave.
+    const auto gift = Open(UIType::none);
+    for (const Place place : {Place::Menu, Place::Level}) Back(place);
+    EXPECT_EQ(backsWithNoPanel, 0);
+    EXPECT_TRUE(gift->IsOpen());
+
+    gift->Close();
+    Back();
+    EXPECT_EQ(backsWithNoPanel, 1);
+}
+
 TEST_F(PanelTest, TwoOfOneKindCloseOneAtATime) {
     const auto first = Open(UIType::RewardPanel);
     const auto second = Open(UIType::RewardPanel);

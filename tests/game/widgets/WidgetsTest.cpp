@@ -155,6 +155,7 @@ TEST_F(WidgetsTest, EffectsClearThemselvesAwayWhileTheGameIsFrozen) {
     Run(5);
     EXPECT_TRUE(landed);
     EXPECT_THAT(ui::EffectsCanvas().Children(), testing::IsEmpty());
+    EXPECT_THAT(ui::FlightsCanvas().Children(), testing::IsEmpty());
 }
 
 TEST_F(WidgetsTest, ATooltipStandsAboveItsTargetUnlessItIsAskedToStandBelow) {

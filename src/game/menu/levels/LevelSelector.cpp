@@ -62,15 +62,35 @@ void LevelSelector::FocusBoxKey() {
 }
 
 void LevelSelector::ScrollTo(const Node& place) {
-    // A level in view stays where it is. One out of view comes in as the second row shown, below its neighbours, with
-    // the row above it whole at the top; the list is not tall enough for three, so the row cut short is the last.
-    const bool isInView = list->OffsetShowing(place) == list->Offset();
-    if (isInView) return list->GlideTo(list->Offset());
+    // A level whole in view, where the list is or is heading, stays there. Another comes in as the second row shown,
+    // below its neighbours, with the row above it whole at the top; the list is not tall enough for three, so the row
+    // cut short is the last.
+    const float from = list->IsMoving() ? heading : list->Offset();
+    if (IsWholeAt(place, from)) return GlideTo(from);
     const auto& cells = levelContainer->Children();
     const auto at = std::ranges::find_if(cells, [&place](const auto& cell) { return cell.get() == &place; });
     const auto index = std::distance(cells.begin(), at);
-    if (at == cells.end() || index < kLevelsInRow) return list->GlideTo(0);
-    list->GlideTo(list->OffsetAligning(*cells[index - kLevelsInRow], *cells.front()));
+    if (at == cells.end() || index < kLevelsInRow) return GlideTo(0);
+    GlideTo(list->OffsetAligning(*cells[index - kLevelsInRow], *cells.front()));
+}
+
+bool LevelSelector::IsWholeAt(const Node& cell, float offset) const {
+    // Less than a pixel of the display, which a glide may stop short by.
+    constexpr float kTolerance = 1;
+    // Measured down from the top of the content in its own pixels, as offsets are, whatever the panel's scale.
+    const Rect area = cell.LocalRect();
+    Vec2 top{area.Centre().x, area.max.y};
+    Vec2 bottom{area.Centre().x, area.min.y};
+    for (const Node* step = &cell; step && step != &list->Content(); step = step->Parent()) {
+        top = step->LocalTransform() * top;
+        bottom = step->LocalTransform() * bottom;
+    }
+    return -top.y >= offset - kTolerance && -bottom.y <= offset + list->GetNode().Size().y + kTolerance;
+}
+
+void LevelSelector::GlideTo(float offset) {
+    heading = std::clamp(offset, 0.f, list->Range());
+    list->GlideTo(heading);
 }
 
 void LevelSelector::OnSelectLevel(LevelBtnController& levelBtn) {
@@ -81,7 +101,7 @@ void LevelSelector::OnSelectLevel(LevelBtnController& levelBtn) {
     LoadLevel(levelBtn.index);
     detail->Describe(current.value());
     ShowDetailLevel(levelBtn.index);
-    if (!IsScrolling()) ScrollTo(levelBtn.GetNode());
+    ScrollTo(levelBtn.GetNode());
     MessageManager::SendMessage({TavrenMessageType::OnOpenLevelSelect, {chapter, levelBtn.index}});
 }
 

@@ -47,6 +47,9 @@ private:
 
     void OnSelectLevel(LevelBtnController& levelBtn);
     void ScrollTo(const Node& place);
+    /// Whether a cell lies wholly in view when the list is scrolled by `offset`.
+    bool IsWholeAt(const Node& cell, float offset) const;
+    void GlideTo(float offset);
 
     Ref<ScrollView> list;
     Ref<Node> levelContainer;
@@ -54,6 +57,8 @@ private:
     std::vector<Ref<LevelBtnController>> levelBtns;
     Ref<LevelBtnController> currentLevelBtn;
     Ref<Node> boxPlace;
+    /// Where the list last glided to, which it is still on its way to while it moves.
+    float heading = 0;
 };
 
 }  // namespace game

@@ -116,6 +116,12 @@ void FloatText(Vec2 place, const Words& words, Color color) {
     life.With().FadeTo(node, 0, kSeconds, Ease::QuintIn).Call(Vanish(node));
 }
 
+Node& FlightsCanvas() {
+    constexpr const char* kName = "FlightsCanvas";
+    Node* canvas = FrontScene().FindChild(kName);
+    return canvas ? *canvas : FrontScene().AddCanvas(kName, layer::kFlights).SetTakesTaps(false);
+}
+
 void FlyIn(const Flight& flight, Owner owner, Action onLanded) {
     constexpr float kScatterSeconds = 0.3f;
     constexpr float kFlySeconds = 0.5f;
@@ -123,7 +129,7 @@ void FlyIn(const Flight& flight, Owner owner, Action onLanded) {
     float wait = 0;
     for (int i = 0; i < flight.count; ++i) {
         wait += kInterval;
-        Node& icon = AddIcon(EffectsCanvas(), flight.sprite, flight.size).GetNode().SetWorldPosition(flight.from);
+        Node& icon = AddIcon(FlightsCanvas(), flight.sprite, flight.size).GetNode().SetWorldPosition(flight.from);
         PopIn(icon);
         const Vec2 scattered = icon.Position() + Heading(Chance(0, 1)) * Chance(40, 130);
         Tween& life = Live(icon).MoveTo(icon, scattered, kScatterSeconds, Ease::CubicOut).Wait(wait);

@@ -23,6 +23,10 @@ void BurstSparkles(Vec2 place, float radius = 130);
 /// A text such as "+20" that rises and fades.
 void FloatText(Vec2 place, const Words& words, Color color = {});
 
+/// Where what flies to the counters goes: beneath a lesson, so that no coin stopped by its frozen clock hides its
+/// words.
+Node& FlightsCanvas();
+
 struct Flight {
     std::string sprite;
     Vec2 from;

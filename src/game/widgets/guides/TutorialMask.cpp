@@ -22,6 +22,7 @@ public:
         painter.FillRect({{all.min.x, seen.max.y}, all.max}, kShade);
         painter.FillRect({{all.min.x, seen.min.y}, {seen.min.x, seen.max.y}}, kShade);
         painter.FillRect({{seen.max.x, seen.min.y}, {all.max.x, seen.max.y}}, kShade);
+        for (const Rect& part : mask.ShadedParts()) painter.FillRect(part.Intersect(seen), kShade);
     }
 
 private:
@@ -45,6 +46,25 @@ TutorialMask& TutorialMask::Follow(const Node& node, Shape newShape, float newMa
     target = node;
     margin = newMargin;
     return *this;
+}
+
+TutorialMask& TutorialMask::SetShadedParts(std::vector<Rect> parts) {
+    shadedParts = std::move(parts);
+    return *this;
+}
+
+std::vector<Rect> TutorialMask::ShadedParts() const {
+    const Rect hole = Hole();
+    std::vector<Rect> parts;
+    for (const Rect& part : shadedParts) {
+        const Vec2 one = ToLocal(part.min);
+        const Vec2 other = ToLocal(part.max);
+        const Rect local = Rect{{std::min(one.x, other.x), std::min(one.y, other.y)},
+                                {std::max(one.x, other.x), std::max(one.y, other.y)}}
+                               .Intersect(hole);
+        if (!local.IsEmpty()) parts.push_back(local);
+    }
+    return parts;
 }
 
 TutorialMask& TutorialMask::SetPassesTaps(bool pass) {

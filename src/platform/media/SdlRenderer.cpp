@@ -7,6 +7,11 @@
 namespace platform {
 namespace {
 
+/// The graphics card turns a target upside down against the window, so it gives a pixel whose centre lies on an edge
+/// to the other side: a quad from 10.5 to 20.5 down covers rows 11 to 20 on the window and 10 to 19 in a target. Moved
+/// down by one step of the card's grid of positions within a pixel, the shape breaks those ties as on the window.
+constexpr float kTargetShift = 1.f / 256;
+
 class SdlTexture final : public DeviceTexture {
 public:
     explicit SdlTexture(SDL_Texture* texture) : texture(texture) {}
@@ -47,6 +52,7 @@ std::unique_ptr<DeviceTexture> SdlRenderer::CreateTarget(int width, int height) 
 }
 
 void SdlRenderer::DrawInto(DeviceTexture* target) {
+    drawsIntoTarget = target != nullptr;
     SDL_SetRenderTarget(renderer, target ? static_cast<SdlTexture*>(target)->texture : nullptr);
 }
 
@@ -74,6 +80,11 @@ void SdlRenderer::Draw(DeviceTexture* texture, std::span<const Vertex> vertices,
     picture ? SDL_SetTextureBlendMode(picture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
     const SDL_Rect area{clip.x, clip.y, clip.width, clip.height};
     SDL_RenderSetClipRect(renderer, &area);
+    if (drawsIntoTarget) {
+        moved.assign(vertices.begin(), vertices.end());
+        for (Vertex& corner : moved) corner.y += kTargetShift;
+        vertices = moved;
+    }
     SDL_RenderGeometry(renderer, picture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }

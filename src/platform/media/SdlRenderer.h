@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/media/Renderer.h"
 
 struct SDL_Renderer;
@@ -7,7 +9,8 @@ struct SDL_Window;
 
 namespace platform {
 
-/// Draws into a window through the graphics card, or in software where there is none.
+/// Draws into a window through the graphics card, or in software where there is none. A shape covers the same pixels in
+/// a target as on the window.
 class SdlRenderer final : public Renderer {
 public:
     explicit SdlRenderer(SDL_Window& window);
@@ -28,6 +31,9 @@ public:
 
 private:
     SDL_Renderer* renderer;
+    bool drawsIntoTarget = false;
+    /// The corners of a shape drawn into a target, moved as `Draw` tells.
+    std::vector<Vertex> moved;
 };
 
 }  // namespace platform

@@ -4,13 +4,16 @@
 
 #include "platform/media/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Window;
 
 namespace platform {
 
+class SdlTexture;
+
 /// Draws into a window through the graphics card, or in software where there is none. A shape covers the same pixels in
-/// a target as on the window.
+/// a target as on the window: a target holds its picture upside down.
 class SdlRenderer final : public Renderer {
 public:
     explicit SdlRenderer(SDL_Window& window);
@@ -30,10 +33,14 @@ public:
     void Present();
 
 private:
+    /// Where `area` of what is drawn into lies in the renderer's own terms.
+    SDL_Rect Placed(PixelRect area) const;
+
     SDL_Renderer* renderer;
-    bool drawsIntoTarget = false;
-    /// The corners of a shape drawn into a target, moved as `Draw` tells.
-    std::vector<Vertex> moved;
+    /// The target drawn into, or null for the window.
+    SdlTexture* into = nullptr;
+    /// The corners of a shape, turned upside down for a target or to show one.
+    std::vector<Vertex> turned;
 };
 
 }  // namespace platform

@@ -105,23 +105,47 @@ constexpr platform::Rgba kWhite{255, 255, 255, 255};
 void Painter::Paint(platform::Renderer& renderer) {
     Record();
     still.Remember(drawings);
-    const std::uint64_t look = HiddenLook();
-    bool holds = still.Holds(drawings, look);
+    const HeldLook look = HiddenLook();
+    bool holds = still.Holds(drawings, look, App().GetScreen().Pixels());
     if (still.IsDue(drawings, holds, App().GetScreen().Pixels())) {
-        Compose(true);
+        Compose(Composing::Picture);
         holds = still.Keep(DrawAndRead(renderer, still.Chosen()), drawings, look);
     }
     covered = CoversDisplay();
     calmFrames = FindDamage(holds) && RedrawPays(WholeFill()) ? calmFrames + 1 : 0;
     keptShows = calmFrames > kCalmFramesBeforeKeeping && Redraw(renderer);
     if (!keptShows) {
-        Compose(false);
+        Compose(Composing::Frame);
         if (!covered) renderer.Clear();
         Submit(renderer);
         drawnBatches = batchCount;
     }
+    ++framesPainted;
+    if (check && (keptShows || std::ranges::any_of(drawings, [](const Drawing& drawing) { return drawing.pictured; })))
+        CheckFrame(renderer);
     still.Shown(drawings, holds);
     App().GetAssets().OnFrameDrawn();
+}
+
+void Painter::CheckFrame(platform::Renderer& renderer) {
+    const Vec2 size = App().GetScreen().Pixels();
+    const platform::PixelRect display{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    const bool isHeld = !drawings.empty() && drawings.front().hidden && drawings.front().pictured;
+    const PaintCheck::Kind kind = keptShows ? PaintCheck::Kind::Kept
+                                  : isHeld  ? PaintCheck::Kind::Held
+                                            : PaintCheck::Kind::Still;
+    const platform::Bitmap shown = renderer.Read(display);
+    const std::vector<Fill> shownFills = fills;
+    Compose(Composing::Whole);
+    renderer.Clear();
+    Submit(renderer);
+    const platform::Bitmap whole = renderer.Read(display);
+    heldMotion.clear();
+    if (isHeld) still.FindHeldMotion(drawings, heldMotion);
+    check->Compare(framesPainted, App().GetScenes().ActiveSceneName(), kind, shown, whole, heldMotion);
+    check->PutBack(renderer, shown);
+    fills = shownFills;
+    batchCount = 0;
 }
 
 bool Painter::FindDamage(bool holds) {
@@ -142,7 +166,7 @@ bool Painter::FindDamage(bool holds) {
 }
 
 size_t Painter::BatchesIn(const platform::PixelRect& part) {
-    Compose(false, &part);
+    Compose(Composing::Frame, &part);
     // One more to clear it, unless a picture covers the display.
     return batchCount + (covered ? 0 : 1);
 }
@@ -200,7 +224,7 @@ bool Painter::Redraw(platform::Renderer& renderer) {
             renderer.Draw(nullptr, Quad(ToRect(part), {0, 0, 0, 255}), kQuadIndices, part, Blend::Opaque);
             ++drawn;
         }
-        Compose(false, &part);
+        Compose(Composing::Frame, &part);
         Submit(renderer);
         drawn += batchCount;
     }
@@ -297,11 +321,13 @@ std::uint64_t Painter::Digest(const Drawing& drawing) const {
     return digest;
 }
 
-std::uint64_t Painter::HiddenLook() const {
+HeldLook Painter::HiddenLook() const {
     const auto pair = [](std::uint32_t high, std::uint32_t low) { return std::uint64_t{high} << 32 | low; };
-    std::uint64_t look = 0;
+    HeldLook held;
+    std::uint64_t& look = held.look;
     for (const Drawing& drawing : drawings) {
         if (!drawing.hidden) break;
+        held.members = Mixed(held.members, std::bit_cast<std::uintptr_t>(drawing.graphic));
         for (const Shape& shape : std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount)) {
             for (const platform::Vertex& corner : std::span(corners).subspan(shape.firstCorner, shape.cornerCount)) {
                 // What fades in and out, such as a sparkle, is taken for motion.
@@ -314,20 +340,20 @@ std::uint64_t Painter::HiddenLook() const {
             }
         }
     }
-    return look;
+    return held;
 }
 
-void Painter::Compose(bool forPicture, const platform::PixelRect* within) {
+void Painter::Compose(Composing what, const platform::PixelRect* within) {
     batchCount = 0;
     fills.clear();
     const Rect area = within ? ToRect(*within) : Rect{{0, 0}, App().GetScreen().Pixels()};
     const auto first = std::ranges::find_if(drawings, [](const Drawing& drawing) { return drawing.pictured; });
-    if (!forPicture && first != drawings.end()) {
+    if (what == Composing::Frame && first != drawings.end()) {
         stageLayer = shapes[first->firstShape].layer;
         ShowPicture(*still.Picture(), within ? Intersect(still.Area(), *within) : still.Area());
     }
     for (const Drawing& drawing : drawings) {
-        if (forPicture ? !drawing.chosen : drawing.pictured) continue;
+        if (what == Composing::Picture ? !drawing.chosen : what == Composing::Frame && drawing.pictured) continue;
         if (within && drawing.bounds.Intersect(area).IsEmpty()) continue;
         for (const Shape& shape : std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount)) {
             if (!within) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Graphic.h"
+#include "engine/render/PaintCheck.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/StillPicture.h"
 #include "engine/scene/Stage.h"
@@ -28,6 +29,10 @@ public:
 
     /// Draws one whole frame.
     void Paint(platform::Renderer& renderer);
+    /// From now on, checks each frame that is not drawn whole against drawing it whole (`PaintCheck`), into `file`.
+    void CheckInto(const std::filesystem::path& file) { check = std::make_unique<PaintCheck>(file); }
+    /// Null unless frames are checked.
+    const PaintCheck* Check() const { return check.get(); }
     /// Display pixels that the last frame covered in one layer of the stage: blended with what lay beneath, or
     /// written over it. A turned shape counts the rectangle around it, and clearing the display is not counted. A
     /// still picture counts in the layer of the first graphic that it shows.
@@ -86,9 +91,10 @@ private:
     /// Has each graphic add its shapes, and notes what it drew.
     void Record();
     void Record(const Stage<Graphic>::Item& item, const Affine& worldToDisplay, bool hidden);
-    /// Makes the batches of the frame, with the still picture in place of the drawings that it shows; or, for a new
-    /// picture, those of the drawings chosen for it.
-    void Compose(bool forPicture, const platform::PixelRect* within = nullptr);
+    /// What a frame's batches draw: the frame with the still picture in place of the drawings that it shows, the
+    /// drawings chosen for a new picture, or the frame drawn whole.
+    enum class Composing { Frame, Picture, Whole };
+    void Compose(Composing what, const platform::PixelRect* within = nullptr);
     void AddToBatches(const Shape& shape);
     /// Shows the still picture unblended, in the first batch, where it lies within `shown`.
     void ShowPicture(Texture& picture, const platform::PixelRect& shown);
@@ -113,10 +119,12 @@ private:
     void CountRedrawn(std::vector<Fill>& counted) const;
     /// Draws the batches onto the bare display and reads `area` back; empty if it cannot be read.
     platform::Bitmap DrawAndRead(platform::Renderer& renderer, const platform::PixelRect& area);
+    /// Draws the frame whole over what it showed, has the check compare the two, and shows again what it showed.
+    void CheckFrame(platform::Renderer& renderer);
     std::uint64_t Digest(const Drawing& drawing) const;
     /// Tells apart what the hidden drawings show, other than by where they lie and how opaque they are. The texture
     /// does not count, since a sprite's small one has the look of its large one.
-    std::uint64_t HiddenLook() const;
+    HeldLook HiddenLook() const;
     void Begin(const Graphic& graphic, const Placement& placement, const Affine& worldToDisplay);
     void Submit(platform::Renderer& renderer);
     Texture* TextureFor(const Sprite& sprite, float scale) const;
@@ -150,6 +158,9 @@ private:
     /// The batches that the last frame drew, on the display and into the kept frame.
     size_t drawnBatches = 0;
     std::vector<Fill> fills;
+    std::unique_ptr<PaintCheck> check;
+    std::uint64_t framesPainted = 0;
+    std::vector<Rect> heldMotion;
     int stageLayer = 0;
     Affine toDisplay;
     Color tint;

@@ -82,10 +82,11 @@ bool StillPicture::IsSettled(const History& history) const {
     return frame - history.since >= std::clamp(2 * history.longestRest, kLeastStillFrames, kMostStillFrames);
 }
 
-bool StillPicture::Holds(std::span<Drawing> drawings, std::uint64_t look) {
+bool StillPicture::Holds(std::span<Drawing> drawings, const HeldLook& look, Vec2 display) {
     Unmark(drawings);
     if (!picture || held != IsHeld(drawings)) return false;
-    if (held && heldLook != look && Time::RealNow() - takenAt >= kSecondsBetweenHeldPictures) return false;
+    if (held && (heldLook.members != look.members || area != OutwardPixels({{0, 0}, display}))) return false;
+    if (held && heldLook.look != look.look && Time::RealNow() - takenAt >= kSecondsBetweenHeldPictures) return false;
     live.clear();
     std::uint64_t run = kNoMembers;
     for (Drawing& drawing : drawings) {
@@ -130,7 +131,7 @@ bool StillPicture::IsDue(std::span<Drawing> drawings, bool holds, Vec2 display) 
     return !holds || chosenSpared - spared >= kShareWorthAPicture * display.x * display.y;
 }
 
-bool StillPicture::Keep(platform::Bitmap pixels, std::span<Drawing> drawings, std::uint64_t look) {
+bool StillPicture::Keep(platform::Bitmap pixels, std::span<Drawing> drawings, const HeldLook& look) {
     if (pixels.pixels.empty()) {
         picture.reset();
         return Unmark(drawings);
@@ -145,8 +146,14 @@ bool StillPicture::Keep(platform::Bitmap pixels, std::span<Drawing> drawings, st
     members = kNoMembers;
     for (Drawing& drawing : drawings) {
         drawing.pictured = drawing.chosen;
-        if (!drawing.chosen || drawing.hidden) continue;
+        if (!drawing.chosen) continue;
         History& history = Of(drawing);
+        if (drawing.hidden) {
+            history.heldIn = generation;
+            history.heldDigest = drawing.digest;
+            history.heldBounds = drawing.bounds;
+            continue;
+        }
         history.picture = generation;
         history.pictured = drawing.digest;
         members = Mixed(members, drawing.digest);
@@ -158,6 +165,18 @@ bool StillPicture::Keep(platform::Bitmap pixels, std::span<Drawing> drawings, st
     takenInFrame = frame;
     spared = chosenSpared;
     return true;
+}
+
+void StillPicture::FindHeldMotion(std::span<const Drawing> drawings, std::vector<Rect>& moved) const {
+    for (const Drawing& drawing : drawings) {
+        if (!drawing.hidden) break;
+        const History& history = histories.at(drawing.graphic);
+        if (history.heldIn != generation) {
+            moved.push_back(drawing.bounds);
+        } else if (history.heldDigest != drawing.digest) {
+            moved.push_back(drawing.bounds.Union(history.heldBounds));
+        }
+    }
 }
 
 void StillPicture::Shown(std::span<const Drawing> drawings, bool holds) {

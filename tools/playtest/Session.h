@@ -11,6 +11,7 @@
 #include "platform/desktop/CardAdMediation.h"
 #include "platform/files/Folders.h"
 #include "platform/media/InputEvent.h"
+#include "playtest/FramePainter.h"
 #include "playtest/SoftwareRenderer.h"
 
 namespace playtest {
@@ -72,6 +73,10 @@ public:
     void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
 
     const platform::Bitmap& Draw();
+    /// From now on, paints every frame as the window does and fails at one that shows other than drawing it whole.
+    void CheckPainting();
+    /// Gives the game a display of another size, as a window that is resized.
+    void Resize(int width, int height);
     const SessionOptions& Options() const { return options; }
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
     void CheckErrors();
@@ -87,6 +92,7 @@ private:
     SessionOptions options;
     platform::SimulatedClock clock;
     SoftwareRenderer renderer;
+    std::optional<FramePainter> framePainter;
     std::optional<platform::Services> services;
     std::optional<engine::Application> app;
     std::vector<std::string> allowedErrors;

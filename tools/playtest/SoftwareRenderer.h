@@ -19,6 +19,11 @@ public:
     void Draw(platform::DeviceTexture* texture, std::span<const platform::Vertex> vertices,
               std::span<const int> indices, platform::PixelRect clip, platform::Blend blend) override;
 
+    /// Shows a display of another size, black, as a window does once it is resized.
+    void Resize(int width, int height) {
+        display = platform::Bitmap(width, height);
+        target = &display;
+    }
     /// What the display shows.
     const platform::Bitmap& Picture() const { return display; }
 

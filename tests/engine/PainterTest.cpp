@@ -366,10 +366,12 @@ TEST_F(HeldPainting, MotionBeneathStopsButAChangeShowsWithinASecond) {
     EXPECT_EQ(WorstDifference(fading, fadingDirect), 0);
 }
 
-TEST_F(HeldPainting, WhatGoesFromBeneathTheShadeGoesAtOnce) {
+TEST_F(HeldPainting, ALargeGraphicThatGoesFromBeneathTheShadeGoesAtOnce) {
+    // As a panel that closes beneath another's shade.
+    Node& panel = AddSquare(*root, {0, 0}, {0.9f, 0.8f, 0.1f}).SetSize({1200, 800});
     page.SetAlpha(1);
     Paint();
-    beneath.SetActive(false);
+    panel.SetActive(false);
     const auto [gone, goneDirect] = Paint();
     EXPECT_LE(WorstDifference(gone, goneDirect), 1);
 }

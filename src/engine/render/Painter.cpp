@@ -167,10 +167,11 @@ void Painter::Record() {
     const auto& items = stage.Collect();
     // All before the last shade that holds what lies beneath it is hidden.
     size_t hiddenUntil = 0;
+    holder = nullptr;
     for (size_t i = 0; i < items.size(); ++i) {
         if (const auto* backdrop = dynamic_cast<const HeldBackdrop*>(items[i].component)) {
             Begin(*backdrop, items[i].placement, worldToDisplay);
-            if (tint.a >= 1) hiddenUntil = i;
+            if (tint.a >= 1) hiddenUntil = i, holder = backdrop;
         }
     }
     for (size_t i = 0; i < items.size(); ++i) Record(items[i], worldToDisplay, i < hiddenUntil);
@@ -207,11 +208,10 @@ std::uint64_t Painter::Digest(const Drawing& drawing) const {
 
 HeldLook Painter::HiddenLook() const {
     const auto pair = [](std::uint32_t high, std::uint32_t low) { return std::uint64_t{high} << 32 | low; };
-    HeldLook held;
+    HeldLook held{.holder = holder};
     std::uint64_t& look = held.look;
     for (const Drawing& drawing : drawings) {
         if (!drawing.hidden) break;
-        held.members = Mixed(held.members, std::bit_cast<std::uintptr_t>(drawing.graphic));
         for (const Shape& shape : std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount)) {
             for (const platform::Vertex& corner : std::span(corners).subspan(shape.firstCorner, shape.cornerCount)) {
                 // What fades in and out, such as a sparkle, is taken for motion.

@@ -137,6 +137,8 @@ private:
     std::unique_ptr<PaintCheck> check;
     std::uint64_t framesPainted = 0;
     std::vector<Rect> heldMotion;
+    /// The backdrop of the shade that holds what lies beneath it in this frame, if any.
+    const Graphic* holder = nullptr;
     int stageLayer = 0;
     Affine toDisplay;
     Color tint;

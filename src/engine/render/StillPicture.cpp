@@ -85,7 +85,8 @@ bool StillPicture::IsSettled(const History& history) const {
 bool StillPicture::Holds(std::span<Drawing> drawings, const HeldLook& look, Vec2 display) {
     Unmark(drawings);
     if (!picture || held != IsHeld(drawings)) return false;
-    if (held && (heldLook.members != look.members || area != OutwardPixels({{0, 0}, display}))) return false;
+    if (held && (heldLook.holder != look.holder || area != OutwardPixels({{0, 0}, display}))) return false;
+    if (held && IsLargeOneGone(drawings, display)) return false;
     if (held && heldLook.look != look.look && Time::RealNow() - takenAt >= kSecondsBetweenHeldPictures) return false;
     live.clear();
     std::uint64_t run = kNoMembers;
@@ -144,11 +145,13 @@ bool StillPicture::Keep(platform::Bitmap pixels, std::span<Drawing> drawings, co
     }
     ++generation;
     members = kNoMembers;
+    heldMembers = 0;
     for (Drawing& drawing : drawings) {
         drawing.pictured = drawing.chosen;
         if (!drawing.chosen) continue;
         History& history = Of(drawing);
         if (drawing.hidden) {
+            ++heldMembers;
             history.heldIn = generation;
             history.heldDigest = drawing.digest;
             history.heldBounds = drawing.bounds;
@@ -167,7 +170,24 @@ bool StillPicture::Keep(platform::Bitmap pixels, std::span<Drawing> drawings, co
     return true;
 }
 
+bool StillPicture::IsLargeOneGone(std::span<const Drawing> drawings, Vec2 display) const {
+    const auto isMember = [&](const Drawing& drawing) {
+        return drawing.hidden && histories.at(drawing.graphic).heldIn == generation;
+    };
+    if (std::ranges::count_if(drawings, isMember) == static_cast<std::ptrdiff_t>(heldMembers)) return false;
+    const double large = kShareWorthAPicture * display.x * display.y;
+    return std::ranges::any_of(histories, [&](const auto& entry) {
+        const History& history = entry.second;
+        const Vec2 size = history.heldBounds.Size();
+        return history.heldIn == generation && history.seen != frame && size.x * size.y >= large;
+    });
+}
+
 void StillPicture::FindHeldMotion(std::span<const Drawing> drawings, std::vector<Rect>& moved) const {
+    // What went from beneath, and is small enough to wait its second.
+    for (const auto& [graphic, history] : histories) {
+        if (history.heldIn == generation && history.seen != frame) moved.push_back(history.heldBounds);
+    }
     for (const Drawing& drawing : drawings) {
         if (!drawing.hidden) break;
         const History& history = histories.at(drawing.graphic);

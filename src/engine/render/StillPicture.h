@@ -21,8 +21,8 @@ std::uint64_t Mixed(std::uint64_t digest, std::uint64_t word);
 
 /// What the drawings beneath a fully shown shade show, leaving out their motion.
 struct HeldLook {
-    /// Tells apart which graphics lie beneath, in drawing order.
-    std::uint64_t members = 0;
+    /// The backdrop of the shade that holds them, if any.
+    const Graphic* holder = nullptr;
     /// Tells apart what they show, other than by where they lie and how faded they are.
     std::uint64_t look = 0;
 };
@@ -54,8 +54,9 @@ struct Drawing {
 /// still lies clear of what is drawn before it, so nothing is ever shown out of date.
 ///
 /// Beneath a fully shown modal shade, all is held in the picture with the shade: motion there stops, and any other
-/// change, such as a text, takes a new picture within a second. A graphic that comes or goes beneath it, a shade that
-/// no longer holds or another that does, and a display of another size take one at once.
+/// change, such as a text or a graphic that comes or goes, takes a new picture within a second. A large graphic that
+/// goes from beneath it, such as a panel that has closed, another shade that holds, and a display of another size take
+/// one at once.
 ///
 /// From what it knows of each graphic's last frames, it also tells where a frame differs from the last one shown.
 class StillPicture {
@@ -117,6 +118,9 @@ private:
     };
 
     History& Of(const Drawing& drawing) { return histories.at(drawing.graphic); }
+    /// Whether a graphic that the held picture shows large has gone from beneath the shade, which the picture would
+    /// show as a ghost.
+    bool IsLargeOneGone(std::span<const Drawing> drawings, Vec2 display) const;
     bool IsSettled(const History& history) const;
     /// Forgets the graphics that are no longer drawn, now and then.
     void Prune(size_t drawn);
@@ -132,6 +136,8 @@ private:
     std::uint64_t members = 0;
     bool held = false;
     HeldLook heldLook;
+    /// The drawings that the held picture shows.
+    size_t heldMembers = 0;
     double takenAt = 0;
     std::uint64_t takenInFrame = 0;
     /// The display pixels that the picture spares drawing, and those that the chosen drawings would.

@@ -87,6 +87,7 @@ bool StillPicture::Holds(std::span<Drawing> drawings, const HeldLook& look, Vec2
     if (!picture || held != IsHeld(drawings)) return false;
     if (held && (heldLook.holder != look.holder || area != OutwardPixels({{0, 0}, display}))) return false;
     if (held && IsLargeOneGone(drawings, display)) return false;
+    if (held && !heldGone.empty() && Time::RealNow() - takenAt >= kSecondsBetweenHeldPictures) return false;
     if (held && heldLook.look != look.look && Time::RealNow() - takenAt >= kSecondsBetweenHeldPictures) return false;
     live.clear();
     std::uint64_t run = kNoMembers;
@@ -146,6 +147,7 @@ bool StillPicture::Keep(platform::Bitmap pixels, std::span<Drawing> drawings, co
     ++generation;
     members = kNoMembers;
     heldMembers = 0;
+    heldGone.clear();
     for (Drawing& drawing : drawings) {
         drawing.pictured = drawing.chosen;
         if (!drawing.chosen) continue;
@@ -170,24 +172,24 @@ bool StillPicture::Keep(platform::Bitmap pixels, std::span<Drawing> drawings, co
     return true;
 }
 
-bool StillPicture::IsLargeOneGone(std::span<const Drawing> drawings, Vec2 display) const {
-    const auto isMember = [&](const Drawing& drawing) {
-        return drawing.hidden && histories.at(drawing.graphic).heldIn == generation;
-    };
+bool StillPicture::IsLargeOneGone(std::span<const Drawing> drawings, Vec2 display) {
+    const auto isMember = [&](const Drawing& drawing) { return drawing.hidden && Of(drawing).heldIn == generation; };
     if (std::ranges::count_if(drawings, isMember) == static_cast<std::ptrdiff_t>(heldMembers)) return false;
     const double large = kShareWorthAPicture * display.x * display.y;
-    return std::ranges::any_of(histories, [&](const auto& entry) {
-        const History& history = entry.second;
+    for (auto& [graphic, history] : histories) {
+        if (history.heldIn != generation || history.seen == frame) continue;
         const Vec2 size = history.heldBounds.Size();
-        return history.heldIn == generation && history.seen != frame && size.x * size.y >= large;
-    });
+        if (size.x * size.y >= large) return true;
+        // Noted once, and kept after its history is forgotten, for as long as the picture shows it.
+        if (std::exchange(history.heldIn, 0) != 0) heldGone.push_back(history.heldBounds);
+    }
+    heldMembers = static_cast<size_t>(std::ranges::count_if(drawings, isMember));
+    return false;
 }
 
 void StillPicture::FindHeldMotion(std::span<const Drawing> drawings, std::vector<Rect>& moved) const {
-    // What went from beneath, and is small enough to wait its second.
-    for (const auto& [graphic, history] : histories) {
-        if (history.heldIn == generation && history.seen != frame) moved.push_back(history.heldBounds);
-    }
+    // What went from beneath, and was small enough to wait its second.
+    moved.insert(moved.end(), heldGone.begin(), heldGone.end());
     for (const Drawing& drawing : drawings) {
         if (!drawing.hidden) break;
         const History& history = histories.at(drawing.graphic);

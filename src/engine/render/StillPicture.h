@@ -120,7 +120,7 @@ private:
     History& Of(const Drawing& drawing) { return histories.at(drawing.graphic); }
     /// Whether a graphic that the held picture shows large has gone from beneath the shade, which the picture would
     /// show as a ghost.
-    bool IsLargeOneGone(std::span<const Drawing> drawings, Vec2 display) const;
+    bool IsLargeOneGone(std::span<const Drawing> drawings, Vec2 display);
     bool IsSettled(const History& history) const;
     /// Forgets the graphics that are no longer drawn, now and then.
     void Prune(size_t drawn);
@@ -136,8 +136,9 @@ private:
     std::uint64_t members = 0;
     bool held = false;
     HeldLook heldLook;
-    /// The drawings that the held picture shows.
+    /// The drawings that the held picture shows and that are still drawn, and where it shows those that went.
     size_t heldMembers = 0;
+    std::vector<Rect> heldGone;
     double takenAt = 0;
     std::uint64_t takenInFrame = 0;
     /// The display pixels that the picture spares drawing, and those that the chosen drawings would.

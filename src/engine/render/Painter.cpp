@@ -106,6 +106,8 @@ void Painter::CheckFrame(platform::Renderer& renderer) {
     const platform::Bitmap whole = renderer.Read(display);
     heldMotion.clear();
     if (isHeld) still.FindHeldMotion(drawings, heldMotion);
+    // A pixel more all round, as for damage, for edges that the display rounds outward.
+    for (Rect& moved : heldMotion) moved = ToRect(OutwardPixels({moved.min - Vec2{1, 1}, moved.max + Vec2{1, 1}}));
     check->Compare(framesPainted, App().GetScenes().ActiveSceneName(), kind, shown, whole, heldMotion);
     check->PutBack(renderer, shown);
     fills = shownFills;

@@ -1,5 +1,6 @@
 #include "app/FrameLoop.h"
 
+#include <cstdlib>
 #include <thread>
 
 #include "engine/input/Input.h"
@@ -11,7 +12,14 @@ namespace {
 constexpr float kLongestStep = 0.1f;
 constexpr int kRestMilliseconds = 500;
 
+constexpr const char* kPaintCheckVariable = "BRINEHALL_PAINT_CHECK";
+
 }  // namespace
+
+FrameLoop::FrameLoop(platform::Window& window, engine::Application& application)
+    : window(window), application(application) {
+    if (const char* file = std::getenv(kPaintCheckVariable); file && *file) painter.CheckInto(file);
+}
 
 void FrameLoop::Run() {
     while (!window.IsCloseRequested() && !application.IsQuitRequested()) {

@@ -9,10 +9,11 @@
 namespace app {
 
 /// Drives an application from a window and the machine's clock. It sleeps between frames, and all the while that the
-/// window is in the background.
+/// window is in the background. With `BRINEHALL_PAINT_CHECK=FILE` in the environment, each frame that the painter does
+/// not draw whole is checked against drawing it whole, into FILE (`engine::PaintCheck`).
 class FrameLoop {
 public:
-    FrameLoop(platform::Window& window, engine::Application& application) : window(window), application(application) {}
+    FrameLoop(platform::Window& window, engine::Application& application);
 
     /// Returns when the window is closed or the application asks to quit.
     void Run();

@@ -2,6 +2,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Node.h"
+#include "platform/files/Files.h"
+#include "platform/files/Folders.h"
 #include "playtest/RecordingRenderer.h"
 #include "playtest/SoftwareRenderer.h"
 #include "support/EngineFixture.h"
@@ -225,6 +227,67 @@ TEST_F(Painting, ACalmFrameDrawsAgainOnlyWhatChangedAndLooksAsDrawingAll) {
     EXPECT_GE(calm, 6);
 }
 
+/// Draws in software, but when faulty leaves out every other batch drawn into a target, as a faulty driver might.
+class FaultyTargets final : public platform::Renderer {
+public:
+    FaultyTargets(int width, int height) : inner(width, height) {}
+    std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap& bitmap,
+                                                           platform::Sampling sampling) override {
+        return inner.CreateTexture(bitmap, sampling);
+    }
+    std::unique_ptr<platform::DeviceTexture> CreateTarget(int width, int height) override {
+        return inner.CreateTarget(width, height);
+    }
+    void DrawInto(platform::DeviceTexture* target) override {
+        intoTarget = target != nullptr;
+        inner.DrawInto(target);
+    }
+    void Clear() override { inner.Clear(); }
+    platform::Bitmap Read(platform::PixelRect area) override { return inner.Read(area); }
+    void Draw(platform::DeviceTexture* texture, std::span<const platform::Vertex> vertices,
+              std::span<const int> indices, platform::PixelRect clip, platform::Blend blend) override {
+        if (!faulty || !intoTarget || (drawnIntoTarget++ % 2) == 0) inner.Draw(texture, vertices, indices, clip, blend);
+    }
+
+    playtest::SoftwareRenderer inner;
+    bool faulty = false;
+    bool intoTarget = false;
+    int drawnIntoTarget = 0;
+};
+
+TEST_F(Painting, ThePaintCheckFindsAFrameThatShowsOtherThanDrawingItWhole) {
+    for (const float alpha : {1.f, 0.3f, 0.2f})
+        AddSquare(*root, {0, 0}, Color{0.1f, 0.3f, alpha, alpha}).SetSize({5000, 5000});
+    Node& moving = AddSquare(*root, {-3, 1}, {0.2f, 0.4f, 0.9f});
+    AddSquare(*root, {0, -1}, {1, 1, 1, 0.6f});
+    const Vec2 pixels = App().GetScreen().Pixels();
+    const platform::TempFolder folder;
+    for (const bool faulty : {false, true}) {
+        const std::filesystem::path file = folder / (faulty ? "faulty.jsonl" : "sound.jsonl");
+        {
+            Painter painter;
+            painter.CheckInto(file);
+            FaultyTargets renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+            renderer.faulty = faulty;
+            for (int frame = 0; frame < 12; ++frame) {
+                moving.SetPosition(Vec2{-3 + frame * 0.05f, 1});
+                painter.Paint(renderer);
+                // What the frame showed is put back after the check draws it whole.
+                if (faulty) continue;
+                playtest::SoftwareRenderer direct(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+                Painter().Paint(direct);
+                ASSERT_LE(WorstDifference(renderer.inner.Picture(), direct.Picture()), 2) << "frame " << frame;
+            }
+            EXPECT_GT(painter.Check()->Checked(), 4);
+            EXPECT_EQ(painter.Check()->Differed() > 0, faulty);
+        }
+        const auto lines = platform::ReadFile(file);
+        ASSERT_TRUE(lines);
+        EXPECT_THAT(*lines, testing::HasSubstr(faulty ? R"("kind":"kept")" : R"({"checked":)"));
+        EXPECT_EQ(lines->find(R"("differed":0})") != std::string::npos, !faulty);
+    }
+}
+
 /// A square beneath a half-dark shade on a page of its own, and a square above the shade.
 class HeldPainting : public Painting {
 protected:
@@ -301,6 +364,55 @@ TEST_F(HeldPainting, MotionBeneathStopsButAChangeShowsWithinASecond) {
     page.SetAlpha(0.99f);
     const auto [fading, fadingDirect] = Paint();
     EXPECT_EQ(WorstDifference(fading, fadingDirect), 0);
+}
+
+TEST_F(HeldPainting, ALargeGraphicThatGoesFromBeneathTheShadeGoesAtOnce) {
+    // As a panel that closes beneath another's shade.
+    Node& panel = AddSquare(*root, {0, 0}, {0.9f, 0.8f, 0.1f}).SetSize({1200, 800});
+    page.SetAlpha(1);
+    Paint();
+    panel.SetActive(false);
+    const auto [gone, goneDirect] = Paint();
+    EXPECT_LE(WorstDifference(gone, goneDirect), 1);
+}
+
+TEST_F(HeldPainting, ADisplayOfAnotherSizeTakesANewHeldPicture) {
+    page.SetAlpha(1);
+    Paint();
+    for (const Vec2 size : {Vec2{800, 450}, Vec2{1280, 720}}) {
+        App().SetScreenPixels(size);
+        renderer.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        const auto [resized, resizedDirect] = Paint();
+        ASSERT_EQ(resized.width, static_cast<int>(size.x));
+        EXPECT_LE(WorstDifference(resized, resizedDirect), 1) << size.x;
+    }
+}
+
+TEST_F(HeldPainting, AShadeThatStopsHoldingLeavesThePictureItHeld) {
+    // A second panel over the first, whose shade holds all beneath it, the first panel's shade too.
+    Node& over = root->AddCanvas("Over", 30);
+    Node& shade = over.AddChild("Shade").FillScreen();
+    shade.Add<Image>(Color{0, 0, 0, 0.5f});
+    const Ref<HeldBackdrop> overBackdrop = shade.Add<HeldBackdrop>();
+    page.SetAlpha(1);
+    const auto paint = [&] {
+        painter.Paint(renderer);
+        platform::Bitmap shown = renderer.Picture();
+        backdrop->SetEnabled(false);
+        overBackdrop->SetEnabled(false);
+        Painter().Paint(renderer);
+        backdrop->SetEnabled(true);
+        overBackdrop->SetEnabled(true);
+        return std::pair{std::move(shown), renderer.Picture()};
+    };
+    paint();
+    // It closes: its shade fades, and the first panel's holds again.
+    over.SetAlpha(0.9f);
+    const auto [closing, closingDirect] = paint();
+    EXPECT_LE(WorstDifference(closing, closingDirect), 1);
+    over.SetActive(false);
+    const auto [closed, closedDirect] = paint();
+    EXPECT_LE(WorstDifference(closed, closedDirect), 1);
 }
 
 }  // namespace

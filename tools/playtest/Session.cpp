@@ -76,6 +76,7 @@ void Session::Step() {
     if (sound) sound->Advance(kFrameSeconds);
     if (!app->IsPaused()) AwaitNetwork();
     if (afterEachFrame) afterEachFrame();
+    if (framePainter) framePainter->Paint();
     CheckErrors();
 }
 
@@ -184,6 +185,18 @@ const platform::Bitmap& Session::Draw(Painter& painter) {
     painter.Paint(renderer);
     CheckErrors();
     return renderer.Picture();
+}
+
+void Session::CheckPainting() {
+    if (!framePainter) framePainter.emplace(options.width, options.height);
+}
+
+void Session::Resize(int width, int height) {
+    options.width = width;
+    options.height = height;
+    renderer.Resize(width, height);
+    if (framePainter) framePainter->Resize(width, height);
+    if (app) app->SetScreenPixels({static_cast<float>(width), static_cast<float>(height)});
 }
 
 void Session::CheckErrors() {

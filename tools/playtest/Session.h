@@ -11,6 +11,7 @@
 #include "platform/desktop/CardAdMediation.h"
 #include "platform/files/Folders.h"
 #include "platform/media/InputEvent.h"
+#include "playtest/FramePainter.h"
 #include "playtest/SoftwareRenderer.h"
 #include "playtest/sound/SoundRecording.h"
 
@@ -82,6 +83,10 @@ public:
     /// With a painter of the caller's, which can then tell what each graphic drew.
     const platform::Bitmap& Draw(engine::Painter& painter);
     SoftwareRenderer& Renderer() { return renderer; }
+    /// From now on, paints every frame as the window does and fails at one that shows other than drawing it whole.
+    void CheckPainting();
+    /// Gives the game a display of another size, as a window that is resized.
+    void Resize(int width, int height);
     const SessionOptions& Options() const { return options; }
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
     void CheckErrors();
@@ -100,6 +105,7 @@ private:
     platform::SimulatedClock clock;
     SoftwareRenderer renderer;
     std::unique_ptr<SoundRecording> sound;
+    std::optional<FramePainter> framePainter;
     std::optional<platform::Services> services;
     std::optional<engine::Application> app;
     std::vector<std::string> allowedErrors;

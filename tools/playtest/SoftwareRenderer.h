@@ -36,6 +36,11 @@ public:
     void Veil(platform::DeviceTexture* texture, std::span<const platform::Vertex> fan, platform::PixelRect clip,
               platform::Blend blend, Opacity& opacity) const;
 
+    /// Shows a display of another size, black, as a window does once it is resized.
+    void Resize(int width, int height) {
+        display = platform::Bitmap(width, height);
+        target = &display;
+    }
     /// What the display shows.
     const platform::Bitmap& Picture() const { return display; }
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <numeric>
+#include <limits>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/HeldBackdrop.h"
+#include "engine/render/PixelRects.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -16,15 +17,6 @@ namespace {
 constexpr float kSmallTextureScale = 0.5f;
 /// How many batches back a shape looks for one to join.
 constexpr size_t kLookBack = 12;
-/// A frame that must draw more than this share of the display again draws all of it directly.
-constexpr double kMostDamagedShare = 0.6;
-/// Damage is drawn in rectangles, each with the batches that lie in it: at most this many batches in all.
-constexpr size_t kMostDamageBatches = 120;
-/// Calm frames in a row before the kept frame is drawn in full, so that a busy scene does not keep paying for it.
-constexpr int kCalmFramesBeforeKeeping = 2;
-/// What clearing the display costs, as a share of filling it.
-constexpr double kClearShare = 0.5;
-
 platform::Rgba ToBytes(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -69,57 +61,32 @@ void Mix(std::uint64_t& digest, const T& value) {
     for (const std::uint32_t word : words) digest = (digest ^ word) * kPrime;
 }
 
-platform::PixelRect Intersect(const platform::PixelRect& a, const platform::PixelRect& b) {
-    const int x = std::max(a.x, b.x);
-    const int y = std::max(a.y, b.y);
-    return {x, y, std::min(a.x + a.width, b.x + b.width) - x, std::min(a.y + a.height, b.y + b.height) - y};
-}
-
-platform::PixelRect Union(const platform::PixelRect& a, const platform::PixelRect& b) {
-    const int x = std::min(a.x, b.x);
-    const int y = std::min(a.y, b.y);
-    return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
-}
-
-double AreaOf(const platform::PixelRect& rect) {
-    return static_cast<double>(rect.width) * rect.height;
-}
-
-Rect ToRect(const platform::PixelRect& rect) {
-    return {{rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}};
-}
-
-std::array<platform::Vertex, 4> Quad(const Rect& area, platform::Rgba color, const Rect& uv = {{0, 0}, {1, 1}}) {
-    std::array<platform::Vertex, 4> quad;
-    const auto corners = Corners(area, uv);
-    for (size_t i = 0; i < quad.size(); ++i)
-        quad[i] = {corners[i].position.x, corners[i].position.y, color, corners[i].uv.x, corners[i].uv.y};
-    return quad;
-}
-
-constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
-constexpr platform::Rgba kWhite{255, 255, 255, 255};
-
 }  // namespace
 
 void Painter::Paint(platform::Renderer& renderer) {
     Record();
     still.Remember(drawings);
-    const std::uint64_t look = HiddenLook();
-    bool holds = still.Holds(drawings, look);
+    const HeldLook look = HiddenLook();
+    bool holds = still.Holds(drawings, look, App().GetScreen().Pixels());
     if (still.IsDue(drawings, holds, App().GetScreen().Pixels())) {
-        Compose(true);
+        Compose(Composing::Picture);
         holds = still.Keep(DrawAndRead(renderer, still.Chosen()), drawings, look);
     }
     covered = CoversDisplay();
-    calmFrames = FindDamage(holds) && RedrawPays(WholeFill()) ? calmFrames + 1 : 0;
-    keptShows = calmFrames > kCalmFramesBeforeKeeping && Redraw(renderer);
-    if (!keptShows) {
-        Compose(false);
+    if (kept.Paint(renderer, *this, still, drawings, holds, WholeFill())) {
+        fills.assign(kept.Fills().begin(), kept.Fills().end());
+        drawnBatches = kept.BatchCount();
+        batchCount = 0;
+    } else {
+        Compose(Composing::Frame);
         if (!covered) renderer.Clear();
         Submit(renderer);
         drawnBatches = batchCount;
     }
+    ++framesPainted;
+    if (check &&
+        (kept.Shows() || std::ranges::any_of(drawings, [](const Drawing& drawing) { return drawing.pictured; })))
+        CheckFrame(renderer);
     still.Shown(drawings, holds);
     App().GetAssets().OnFrameDrawn();
 }
@@ -138,112 +105,55 @@ std::vector<Painter::DrawnShape> Painter::DrawnShapes() const {
     return drawn;
 }
 
-bool Painter::FindDamage(bool holds) {
-    changes.clear();
-    damage.clear();
-    if (!still.FindChanges(drawings, holds, changes)) return false;
-    const Vec2 size = App().GetScreen().Pixels();
-    const Rect display{{0, 0}, size};
-    for (const Rect& change : changes) {
-        // A pixel more all round, for corners that the display rounds outward.
-        const Rect grown = Rect{change.min - Vec2{1, 1}, change.max + Vec2{1, 1}}.Intersect(display);
-        if (!grown.IsEmpty()) damage.push_back(OutwardPixels(grown));
-    }
-    MergeDamage();
-    double damaged = 0;
-    for (const platform::PixelRect& part : damage) damaged += AreaOf(part);
-    return damaged <= kMostDamagedShare * size.x * size.y;
-}
-
-size_t Painter::BatchesIn(const platform::PixelRect& part) {
-    Compose(false, &part);
-    // One more to clear it, unless a picture covers the display.
-    return batchCount + (covered ? 0 : 1);
-}
-
-void Painter::MergeDamage() {
-    damageBatches.clear();
-    for (const platform::PixelRect& part : damage) damageBatches.push_back(BatchesIn(part));
-    for (;;) {
-        size_t first = 0;
-        size_t second = 0;
-        // Overlapping ones merge first, whatever the waste.
-        bool overlapping = false;
-        double leastWaste = std::numeric_limits<double>::infinity();
-        for (size_t i = 0; i < damage.size() && !overlapping; ++i) {
-            for (size_t j = i + 1; j < damage.size() && !overlapping; ++j) {
-                const platform::PixelRect both = Intersect(damage[i], damage[j]);
-                overlapping = both.width > 0 && both.height > 0;
-                const double waste = AreaOf(Union(damage[i], damage[j])) - AreaOf(damage[i]) - AreaOf(damage[j]);
-                if (overlapping || waste < leastWaste) leastWaste = waste, first = i, second = j;
-            }
-        }
-        const size_t total = std::accumulate(damageBatches.begin(), damageBatches.end(), size_t{0});
-        if (!overlapping && total <= kMostDamageBatches) return;
-        if (damage.size() < 2) return;
-        damage[first] = Union(damage[first], damage[second]);
-        damageBatches[first] = BatchesIn(damage[first]);
-        damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(second));
-        damageBatches.erase(damageBatches.begin() + static_cast<std::ptrdiff_t>(second));
-    }
-}
-
-bool Painter::Redraw(platform::Renderer& renderer) {
+void Painter::CheckFrame(platform::Renderer& renderer) {
     const Vec2 size = App().GetScreen().Pixels();
     const platform::PixelRect display{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
-    // Made once for each size of the display, and not tried again where the renderer has none.
-    if (keptArea != display) {
-        keptShows = false;
-        keptArea = display;
-        kept = renderer.CreateTarget(display.width, display.height);
-    }
-    if (!kept) return false;
-    if (!keptShows) {
-        damage.assign(1, display);
-        CountRedrawn(redrawn);
-    }
-    // Every texture of the frame counts as drawn in it, and is brought up to date before the kept frame is drawn into.
+    const bool isHeld = !drawings.empty() && drawings.front().hidden && drawings.front().pictured;
+    const PaintCheck::Kind kind = kept.Shows() ? PaintCheck::Kind::Kept
+                                  : isHeld     ? PaintCheck::Kind::Held
+                                               : PaintCheck::Kind::Still;
+    const platform::Bitmap shown = renderer.Read(display);
+    const std::vector<Fill> shownFills = fills;
+    Compose(Composing::Whole);
+    renderer.Clear();
+    Submit(renderer);
+    const platform::Bitmap whole = renderer.Read(display);
+    heldMotion.clear();
+    if (isHeld) still.FindHeldMotion(drawings, heldMotion);
+    // A pixel more all round, as for damage, for edges that the display rounds outward.
+    for (Rect& moved : heldMotion) moved = ToRect(OutwardPixels({moved.min - Vec2{1, 1}, moved.max + Vec2{1, 1}}));
+    check->Compare(framesPainted, App().GetScenes().ActiveSceneName(), kind, shown, whole, heldMotion);
+    check->PutBack(renderer, shown);
+    fills = shownFills;
+    batchCount = 0;
+}
+
+size_t Painter::DrawIn(platform::Renderer& renderer, const platform::PixelRect& part) {
+    Compose(Composing::Frame, &part);
+    Submit(renderer);
+    return batchCount;
+}
+
+// Every texture of the frame counts as drawn in it.
+void Painter::Upload(platform::Renderer& renderer) {
     for (const Shape& shape : shapes) {
         if (shape.texture) shape.texture->Upload(renderer);
     }
     if (Texture* picture = still.Picture()) picture->Upload(renderer);
-    renderer.DrawInto(kept.get());
-    size_t drawn = 0;
-    for (const platform::PixelRect& part : damage) {
-        if (!covered) {
-            renderer.Draw(nullptr, Quad(ToRect(part), {0, 0, 0, 255}), kQuadIndices, part, Blend::Opaque);
-            ++drawn;
-        }
-        Compose(false, &part);
-        Submit(renderer);
-        drawn += batchCount;
-    }
-    renderer.DrawInto(nullptr);
-    renderer.Draw(kept.get(), Quad(ToRect(display), kWhite), kQuadIndices, display, Blend::Opaque);
-    batchCount = 0;
-    drawnBatches = drawn + 1;
-    std::swap(fills, redrawn);
-    return true;
 }
 
-double Painter::Total(std::span<const Fill> counted) {
-    double pixels = 0;
-    for (const Fill& fill : counted) pixels += fill.blended + fill.written;
-    return pixels;
+size_t Painter::BatchesIn(const platform::PixelRect& part) {
+    Compose(Composing::Frame, &part);
+    // One more to clear it, unless a picture covers the display.
+    return batchCount + (covered ? 0 : 1);
 }
 
-bool Painter::RedrawPays(double wholeFill) {
-    CountRedrawn(redrawn);
-    const Vec2 size = App().GetScreen().Pixels();
-    return Total(redrawn) < wholeFill + (covered ? 0 : kClearShare * size.x * size.y);
-}
-
-void Painter::CountRedrawn(std::vector<Fill>& counted) const {
+void Painter::CountIn(std::span<const platform::PixelRect> parts, std::vector<Fill>& counted) const {
     const int back = shapes.empty() ? 0 : shapes.front().layer;
     counted.clear();
     const auto overDamage = [&](const Rect& bounds) {
         double pixels = 0;
-        for (const platform::PixelRect& part : damage) {
+        for (const platform::PixelRect& part : parts) {
             const Rect shown = bounds.Intersect(ToRect(part));
             if (!shown.IsEmpty()) pixels += shown.Size().x * shown.Size().y;
         }
@@ -273,10 +183,11 @@ void Painter::Record() {
     const auto& items = stage.Collect();
     // All before the last shade that holds what lies beneath it is hidden.
     size_t hiddenUntil = 0;
+    holder = nullptr;
     for (size_t i = 0; i < items.size(); ++i) {
         if (const auto* backdrop = dynamic_cast<const HeldBackdrop*>(items[i].component)) {
             Begin(*backdrop, items[i].placement, worldToDisplay);
-            if (tint.a >= 1) hiddenUntil = i;
+            if (tint.a >= 1) hiddenUntil = i, holder = backdrop;
         }
     }
     for (size_t i = 0; i < items.size(); ++i) Record(items[i], worldToDisplay, i < hiddenUntil);
@@ -311,9 +222,10 @@ std::uint64_t Painter::Digest(const Drawing& drawing) const {
     return digest;
 }
 
-std::uint64_t Painter::HiddenLook() const {
+HeldLook Painter::HiddenLook() const {
     const auto pair = [](std::uint32_t high, std::uint32_t low) { return std::uint64_t{high} << 32 | low; };
-    std::uint64_t look = 0;
+    HeldLook held{.holder = holder};
+    std::uint64_t& look = held.look;
     for (const Drawing& drawing : drawings) {
         if (!drawing.hidden) break;
         for (const Shape& shape : std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount)) {
@@ -328,20 +240,20 @@ std::uint64_t Painter::HiddenLook() const {
             }
         }
     }
-    return look;
+    return held;
 }
 
-void Painter::Compose(bool forPicture, const platform::PixelRect* within) {
+void Painter::Compose(Composing what, const platform::PixelRect* within) {
     batchCount = 0;
     fills.clear();
     const Rect area = within ? ToRect(*within) : Rect{{0, 0}, App().GetScreen().Pixels()};
     const auto first = std::ranges::find_if(drawings, [](const Drawing& drawing) { return drawing.pictured; });
-    if (!forPicture && first != drawings.end()) {
+    if (what == Composing::Frame && first != drawings.end()) {
         stageLayer = shapes[first->firstShape].layer;
         ShowPicture(*still.Picture(), within ? Intersect(still.Area(), *within) : still.Area());
     }
     for (const Drawing& drawing : drawings) {
-        if (forPicture ? !drawing.chosen : drawing.pictured) continue;
+        if (what == Composing::Picture ? !drawing.chosen : what == Composing::Frame && drawing.pictured) continue;
         if (within && drawing.bounds.Intersect(area).IsEmpty()) continue;
         for (const Shape& shape : std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount)) {
             if (!within) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/render/Graphic.h"
+#include "engine/render/KeptFrame.h"
+#include "engine/render/PaintCheck.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/StillPicture.h"
 #include "engine/scene/Stage.h"
@@ -18,8 +20,8 @@ using platform::Blend;
 /// texture into one batch, unless another shape lies between them. Shapes are given in the pixels of the graphic's
 /// node. A sprite that lets nothing through, drawn at full strength, is drawn without blending. What stands still is
 /// shown as one picture (`StillPicture`), and so is all that lies beneath a fully shown `HeldBackdrop`. The last frame
-/// is kept, and a calm frame draws again only where something changed.
-class Painter {
+/// is kept (`KeptFrame`), and a calm frame draws again only where something changed.
+class Painter : private KeptFrame::Frame {
 public:
     struct Corner {
         Vec2 position;
@@ -28,14 +30,14 @@ public:
 
     /// Draws one whole frame.
     void Paint(platform::Renderer& renderer);
+    /// From now on, checks each frame that is not drawn whole against drawing it whole (`PaintCheck`), into `file`.
+    void CheckInto(const std::filesystem::path& file) { check = std::make_unique<PaintCheck>(file); }
+    /// Null unless frames are checked.
+    const PaintCheck* Check() const { return check.get(); }
     /// Display pixels that the last frame covered in one layer of the stage: blended with what lay beneath, or
     /// written over it. A turned shape counts the rectangle around it, and clearing the display is not counted. A
     /// still picture counts in the layer of the first graphic that it shows.
-    struct Fill {
-        int layer = 0;
-        double blended = 0;
-        double written = 0;
-    };
+    using Fill = LayerFill;
 
     /// The batches that the last frame took.
     size_t BatchCount() const { return drawnBatches; }
@@ -97,37 +99,29 @@ private:
     /// Has each graphic add its shapes, and notes what it drew.
     void Record();
     void Record(const Stage<Graphic>::Item& item, const Affine& worldToDisplay, bool hidden);
-    /// Makes the batches of the frame, with the still picture in place of the drawings that it shows; or, for a new
-    /// picture, those of the drawings chosen for it.
-    void Compose(bool forPicture, const platform::PixelRect* within = nullptr);
+    /// What a frame's batches draw: the frame with the still picture in place of the drawings that it shows, the
+    /// drawings chosen for a new picture, or the frame drawn whole.
+    enum class Composing { Frame, Picture, Whole };
+    void Compose(Composing what, const platform::PixelRect* within = nullptr);
     void AddToBatches(const Shape& shape);
     /// Shows the still picture unblended, in the first batch, where it lies within `shown`.
     void ShowPicture(Texture& picture, const platform::PixelRect& shown);
     bool CoversDisplay() const;
     /// The fill of drawing this frame whole.
     double WholeFill() const;
-    /// Finds the parts of the display that this frame must draw again over the last one, in few rectangles; false
-    /// when they are too many or too large to be worth it.
-    bool FindDamage(bool holds);
-    /// Merges damage that overlaps, and more until the batches that it takes are few, each time the two rectangles
-    /// whose union wastes least.
-    void MergeDamage();
-    /// The batches that drawing `part` again takes.
-    size_t BatchesIn(const platform::PixelRect& part);
-    /// Draws the damage into the kept frame and shows that. The kept frame is made where needed; false if the renderer
-    /// can make none.
-    bool Redraw(platform::Renderer& renderer);
-    /// Whether drawing the damage into the kept frame and showing that costs less than drawing the frame directly.
-    bool RedrawPays(double wholeFill);
-    static double Total(std::span<const Fill> counted);
-    /// The fill of drawing the batches over the damage only, and of showing the kept frame.
-    void CountRedrawn(std::vector<Fill>& counted) const;
+    size_t BatchesIn(const platform::PixelRect& part) override;
+    size_t DrawIn(platform::Renderer& renderer, const platform::PixelRect& part) override;
+    void CountIn(std::span<const platform::PixelRect> parts, std::vector<Fill>& counted) const override;
+    void Upload(platform::Renderer& renderer) override;
+    bool IsCovered() const override { return covered; }
     /// Draws the batches onto the bare display and reads `area` back; empty if it cannot be read.
     platform::Bitmap DrawAndRead(platform::Renderer& renderer, const platform::PixelRect& area);
+    /// Draws the frame whole over what it showed, has the check compare the two, and shows again what it showed.
+    void CheckFrame(platform::Renderer& renderer);
     std::uint64_t Digest(const Drawing& drawing) const;
     /// Tells apart what the hidden drawings show, other than by where they lie and how opaque they are. The texture
     /// does not count, since a sprite's small one has the look of its large one.
-    std::uint64_t HiddenLook() const;
+    HeldLook HiddenLook() const;
     void Begin(const Graphic& graphic, const Placement& placement, const Affine& worldToDisplay);
     void Submit(platform::Renderer& renderer);
     Texture* TextureFor(const Sprite& sprite, float scale) const;
@@ -142,25 +136,20 @@ private:
     std::vector<Shape> shapes;
     std::vector<platform::Vertex> corners;
     StillPicture still;
-    /// What the display showed in the last frame, when it was drawn there, so that a calm frame draws again only
-    /// what has changed, and shows the rest as it was.
-    std::unique_ptr<platform::DeviceTexture> kept;
-    platform::PixelRect keptArea;
-    bool keptShows = false;
+    KeptFrame kept;
     /// Whether the still picture covers the display in this frame, so that nothing need be cleared.
     bool covered = false;
-    /// Frames in a row that changed little, of which a few come before the kept frame is drawn in full.
-    int calmFrames = 0;
-    std::vector<Rect> changes;
-    std::vector<platform::PixelRect> damage;
-    std::vector<size_t> damageBatches;
-    std::vector<Fill> redrawn;
     /// The first `batchCount` are in use; the others keep their memory for later frames.
     std::vector<Batch> batches;
     size_t batchCount = 0;
     /// The batches that the last frame drew, on the display and into the kept frame.
     size_t drawnBatches = 0;
     std::vector<Fill> fills;
+    std::unique_ptr<PaintCheck> check;
+    std::uint64_t framesPainted = 0;
+    std::vector<Rect> heldMotion;
+    /// The backdrop of the shade that holds what lies beneath it in this frame, if any.
+    const Graphic* holder = nullptr;
     int stageLayer = 0;
     Affine toDisplay;
     Color tint;

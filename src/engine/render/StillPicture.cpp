@@ -82,10 +82,13 @@ bool StillPicture::IsSettled(const History& history) const {
     return frame - history.since >= std::clamp(2 * history.longestRest, kLeastStillFrames, kMostStillFrames);
 }
 
-bool StillPicture::Holds(std::span<Drawing> drawings, std::uint64_t look) {
+bool StillPicture::Holds(std::span<Drawing> drawings, const HeldLook& look, Vec2 display) {
     Unmark(drawings);
     if (!picture || held != IsHeld(drawings)) return false;
-    if (held && heldLook != look && Time::RealNow() - takenAt >= kSecondsBetweenHeldPictures) return false;
+    if (held && (heldLook.holder != look.holder || area != OutwardPixels({{0, 0}, display}))) return false;
+    if (held && IsLargeOneGone(drawings, display)) return false;
+    if (held && !heldGone.empty() && Time::RealNow() - takenAt >= kSecondsBetweenHeldPictures) return false;
+    if (held && heldLook.look != look.look && Time::RealNow() - takenAt >= kSecondsBetweenHeldPictures) return false;
     live.clear();
     std::uint64_t run = kNoMembers;
     for (Drawing& drawing : drawings) {
@@ -130,7 +133,7 @@ bool StillPicture::IsDue(std::span<Drawing> drawings, bool holds, Vec2 display) 
     return !holds || chosenSpared - spared >= kShareWorthAPicture * display.x * display.y;
 }
 
-bool StillPicture::Keep(platform::Bitmap pixels, std::span<Drawing> drawings, std::uint64_t look) {
+bool StillPicture::Keep(platform::Bitmap pixels, std::span<Drawing> drawings, const HeldLook& look) {
     if (pixels.pixels.empty()) {
         picture.reset();
         return Unmark(drawings);
@@ -143,10 +146,19 @@ bool StillPicture::Keep(platform::Bitmap pixels, std::span<Drawing> drawings, st
     }
     ++generation;
     members = kNoMembers;
+    heldMembers = 0;
+    heldGone.clear();
     for (Drawing& drawing : drawings) {
         drawing.pictured = drawing.chosen;
-        if (!drawing.chosen || drawing.hidden) continue;
+        if (!drawing.chosen) continue;
         History& history = Of(drawing);
+        if (drawing.hidden) {
+            ++heldMembers;
+            history.heldIn = generation;
+            history.heldDigest = drawing.digest;
+            history.heldBounds = drawing.bounds;
+            continue;
+        }
         history.picture = generation;
         history.pictured = drawing.digest;
         members = Mixed(members, drawing.digest);
@@ -158,6 +170,35 @@ bool StillPicture::Keep(platform::Bitmap pixels, std::span<Drawing> drawings, st
     takenInFrame = frame;
     spared = chosenSpared;
     return true;
+}
+
+bool StillPicture::IsLargeOneGone(std::span<const Drawing> drawings, Vec2 display) {
+    const auto isMember = [&](const Drawing& drawing) { return drawing.hidden && Of(drawing).heldIn == generation; };
+    if (std::ranges::count_if(drawings, isMember) == static_cast<std::ptrdiff_t>(heldMembers)) return false;
+    const double large = kShareWorthAPicture * display.x * display.y;
+    for (auto& [graphic, history] : histories) {
+        if (history.heldIn != generation || history.seen == frame) continue;
+        const Vec2 size = history.heldBounds.Size();
+        if (size.x * size.y >= large) return true;
+        // Noted once, and kept after its history is forgotten, for as long as the picture shows it.
+        if (std::exchange(history.heldIn, 0) != 0) heldGone.push_back(history.heldBounds);
+    }
+    heldMembers = static_cast<size_t>(std::ranges::count_if(drawings, isMember));
+    return false;
+}
+
+void StillPicture::FindHeldMotion(std::span<const Drawing> drawings, std::vector<Rect>& moved) const {
+    // What went from beneath, and was small enough to wait its second.
+    moved.insert(moved.end(), heldGone.begin(), heldGone.end());
+    for (const Drawing& drawing : drawings) {
+        if (!drawing.hidden) break;
+        const History& history = histories.at(drawing.graphic);
+        if (history.heldIn != generation) {
+            moved.push_back(drawing.bounds);
+        } else if (history.heldDigest != drawing.digest) {
+            moved.push_back(drawing.bounds.Union(history.heldBounds));
+        }
+    }
 }
 
 void StillPicture::Shown(std::span<const Drawing> drawings, bool holds) {

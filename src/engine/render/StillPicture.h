@@ -19,6 +19,14 @@ platform::PixelRect OutwardPixels(const Rect& rect);
 /// Folds a word into a digest so that every bit of either reaches every bit of the result.
 std::uint64_t Mixed(std::uint64_t digest, std::uint64_t word);
 
+/// What the drawings beneath a fully shown shade show, leaving out their motion.
+struct HeldLook {
+    /// The backdrop of the shade that holds them, if any.
+    const Graphic* holder = nullptr;
+    /// Tells apart what they show, other than by where they lie and how faded they are.
+    std::uint64_t look = 0;
+};
+
 /// What one graphic drew in a frame, as the painter saw it.
 struct Drawing {
     const Graphic* graphic = nullptr;
@@ -46,23 +54,28 @@ struct Drawing {
 /// still lies clear of what is drawn before it, so nothing is ever shown out of date.
 ///
 /// Beneath a fully shown modal shade, all is held in the picture with the shade: motion there stops, and any other
-/// change, such as a text, takes a new picture within a second.
+/// change, such as a text or a graphic that comes or goes, takes a new picture within a second. A large graphic that
+/// goes from beneath it, such as a panel that has closed, another shade that holds, and a display of another size take
+/// one at once.
 ///
 /// From what it knows of each graphic's last frames, it also tells where a frame differs from the last one shown.
 class StillPicture {
 public:
     /// Learns what each graphic drew in this frame.
     void Remember(std::span<const Drawing> drawings);
-    /// Marks the drawings that the picture shows in this frame, if it still shows them all as they are. `look` tells
-    /// apart what the hidden drawings show, leaving out their motion.
-    bool Holds(std::span<Drawing> drawings, std::uint64_t look);
+    /// Marks the drawings that the picture shows in this frame, if it still shows them all as they are, on a display
+    /// of this size. `look` tells apart what the hidden drawings show, leaving out their motion.
+    bool Holds(std::span<Drawing> drawings, const HeldLook& look, Vec2 display);
     /// Whether a new picture would spare enough more to be worth drawing and reading back now. If so, it chooses the
     /// drawings to put in it, which the caller draws on a bare display and reads back from `Chosen()` for `Keep`.
     bool IsDue(std::span<Drawing> drawings, bool holds, Vec2 display);
     const platform::PixelRect& Chosen() const { return chosenArea; }
     /// Takes the pixels of the chosen drawings and marks them as shown by it; false, and no picture, when they could
     /// not be read.
-    bool Keep(platform::Bitmap pixels, std::span<Drawing> drawings, std::uint64_t look);
+    bool Keep(platform::Bitmap pixels, std::span<Drawing> drawings, const HeldLook& look);
+    /// Adds where the hidden drawings of a frame that shows the held picture have changed since it was taken, and so
+    /// may look otherwise than it shows them.
+    void FindHeldMotion(std::span<const Drawing> drawings, std::vector<Rect>& moved) const;
 
     /// After a frame: what it showed, through the picture, which `holds` there, or not.
     void Shown(std::span<const Drawing> drawings, bool holds);
@@ -92,6 +105,10 @@ private:
         /// The picture it is in, if any, and how it drew when that was taken.
         std::uint64_t picture = 0;
         std::uint64_t pictured = 0;
+        /// The held picture it is in, if any, and how it drew and where it lay when that was taken.
+        std::uint64_t heldIn = 0;
+        std::uint64_t heldDigest = 0;
+        Rect heldBounds;
         /// Where it lay in the frame that last drew it, and in the frame before if that drew it too.
         Rect bounds;
         std::optional<Rect> before;
@@ -101,6 +118,9 @@ private:
     };
 
     History& Of(const Drawing& drawing) { return histories.at(drawing.graphic); }
+    /// Whether a graphic that the held picture shows large has gone from beneath the shade, which the picture would
+    /// show as a ghost.
+    bool IsLargeOneGone(std::span<const Drawing> drawings, Vec2 display);
     bool IsSettled(const History& history) const;
     /// Forgets the graphics that are no longer drawn, now and then.
     void Prune(size_t drawn);
@@ -115,7 +135,10 @@ private:
     /// Tells apart the runs of members, in drawing order, with how each drew.
     std::uint64_t members = 0;
     bool held = false;
-    std::uint64_t heldLook = 0;
+    HeldLook heldLook;
+    /// The drawings that the held picture shows and that are still drawn, and where it shows those that went.
+    size_t heldMembers = 0;
+    std::vector<Rect> heldGone;
     double takenAt = 0;
     std::uint64_t takenInFrame = 0;
     /// The display pixels that the picture spares drawing, and those that the chosen drawings would.

@@ -2,14 +2,19 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform {
-namespace {
 
+/// A texture that can be drawn into holds its picture upside down. The graphics card turns a target upside down against
+/// the window, so it gives a pixel whose centre lies on an edge to the other side: a quad from 10.5 to 20.5 down would
+/// cover rows 11 to 20 on the window and 10 to 19 in a target. Drawn upside down into it, each shape falls on the
+/// card's own grid as it does on the window, and covers the same pixels with the same texels.
 class SdlTexture final : public DeviceTexture {
 public:
-    explicit SdlTexture(SDL_Texture* texture) : texture(texture) {}
+    SdlTexture(SDL_Texture* texture, int height, bool isTarget)
+        : texture(texture), height(height), isTarget(isTarget) {}
     ~SdlTexture() override { SDL_DestroyTexture(texture); }
 
     void Update(const Bitmap& bitmap) override {
@@ -17,9 +22,9 @@ public:
     }
 
     SDL_Texture* const texture;
+    const int height;
+    const bool isTarget;
 };
-
-}  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window& window) : renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
     if (!renderer) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
@@ -34,7 +39,7 @@ std::unique_ptr<DeviceTexture> SdlRenderer::CreateTexture(const Bitmap& bitmap, 
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (!created) return nullptr;
     SDL_SetTextureScaleMode(created, sampling == Sampling::Exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    auto texture = std::make_unique<SdlTexture>(created);
+    auto texture = std::make_unique<SdlTexture>(created, bitmap.height, false);
     texture->Update(bitmap);
     return texture;
 }
@@ -43,11 +48,12 @@ std::unique_ptr<DeviceTexture> SdlRenderer::CreateTarget(int width, int height) 
     SDL_Texture* created = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!created) return nullptr;
     SDL_SetTextureScaleMode(created, SDL_ScaleModeNearest);
-    return std::make_unique<SdlTexture>(created);
+    return std::make_unique<SdlTexture>(created, height, true);
 }
 
 void SdlRenderer::DrawInto(DeviceTexture* target) {
-    SDL_SetRenderTarget(renderer, target ? static_cast<SdlTexture*>(target)->texture : nullptr);
+    into = static_cast<SdlTexture*>(target);
+    SDL_SetRenderTarget(renderer, into ? into->texture : nullptr);
 }
 
 void SdlRenderer::Clear() {
@@ -58,10 +64,18 @@ void SdlRenderer::Clear() {
 
 Bitmap SdlRenderer::Read(PixelRect area) {
     Bitmap bitmap(area.width, area.height);
-    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    const SDL_Rect rect = Placed(area);
     const int pitch = area.width * static_cast<int>(sizeof(Rgba));
     if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0) return {};
+    if (into) {
+        for (int top = 0, bottom = area.height - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(&bitmap.At(0, top), &bitmap.At(0, top) + area.width, &bitmap.At(0, bottom));
+    }
     return bitmap;
+}
+
+SDL_Rect SdlRenderer::Placed(PixelRect area) const {
+    return {area.x, into ? into->height - area.y - area.height : area.y, area.width, area.height};
 }
 
 void SdlRenderer::Draw(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -72,8 +86,17 @@ void SdlRenderer::Draw(DeviceTexture* texture, std::span<const Vertex> vertices,
                                : blend == Blend::Opaque ? SDL_BLENDMODE_NONE
                                                         : SDL_BLENDMODE_BLEND;
     picture ? SDL_SetTextureBlendMode(picture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
-    const SDL_Rect area{clip.x, clip.y, clip.width, clip.height};
+    const SDL_Rect area = Placed(clip);
     SDL_RenderSetClipRect(renderer, &area);
+    const bool isTarget = texture && static_cast<SdlTexture*>(texture)->isTarget;
+    if (into || isTarget) {
+        turned.assign(vertices.begin(), vertices.end());
+        for (Vertex& corner : turned) {
+            if (into) corner.y = static_cast<float>(into->height) - corner.y;
+            if (isTarget) corner.v = 1 - corner.v;
+        }
+        vertices = turned;
+    }
     SDL_RenderGeometry(renderer, picture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }

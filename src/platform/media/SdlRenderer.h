@@ -1,13 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/media/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Window;
 
 namespace platform {
 
-/// Draws into a window through the graphics card, or in software where there is none.
+class SdlTexture;
+
+/// Draws into a window through the graphics card, or in software where there is none. A shape covers the same pixels in
+/// a target as on the window: a target holds its picture upside down.
 class SdlRenderer final : public Renderer {
 public:
     explicit SdlRenderer(SDL_Window& window);
@@ -27,7 +33,14 @@ public:
     void Present();
 
 private:
+    /// Where `area` of what is drawn into lies in the renderer's own terms.
+    SDL_Rect Placed(PixelRect area) const;
+
     SDL_Renderer* renderer;
+    /// The target drawn into, or null for the window.
+    SdlTexture* into = nullptr;
+    /// The corners of a shape, turned upside down for a target or to show one.
+    std::vector<Vertex> turned;
 };
 
 }  // namespace platform

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <thread>
 
-// The least that a game could do: one picture over the whole window, 60 times a second. The game's own start-up
-// time, processor use and memory are judged against this program's. Usage: bare-loop PICTURE [WIDTHxHEIGHT].
+// The least that a frame can cost: one opaque picture over the whole window, 60 times a second, written without
+// blending over what was there, so that nothing is cleared first. The game's own start-up time, processor use and
+// memory are judged against this program's. Usage: bare-loop PICTURE [WIDTHxHEIGHT].
 int main(int argc, char** argv) {
     int width = 1280;
     int height = 720;
@@ -23,10 +24,9 @@ int main(int argc, char** argv) {
     SDL_Window* window = SDL_CreateWindow("Bare loop", 0, 0, width, height, 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     SDL_Texture* picture = IMG_LoadTexture(renderer, argv[1]);
-    if (!picture) return EXIT_FAILURE;
+    if (!picture || SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE) != 0) return EXIT_FAILURE;
 
     for (auto next = std::chrono::steady_clock::now(); !SDL_QuitRequested();) {
-        SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, picture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
         std::this_thread::sleep_until(next += std::chrono::microseconds(1'000'000 / 60));

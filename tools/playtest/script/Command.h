@@ -36,5 +36,7 @@ struct Command {
 std::vector<Command> PlayerCommands();
 /// Setting and checking the save, the preferences and the world outside.
 std::vector<Command> StateCommands();
+/// Painting every frame as the window does, and resizing the display.
+std::vector<Command> PaintCommands();
 
 }  // namespace playtest

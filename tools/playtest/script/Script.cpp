@@ -10,7 +10,7 @@ namespace {
 void RunLine(Session& session, std::string_view line) {
     Arguments arguments(line);
     if (arguments.AtEnd()) return;
-    for (const auto& commands : {PlayerCommands(), StateCommands()}) {
+    for (const auto& commands : {PlayerCommands(), StateCommands(), PaintCommands()}) {
         for (const Command& command : commands) {
             if (!arguments.Take(command.name)) continue;
             command.run(session, arguments);

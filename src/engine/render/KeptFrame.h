@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/StillPicture.h"
+#include "platform/media/Renderer.h"
+
+namespace engine {
+
+/// Display pixels that a frame covers in one layer of the stage: blended with what lay beneath, or written over it.
+struct LayerFill {
+    int layer = 0;
+    double blended = 0;
+    double written = 0;
+};
+
+/// Keeps what the display showed in the last frame in a texture of its own, so that a calm frame draws again only the
+/// rectangles where a graphic changed, came or went, with all that lies there, and then shows the kept frame: where
+/// that costs less fill than drawing the frame whole.
+class KeptFrame {
+public:
+    /// What the kept frame asks of the frame being painted.
+    class Frame {
+    public:
+        /// The batches that drawing `part` again takes.
+        virtual size_t BatchesIn(const platform::PixelRect& part) = 0;
+        /// Draws what lies in `part`, and gives the batches that took.
+        virtual size_t DrawIn(platform::Renderer& renderer, const platform::PixelRect& part) = 0;
+        /// The fill of drawing what lies in `parts`, clearing them where nothing covers them, and showing the kept
+        /// frame.
+        virtual void CountIn(std::span<const platform::PixelRect> parts, std::vector<LayerFill>& counted) const = 0;
+        /// Brings every texture of the frame up to date, before the kept frame is drawn into.
+        virtual void Upload(platform::Renderer& renderer) = 0;
+        /// Whether a still picture covers the display, so that nothing need be cleared.
+        virtual bool IsCovered() const = 0;
+
+    protected:
+        ~Frame() = default;
+    };
+
+    /// Draws the frame into the kept frame, where it changed, and shows that, if it is calm and that costs less than
+    /// `wholeFill`, the fill of drawing it whole. False when it must be drawn whole.
+    bool Paint(platform::Renderer& renderer, Frame& frame, const StillPicture& still, std::span<const Drawing> drawings,
+               bool holds, double wholeFill);
+    bool Shows() const { return shows; }
+    /// The fill and the batches of the last frame that it showed.
+    std::span<const LayerFill> Fills() const { return redrawn; }
+    size_t BatchCount() const { return drawnBatches; }
+
+private:
+    /// Finds the parts of the display that this frame must draw again over the last one, in few rectangles; false
+    /// when they are too many or too large to be worth it.
+    bool FindDamage(Frame& frame, const StillPicture& still, std::span<const Drawing> drawings, bool holds);
+    /// Merges damage that overlaps, and more until the batches that it takes are few, each time the two rectangles
+    /// whose union wastes least.
+    void MergeDamage(Frame& frame);
+    /// Whether drawing the damage into the kept frame and showing that costs less than drawing the frame directly.
+    bool Pays(const Frame& frame, double wholeFill);
+    /// Draws the damage into the kept frame and shows that. The kept frame is made where needed; false if the renderer
+    /// can make none.
+    bool Redraw(platform::Renderer& renderer, Frame& frame);
+
+    /// What the display showed in the last frame, when it was drawn there.
+    std::unique_ptr<platform::DeviceTexture> kept;
+    platform::PixelRect keptArea;
+    bool shows = false;
+    /// Frames in a row that changed little, of which a few come before the kept frame is drawn in full.
+    int calmFrames = 0;
+    std::vector<Rect> changes;
+    std::vector<platform::PixelRect> damage;
+    std::vector<size_t> damageBatches;
+    std::vector<LayerFill> redrawn;
+    size_t drawnBatches = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/render/PaintCheck.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/Log.h"
+#include "platform/json/Json.h"
+
+namespace engine {
+namespace {
+
+/// A channel may differ by this many levels of 255, for rounding that differs between ways of drawing.
+constexpr int kToleratedLevels = 2;
+
+bool Differs(platform::Rgba a, platform::Rgba b) {
+    const auto far = [](std::uint8_t x, std::uint8_t y) { return std::abs(x - y) > kToleratedLevels; };
+    return far(a.r, b.r) || far(a.g, b.g) || far(a.b, b.b);
+}
+
+bool IsMoved(std::span<const Rect> moved, int x, int y) {
+    const Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+    return std::ranges::any_of(moved, [&](const Rect& rect) { return rect.Contains(centre); });
+}
+
+std::string_view NameOf(PaintCheck::Kind kind) {
+    constexpr std::array<std::string_view, 3> kNames{"kept", "still", "held"};
+    return kNames.at(static_cast<size_t>(kind));
+}
+
+}  // namespace
+
+PaintCheck::PaintCheck(const std::filesystem::path& file) : out(file, std::ios::app) {
+    if (!out) platform::Log::Warning("Cannot write the paint check to {}", file.string());
+}
+
+PaintCheck::~PaintCheck() {
+    out << platform::DumpJson(platform::Json{{"checked", checked}, {"differed", differed}}) << '\n';
+}
+
+int PaintCheck::Compare(std::uint64_t frame, std::string_view scene, Kind kind, const platform::Bitmap& shown,
+                        const platform::Bitmap& whole, std::span<const Rect> moved) {
+    ++checked;
+    if (shown.width != whole.width || shown.height != whole.height || shown.pixels.empty()) return 0;
+    int pixels = 0;
+    int left = shown.width;
+    int top = shown.height;
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            if (!Differs(shown.At(x, y), whole.At(x, y)) || IsMoved(moved, x, y)) continue;
+            ++pixels;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (pixels == 0) return 0;
+    ++differed;
+    lastFinding = platform::DumpJson(platform::Json{{"frame", frame},
+                                                    {"scene", scene},
+                                                    {"kind", NameOf(kind)},
+                                                    {"pixels", pixels},
+                                                    {"box", {left, top, right - left, bottom - top}}});
+    out << lastFinding << std::endl;
+    return pixels;
+}
+
+void PaintCheck::PutBack(platform::Renderer& renderer, const platform::Bitmap& shown) {
+    if (shown.pixels.empty()) return;
+    if (!restorer || restorerWidth != shown.width || restorerHeight != shown.height) {
+        restorer = renderer.CreateTexture(shown, platform::Sampling::Exact);
+        restorerWidth = shown.width;
+        restorerHeight = shown.height;
+    } else {
+        restorer->Update(shown);
+    }
+    if (!restorer) return;
+    const auto width = static_cast<float>(shown.width);
+    const auto height = static_cast<float>(shown.height);
+    constexpr platform::Rgba kWhite{255, 255, 255, 255};
+    const std::array<platform::Vertex, 4> quad{
+        {{0, 0, kWhite, 0, 0}, {width, 0, kWhite, 1, 0}, {width, height, kWhite, 1, 1}, {0, height, kWhite, 0, 1}}};
+    constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
+    renderer.Draw(restorer.get(), quad, kIndices, {0, 0, shown.width, shown.height}, platform::Blend::Opaque);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "platform/media/Renderer.h"
+
+namespace engine {
+
+/// Proves that drawing less shows what drawing all would. After each frame that the painter does not draw whole, the
+/// painter draws it whole too, onto the display, and has this compare the two pictures before the shown one is put
+/// back. Each frame that differs, anywhere outside what moved beneath a fully shown shade since its picture was taken,
+/// is one JSON line in the file; the last line gives the frames checked and those that differed.
+class PaintCheck {
+public:
+    /// How the frame was drawn: as the kept frame, with a picture of what stands still, or with a held picture.
+    enum class Kind { Kept, Still, Held };
+
+    /// Appends to `file`, which is made if need be.
+    explicit PaintCheck(const std::filesystem::path& file);
+    ~PaintCheck();
+    PaintCheck(const PaintCheck&) = delete;
+    PaintCheck& operator=(const PaintCheck&) = delete;
+
+    /// Compares what a frame showed with what drawing it whole shows, leaving out `moved`, and notes it if they differ.
+    /// Returns the pixels that differ.
+    int Compare(std::uint64_t frame, std::string_view scene, Kind kind, const platform::Bitmap& shown,
+                const platform::Bitmap& whole, std::span<const Rect> moved);
+    /// Shows `shown` again over the display, as it was before the frame was drawn whole over it.
+    void PutBack(platform::Renderer& renderer, const platform::Bitmap& shown);
+
+    int Checked() const { return checked; }
+    int Differed() const { return differed; }
+    /// The line of the last frame that differed.
+    const std::string& LastFinding() const { return lastFinding; }
+
+private:
+    std::ofstream out;
+    int checked = 0;
+    int differed = 0;
+    std::string lastFinding;
+    /// Holds what was shown while it is put back, made again only when the display's size changes.
+    std::unique_ptr<platform::DeviceTexture> restorer;
+    int restorerWidth = 0;
+    int restorerHeight = 0;
+};
+
+}  // namespace engine

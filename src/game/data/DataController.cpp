@@ -145,7 +145,7 @@ void DataController::TellOfAFullDisk() {
     const std::string scene = Scenes().ActiveSceneName();
     if (scene == kFirstScene || scene == kLoginScene || scene == kReLoginScene || scene == kLoadingScene) return;
     hasToldOfFullDisk = true;
-    ui::ShowToast(Loc(kFullDiskText));
+    ui::ShowToast(Loc(kFullDiskText), kFullDiskNoticeSeconds);
 }
 
 SaveContent DataController::Content() const {

@@ -225,6 +225,8 @@ public:
 
     /// Shown once a run when a file could not be written for want of room.
     static constexpr const char* kFullDiskText = "storage.full";
+    /// Two sentences that matter: time enough to read them.
+    static constexpr float kFullDiskNoticeSeconds = 5;
 
 private:
     void OnQuit() override;

@@ -9,7 +9,6 @@ namespace {
 constexpr float kTailLength = 34;
 constexpr float kScreenMargin = 16;
 constexpr float kTooltipSeconds = 4;
-constexpr float kToastSeconds = 1.8f;
 constexpr float kFadeSeconds = 0.25f;
 
 struct TailPlace {
@@ -95,12 +94,12 @@ Labelled ShowTooltip(const Node& target, const Words& words, float width, TipPla
     return bubble;
 }
 
-void ShowToast(const Words& words) {
+void ShowToast(const Words& words, float seconds) {
     Dismiss("Toast");
     Node& toast = AddCardColumn(EffectsCanvas(), {1000, 0}, "ui/plate_dark").SetName("Toast");
     AddLabel(toast, words, Outlined(42));
     PopIn(toast.SetPosition(Vec2{0, 240}));
-    FadeAwayAfter(toast, kToastSeconds);
+    FadeAwayAfter(toast, seconds);
 }
 
 }  // namespace game::ui

@@ -23,7 +23,9 @@ enum class TipPlace { Auto, Below };
 
 /// A bubble that points at `target` and goes at the next press or after a few seconds. More can be added to its node.
 Labelled ShowTooltip(const Node& target, const Words& words, float width = 480, TipPlace place = TipPlace::Auto);
+/// How long a notice stays: long enough to read a few words.
+inline constexpr float kToastSeconds = 1.8f;
 /// A short notice in the middle of the screen, which replaces the one before it and fades by itself.
-void ShowToast(const Words& words);
+void ShowToast(const Words& words, float seconds = kToastSeconds);
 
 }  // namespace game::ui

@@ -44,7 +44,7 @@ TEST_F(GameFullDiskTest, ThePlayerIsToldOnceAndWhatWasPlayedIsKeptOnceThereIsRoo
     EXPECT_FALSE(Data().SaveData(false));
     Step();
     EXPECT_THAT(Toasts(), ElementsAre(Localization::Get(DataController::kFullDiskText)));
-    Run(4);
+    Run(DataController::kFullDiskNoticeSeconds + 1);
     EXPECT_THAT(Toasts(), IsEmpty());
     Data().SetGold(300);
     EXPECT_FALSE(Data().SaveData(false));

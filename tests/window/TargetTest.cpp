@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <random>
+#include <vector>
 
 #include "platform/media/Renderer.h"
 #include "platform/media/Window.h"
@@ -10,20 +13,21 @@
 namespace platform {
 namespace {
 
-// The window's least size; the shapes lie in its top left corner.
+// The window's least size.
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
-constexpr int kSize = 64;
+constexpr PixelRect kWindow{0, 0, kWidth, kHeight};
 constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
 
-/// A quad over `left` to `right` and `top` to `bottom`, of a texture or of plain white.
-void DrawQuad(Renderer& renderer, DeviceTexture* texture, float left, float top, float right, float bottom) {
+/// A quad over `left` to `right` and `top` to `bottom`, of a texture or of plain white, clipped to `clip`.
+void DrawQuad(Renderer& renderer, DeviceTexture* texture, const PixelRect& clip, float left, float top, float right,
+              float bottom) {
     const std::array<Vertex, 4> corners{{{left, top, kWhite, 0, 0},
                                          {right, top, kWhite, 1, 0},
                                          {right, bottom, kWhite, 1, 1},
                                          {left, bottom, kWhite, 0, 1}}};
-    renderer.Draw(texture, corners, kQuad, {0, 0, kSize, kSize}, Blend::Normal);
+    renderer.Draw(texture, corners, kQuad, clip, Blend::Normal);
 }
 
 /// Stripes a texel wide, across and down, which show where each pixel's centre falls in the texture.
@@ -36,47 +40,95 @@ Bitmap Stripes() {
     return stripes;
 }
 
-TEST(Target, AShapeCoversTheSamePixelsInATargetAsOnTheWindow) {
-    Window window({.title = "Target", .width = kWidth, .height = kHeight});
-    window.Poll();
+class Target : public testing::Test {
+protected:
+    Target() { window.Poll(); }
+
+    /// Draws a frame on the window and into a target, which it then shows, and gives the pixels of `area` that differ
+    /// between the two by more than the paint check allows.
+    int DifferingPixels(const std::function<void()>& draw, const PixelRect& area) {
+        renderer.Clear();
+        draw();
+        const Bitmap onWindow = renderer.Read(area);
+        renderer.DrawInto(target.get());
+        renderer.Clear();
+        draw();
+        renderer.DrawInto(nullptr);
+        renderer.Clear();
+        constexpr float kRight = kWidth;
+        constexpr float kBottom = kHeight;
+        DrawQuad(renderer, target.get(), kWindow, 0, 0, kRight, kBottom);
+        const Bitmap throughTarget = renderer.Read(area);
+        EXPECT_EQ(onWindow.pixels.size(), throughTarget.pixels.size());
+        int differing = 0;
+        for (size_t i = 0; i < std::min(onWindow.pixels.size(), throughTarget.pixels.size()); ++i) {
+            const Rgba a = onWindow.pixels[i];
+            const Rgba b = throughTarget.pixels[i];
+            const bool differs = std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+            if (differs && differing < 8) {
+                ADD_FAILURE() << "at " << i % area.width << ", " << i / area.width << ": " << int(a.r) << ","
+                              << int(a.g) << "," << int(a.b) << " against " << int(b.r) << "," << int(b.g) << ","
+                              << int(b.b);
+            }
+            differing += differs ? 1 : 0;
+        }
+        return differing;
+    }
+
+    Window window{{.title = "Target", .width = kWidth, .height = kHeight}};
     Renderer& renderer = window.GetRenderer();
+    std::unique_ptr<DeviceTexture> target = renderer.CreateTarget(kWidth, kHeight);
+};
+
+TEST_F(Target, AShapeCoversTheSamePixelsInATargetAsOnTheWindow) {
+    ASSERT_TRUE(target);
     const auto stripes = renderer.CreateTexture(Stripes(), Sampling::Smooth);
     const auto sharp = renderer.CreateTexture(Stripes(), Sampling::Exact);
-    const auto target = renderer.CreateTarget(kWidth, kHeight);
-    ASSERT_TRUE(target);
     // Edges on pixels' centres and beside them, and textures a texel a pixel with centres on their texels' edges.
-    const auto draw = [&] {
-        renderer.Clear();
-        DrawQuad(renderer, nullptr, 2.5f, 2.5f, 12.5f, 12.5f);
-        DrawQuad(renderer, nullptr, 14.25f, 2.75f, 20.75f, 12.25f);
-        DrawQuad(renderer, stripes.get(), 24, 2.5f, 32, 10.5f);
-        DrawQuad(renderer, sharp.get(), 2.5f, 20, 10.5f, 28);
-        DrawQuad(renderer, stripes.get(), 14.5f, 20.5f, 30.5f, 36.5f);
-    };
-    const PixelRect all{0, 0, kSize, kSize};
-    draw();
-    const Bitmap onWindow = renderer.Read(all);
-    renderer.DrawInto(target.get());
-    draw();
-    renderer.DrawInto(nullptr);
-    renderer.Clear();
-    const std::array<Vertex, 4> shown{
-        {{0, 0, kWhite, 0, 0}, {kWidth, 0, kWhite, 1, 0}, {kWidth, kHeight, kWhite, 1, 1}, {0, kHeight, kWhite, 0, 1}}};
-    renderer.Draw(target.get(), shown, kQuad, {0, 0, kWidth, kHeight}, Blend::Opaque);
-    const Bitmap throughTarget = renderer.Read(all);
-    ASSERT_EQ(onWindow.pixels.size(), throughTarget.pixels.size());
+    constexpr PixelRect kCorner{0, 0, 64, 64};
+    EXPECT_EQ(DifferingPixels(
+                  [&] {
+                      DrawQuad(renderer, nullptr, kCorner, 2.5f, 2.5f, 12.5f, 12.5f);
+                      DrawQuad(renderer, nullptr, kCorner, 14.25f, 2.75f, 20.75f, 12.25f);
+                      DrawQuad(renderer, stripes.get(), kCorner, 24, 2.5f, 32, 10.5f);
+                      DrawQuad(renderer, sharp.get(), kCorner, 2.5f, 20, 10.5f, 28);
+                      DrawQuad(renderer, stripes.get(), kCorner, 14.5f, 20.5f, 30.5f, 36.5f);
+                  },
+                  kCorner),
+              0);
+}
+
+// Triangles with corners anywhere between pixels, as shapes that move, scale and turn have: each must cover the same
+// pixels in a target as on the window, also where an edge passes a hair from a pixel's centre. Such a pixel is rare,
+// so many rounds each draw many small triangles.
+TEST_F(Target, ShapesWithCornersAnywhereCoverTheSamePixelsInATargetAsOnTheWindow) {
+    ASSERT_TRUE(target);
+    constexpr int kRounds = 100;
+    constexpr int kTriangles = 1000;
+    constexpr float kSpread = 6;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(kSpread, kWidth - kSpread);
+    std::uniform_real_distribution<float> down(kSpread, kHeight - kSpread);
+    std::uniform_real_distribution<float> offset(-kSpread, kSpread);
+    std::vector<Vertex> corners;
+    std::vector<int> indices;
     int differing = 0;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const Rgba a = onWindow.At(x, y);
-            const Rgba b = throughTarget.At(x, y);
-            const bool differs = std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
-            differing += differs ? 1 : 0;
-            EXPECT_FALSE(differs) << "at " << x << ", " << y << ": " << int(a.r) << "," << int(a.g) << "," << int(a.b)
-                                  << " against " << int(b.r) << "," << int(b.g) << "," << int(b.b);
-            if (differing > 8) return;
+    for (int round = 0; round < kRounds; ++round) {
+        corners.clear();
+        indices.clear();
+        for (int i = 0; i < kTriangles; ++i) {
+            const float x = across(random);
+            const float y = down(random);
+            const Rgba color{static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 91 + 64), 255, 255};
+            for (int corner = 0; corner < 3; ++corner) {
+                indices.push_back(static_cast<int>(corners.size()));
+                corners.push_back({x + offset(random), y + offset(random), color, 0, 0});
+            }
         }
+        differing +=
+            DifferingPixels([&] { renderer.Draw(nullptr, corners, indices, kWindow, Blend::Opaque); }, kWindow);
     }
+    EXPECT_EQ(differing, 0) << "pixels in " << kRounds << " rounds";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace platform {
@@ -25,6 +26,20 @@ public:
     const int height;
     const bool isTarget;
 };
+
+namespace {
+
+/// Every corner is moved to the nearest sixteenth of a pixel, a step of the grid on which any graphics card places
+/// corners. The card finds a corner's place by other sums in a target than on the window, which can part in the last
+/// bit; for a corner half way between two of the card's steps, that puts it on one step in the target and on the other
+/// on the window, and gives a pixel beside its edges to another shape. A corner that lies on a step stays there.
+constexpr float kGridSteps = 16;
+
+float OnGrid(float position) {
+    return std::round(position * kGridSteps) / kGridSteps;
+}
+
+}  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window& window) : renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
     if (!renderer) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
@@ -89,16 +104,17 @@ void SdlRenderer::Draw(DeviceTexture* texture, std::span<const Vertex> vertices,
     const SDL_Rect area = Placed(clip);
     SDL_RenderSetClipRect(renderer, &area);
     const bool isTarget = texture && static_cast<SdlTexture*>(texture)->isTarget;
-    if (into || isTarget) {
-        turned.assign(vertices.begin(), vertices.end());
-        for (Vertex& corner : turned) {
-            if (into) corner.y = static_cast<float>(into->height) - corner.y;
-            if (isTarget) corner.v = 1 - corner.v;
-        }
-        vertices = turned;
+    placed.assign(vertices.begin(), vertices.end());
+    for (Vertex& corner : placed) {
+        corner.x = OnGrid(corner.x);
+        corner.y = OnGrid(corner.y);
+        // Turned after it is placed, which is exact on the grid, so that a corner half way between two steps goes
+        // the same way in both.
+        if (into) corner.y = static_cast<float>(into->height) - corner.y;
+        if (isTarget) corner.v = 1 - corner.v;
     }
-    SDL_RenderGeometry(renderer, picture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                       static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer, picture, reinterpret_cast<const SDL_Vertex*>(placed.data()),
+                       static_cast<int>(placed.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
 PixelRect SdlRenderer::Pixels() const {

@@ -13,7 +13,7 @@ namespace platform {
 class SdlTexture;
 
 /// Draws into a window through the graphics card, or in software where there is none. A shape covers the same pixels in
-/// a target as on the window: a target holds its picture upside down.
+/// a target as on the window: a target holds its picture upside down, and every corner lies on a sixteenth of a pixel.
 class SdlRenderer final : public Renderer {
 public:
     explicit SdlRenderer(SDL_Window& window);
@@ -39,8 +39,8 @@ private:
     SDL_Renderer* renderer;
     /// The target drawn into, or null for the window.
     SdlTexture* into = nullptr;
-    /// The corners of a shape, turned upside down for a target or to show one.
-    std::vector<Vertex> turned;
+    /// The corners of a shape as they are drawn: on the grid, and turned upside down for a target or to show one.
+    std::vector<Vertex> placed;
 };
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/media/Renderer.h"
@@ -42,7 +44,13 @@ Bitmap Stripes() {
 
 class Target : public testing::Test {
 protected:
-    Target() { window.Poll(); }
+    // One window serves every test: the X server resets when its last client leaves, and a window opened during that
+    // reset finds no display.
+    static void SetUpTestSuite() {
+        shared = std::make_unique<Window>(Window::Options{.title = "Target", .width = kWidth, .height = kHeight});
+        shared->Poll();
+    }
+    static void TearDownTestSuite() { shared.reset(); }
 
     /// Draws a frame on the window and into a target, which it then shows, and gives the pixels of `area` that differ
     /// between the two by more than the paint check allows.
@@ -75,8 +83,13 @@ protected:
         return differing;
     }
 
-    Window window{{.title = "Target", .width = kWidth, .height = kHeight}};
-    Renderer& renderer = window.GetRenderer();
+    static Window& Shared() {
+        if (!shared) throw std::runtime_error("The window did not open.");
+        return *shared;
+    }
+
+    static inline std::unique_ptr<Window> shared;
+    Renderer& renderer = Shared().GetRenderer();
     std::unique_ptr<DeviceTexture> target = renderer.CreateTarget(kWidth, kHeight);
 };
 

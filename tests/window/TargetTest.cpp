@@ -72,7 +72,8 @@ protected:
         for (size_t i = 0; i < std::min(onWindow.pixels.size(), throughTarget.pixels.size()); ++i) {
             const Rgba a = onWindow.pixels[i];
             const Rgba b = throughTarget.pixels[i];
-            const bool differs = std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+            const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            const bool differs = most > kTargetRoundingLevels;
             if (differs && differing < 8) {
                 ADD_FAILURE() << "at " << i % area.width << ", " << i / area.width << ": " << int(a.r) << ","
                               << int(a.g) << "," << int(a.b) << " against " << int(b.r) << "," << int(b.g) << ","
@@ -140,6 +141,68 @@ TEST_F(Target, ShapesWithCornersAnywhereCoverTheSamePixelsInATargetAsOnTheWindow
         }
         differing +=
             DifferingPixels([&] { renderer.Draw(nullptr, corners, indices, kWindow, Blend::Opaque); }, kWindow);
+    }
+    EXPECT_EQ(differing, 0) << "pixels in " << kRounds << " rounds";
+}
+
+// Sprites of a large atlas, turned a little and with soft edges, over one another and a plain ground, as the
+// customers are drawn: the texels that each pixel blends must come out within the rounding that the paint check allows.
+TEST_F(Target, SoftEdgesOfALargeAtlasBlendAlikeInATargetAndOnTheWindow) {
+    ASSERT_TRUE(target);
+    constexpr int kAtlas = 2048;
+    constexpr int kSprite = 64;
+    constexpr int kAt = 1600;
+    Bitmap atlas(kAtlas, kAtlas);
+    for (int y = 0; y < kSprite; ++y) {
+        for (int x = 0; x < kSprite; ++x) {
+            // A disc with a rim a texel wide, of checks and ramps, so that every channel changes across it.
+            const float rim = std::clamp(kSprite / 2.f - 2 - std::hypot(x - 31.5f, y - 31.5f), 0.f, 1.f);
+            atlas.At(kAt + x, kAt + y) = {static_cast<std::uint8_t>((x / 4 + y / 4) % 2 * 255),
+                                          static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(255 - y * 4),
+                                          static_cast<std::uint8_t>(rim * 255)};
+        }
+    }
+    const auto texture = renderer.CreateTexture(atlas, Sampling::Smooth);
+    constexpr float kLow = static_cast<float>(kAt) / kAtlas;
+    constexpr float kHigh = static_cast<float>(kAt + kSprite) / kAtlas;
+    constexpr Rgba kGround{180, 190, 170, 255};
+    const std::array<Vertex, 4> ground{{{0, 0, kGround, 0, 0},
+                                        {kWidth, 0, kGround, 0, 0},
+                                        {kWidth, kHeight, kGround, 0, 0},
+                                        {0, kHeight, kGround, 0, 0}}};
+    constexpr int kRounds = 200;
+    constexpr int kSprites = 300;
+    constexpr float kMargin = 40;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(kMargin, kWidth - kMargin);
+    std::uniform_real_distribution<float> down(kMargin, kHeight - kMargin);
+    std::uniform_real_distribution<float> turn(-0.3f, 0.3f);
+    std::uniform_real_distribution<float> size(20, 70);
+    std::vector<Vertex> corners;
+    std::vector<int> indices;
+    int differing = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        corners.clear();
+        indices.clear();
+        for (int i = 0; i < kSprites; ++i) {
+            const float x = across(random);
+            const float y = down(random);
+            const float angle = turn(random);
+            const float half = size(random) / 2;
+            const float cos = std::cos(angle) * half;
+            const float sin = std::sin(angle) * half;
+            for (const int corner : kQuad) indices.push_back(static_cast<int>(corners.size()) + corner);
+            corners.push_back({x - cos + sin, y - sin - cos, kWhite, kLow, kLow});
+            corners.push_back({x + cos + sin, y + sin - cos, kWhite, kHigh, kLow});
+            corners.push_back({x + cos - sin, y + sin + cos, kWhite, kHigh, kHigh});
+            corners.push_back({x - cos - sin, y - sin + cos, kWhite, kLow, kHigh});
+        }
+        differing += DifferingPixels(
+            [&] {
+                renderer.Draw(nullptr, ground, kQuad, kWindow, Blend::Opaque);
+                renderer.Draw(texture.get(), corners, indices, kWindow, Blend::Normal);
+            },
+            kWindow);
     }
     EXPECT_EQ(differing, 0) << "pixels in " << kRounds << " rounds";
 }

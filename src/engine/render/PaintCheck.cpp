@@ -9,11 +9,8 @@
 namespace engine {
 namespace {
 
-/// A channel may differ by this many levels of 255, for rounding that differs between ways of drawing.
-constexpr int kToleratedLevels = 2;
-
 bool Differs(platform::Rgba a, platform::Rgba b) {
-    const auto far = [](std::uint8_t x, std::uint8_t y) { return std::abs(x - y) > kToleratedLevels; };
+    const auto far = [](std::uint8_t x, std::uint8_t y) { return std::abs(x - y) > platform::kTargetRoundingLevels; };
     return far(a.r, b.r) || far(a.g, b.g) || far(a.b, b.b);
 }
 

@@ -11,19 +11,39 @@ namespace platform {
 namespace {
 
 constexpr int kRate = SoundModule::kSampleRate;
+constexpr std::size_t kChannels = SoundModule::kChannels;
+
+/// A tone of so many frames, read a little at a time.
+class ToneStream final : public SoundStream {
+public:
+    ToneStream(int level, std::size_t frames) : level(level), frames(frames) {}
+
+    int Read(std::span<std::int16_t> samples) override {
+        const std::size_t count = std::min(samples.size() / kChannels, frames - next);
+        for (std::size_t at = 0; at < count; ++at, ++next) {
+            const double phase = 2 * 3.14159265 * 440 * static_cast<double>(next) / kRate;
+            samples[at * kChannels] = samples[at * kChannels + 1] =
+                static_cast<std::int16_t>(std::lround(level * std::sin(phase)));
+        }
+        return static_cast<int>(count);
+    }
+
+    bool Restart() override {
+        next = 0;
+        return true;
+    }
+
+private:
+    int level;
+    std::size_t frames;
+    std::size_t next = 0;
+};
 
 /// Every file is a steady tone of the level its name gives, a second long: "sfx/800.ogg" is 800 of full scale 32767.
 class ToneModule final : public SoundModule {
 public:
-    std::vector<std::int16_t> Decode(const std::filesystem::path& file) override {
-        const int level = std::stoi(file.stem().string());
-        std::vector<std::int16_t> samples(static_cast<std::size_t>(kRate) * kChannels);
-        for (std::size_t frame = 0; frame < samples.size() / kChannels; ++frame) {
-            const double phase = 2 * 3.14159265 * 440 * static_cast<double>(frame) / kRate;
-            const auto sample = static_cast<std::int16_t>(std::lround(level * std::sin(phase)));
-            samples[frame * kChannels] = samples[frame * kChannels + 1] = sample;
-        }
-        return samples;
+    std::unique_ptr<SoundStream> OpenFile(const std::filesystem::path& file) override {
+        return std::make_unique<ToneStream>(std::stoi(file.stem().string()), kRate);
     }
 };
 

@@ -35,7 +35,7 @@ long TellFile(void* source) {
 std::string Reason(int code) {
     switch (code) {
         case OV_EREAD: return "cannot be read";
-        case OV_ENOTVORBIS: return "is not an Ogg Vorbis file";
+        case OV_ENOTVORBIS: return "is not a whole Ogg Vorbis file";
         case OV_EVERSION: return "is of a Vorbis version that cannot be decoded";
         case OV_EBADHEADER: return "has a damaged header";
         default: return fmt::format("cannot be decoded (error {})", code);

@@ -20,7 +20,7 @@ namespace platform {
 class VorbisStream final : public SoundStream {
 public:
     /// Null, with a report naming the file and the reason, where the file cannot be played.
-    static std::unique_ptr<SoundStream> Open(const std::filesystem::path& file, SoundModule::ReportError* report);
+    static std::unique_ptr<SoundStream> Open(const std::filesystem::path& path, SoundModule::ReportError* report);
 
     VorbisStream(const VorbisStream&) = delete;
     VorbisStream& operator=(const VorbisStream&) = delete;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -480,6 +481,56 @@ TEST(AudioDeviceTest, ADamagedOrMissingFileGivesAClearErrorAndSilenceAndLosesNot
         Peak(*device, 0.5f, &next);
         EXPECT_TRUE(std::any_of(next.music.begin(), next.music.end(), [](float s) { return s != 0; }));
     }
+}
+
+TEST(AudioDeviceTest, AFileAtAnotherRateIsResampledAndOneOfMoreThanTwoChannelsIsRefused) {
+    const TempFolder folder;
+    // Made by the same tool that bakes the game's sounds.
+    const auto make = [&](const char* name, const char* format) {
+        const std::filesystem::path file = folder / "sfx" / name;
+        std::filesystem::create_directories(file.parent_path());
+        const std::string command = fmt::format("sox -V1 -n {} {} synth 1 sine 440 gain -6", format, file.string());
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return file;
+    };
+    const std::filesystem::path slow = make("slow.ogg", "-r 22050 -c 1");
+    const std::filesystem::path wide = make("wide.ogg", "-r 44100 -c 3");
+    const std::unique_ptr<AudioDevice> device = OpenRecordingDevice();
+    ASSERT_TRUE(device);
+    LogCapture errors;
+    EXPECT_EQ(device->PlayEffect(wide, 1, false), 0);
+    EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("wide.ogg has 3 channels")));
+
+    ASSERT_NE(device->PlayEffect(slow, 1, false), 0);
+    Recorder heard;
+    heard.otherName = "sfx/slow";
+    Peak(*device, 1.5f, &heard);
+    EXPECT_THAT(errors.Take(), testing::IsEmpty());
+    // A second at the mix's rate, give or take what the resampler holds back at either end.
+    const auto last = std::find_if(heard.other.rbegin(), heard.other.rend(), [](float s) { return s != 0; });
+    const std::size_t frames = static_cast<std::size_t>(heard.other.rend() - last) / kChannels;
+    EXPECT_NEAR(static_cast<double>(frames), kRate, kRate / 100);
+    // Still 440 Hz: about 880 crossings of zero in the second.
+    int crossings = 0;
+    for (std::size_t at = 2 * kChannels; at < frames * kChannels; at += kChannels) {
+        crossings += (heard.other[at] < 0) != (heard.other[at - kChannels] < 0);
+    }
+    EXPECT_NEAR(crossings, 880, 10);
+
+    // As music it loops: the second time round sounds as the first.
+    device->PlayMusic(slow, true);
+    Recorder music;
+    Peak(*device, 2.5f, &music);
+    const auto energy = [&](float from, float to) {
+        double sum = 0;
+        for (auto at = static_cast<std::size_t>(from * kRate) * kChannels;
+             at < static_cast<std::size_t>(to * kRate) * kChannels; ++at) {
+            sum += music.music[at] * music.music[at];
+        }
+        return sum;
+    };
+    EXPECT_GT(energy(0.1f, 0.9f), 0);
+    EXPECT_NEAR(energy(1.1f, 1.9f), energy(0.1f, 0.9f), energy(0.1f, 0.9f) / 100);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -136,21 +137,30 @@ int VorbisStream::Decode(std::int16_t* samples, int frames) {
 }
 
 int VorbisStream::Resample(std::span<std::int16_t> samples) {
-    const auto wanted = static_cast<int>(samples.size() * kBytesPerSample);
+    auto wanted = static_cast<int>(samples.size() * kBytesPerSample);
     unresampled.resize(static_cast<std::size_t>(kResampledFrames) * kChannels);
     while (!isFlushed && SDL_AudioStreamAvailable(resampler) < wanted) {
-        const int decoded = Decode(unresampled.data(), kResampledFrames);
-        const int put = decoded > 0
-                            ? SDL_AudioStreamPut(resampler, unresampled.data(), decoded * kChannels * kBytesPerSample)
-                            : SDL_AudioStreamFlush(resampler);
-        if (put != 0) {
+        int decoded = Decode(unresampled.data(), kResampledFrames);
+        fileFrames += decoded;
+        isFlushed = decoded == 0;
+        // The resampler keeps back the last few frames even when flushed, so silence follows the end, and what comes
+        // of it is cut off at the file's own length.
+        if (isFlushed) std::fill(unresampled.begin(), unresampled.end(), 0);
+        if (isFlushed) decoded = kResampledFrames;
+        if (SDL_AudioStreamPut(resampler, unresampled.data(), decoded * kChannels * kBytesPerSample) != 0 ||
+            (isFlushed && SDL_AudioStreamFlush(resampler) != 0)) {
             Report(fmt::format("where it cannot be resampled: {}", SDL_GetError()));
             return 0;
         }
-        isFlushed = decoded == 0;
     }
-    const int bytes = SDL_AudioStreamGet(resampler, samples.data(), wanted);
-    return bytes > 0 ? bytes / (kChannels * kBytesPerSample) : 0;
+    if (isFlushed) {
+        const std::int64_t frames = (fileFrames * SoundModule::kSampleRate + rate - 1) / rate - mixFrames;
+        wanted = static_cast<int>(std::min<std::int64_t>(wanted, frames * kChannels * kBytesPerSample));
+    }
+    const int bytes = wanted > 0 ? SDL_AudioStreamGet(resampler, samples.data(), wanted) : 0;
+    const int frames = bytes > 0 ? bytes / (kChannels * kBytesPerSample) : 0;
+    mixFrames += frames;
+    return frames;
 }
 
 bool VorbisStream::Restart() {
@@ -161,6 +171,7 @@ bool VorbisStream::Restart() {
     }
     if (resampler) SDL_AudioStreamClear(resampler);
     isFlushed = false;
+    fileFrames = mixFrames = 0;
     return true;
 }
 

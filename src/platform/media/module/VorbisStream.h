@@ -49,6 +49,9 @@ private:
     SDL_AudioStream* resampler = nullptr;
     std::vector<std::int16_t> unresampled;
     bool isFlushed = false;
+    /// Frames decoded at the file's rate, and given at the mix's, since the start.
+    std::int64_t fileFrames = 0;
+    std::int64_t mixFrames = 0;
     bool isBroken = false;
     bool hasReportedHole = false;
 };

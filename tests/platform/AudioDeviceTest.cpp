@@ -487,7 +487,7 @@ TEST(AudioDeviceTest, AFileAtAnotherRateIsResampledAndOneOfMoreThanTwoChannelsIs
     const TempFolder folder;
     // Made by the same tool that bakes the game's sounds.
     const auto make = [&](const char* name, const char* format) {
-        const std::filesystem::path file = folder / "sfx" / name;
+        std::filesystem::path file = folder / "sfx" / name;
         std::filesystem::create_directories(file.parent_path());
         const std::string command = fmt::format("sox -V1 -n {} {} synth 1 sine 440 gain -6", format, file.string());
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
@@ -509,7 +509,7 @@ TEST(AudioDeviceTest, AFileAtAnotherRateIsResampledAndOneOfMoreThanTwoChannelsIs
     // A second at the mix's rate, give or take what the resampler holds back at either end.
     const auto last = std::find_if(heard.other.rbegin(), heard.other.rend(), [](float s) { return s != 0; });
     const std::size_t frames = static_cast<std::size_t>(heard.other.rend() - last) / kChannels;
-    EXPECT_NEAR(static_cast<double>(frames), kRate, kRate / 100);
+    EXPECT_NEAR(static_cast<double>(frames), kRate, kRate / 100.0);
     // Still 440 Hz: about 880 crossings of zero in the second.
     int crossings = 0;
     for (std::size_t at = 2 * kChannels; at < frames * kChannels; at += kChannels) {

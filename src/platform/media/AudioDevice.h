@@ -155,7 +155,7 @@ private:
     bool decodesAhead = false;
     bool isMusicMuted = false;
     bool isPaused = false;
-    // Last, so that the sound card stops asking before the rest goes.
+    // The destructor stops the decoding thread and then the sound card, before the rest goes.
     std::unique_ptr<SoundModule> module;
     std::jthread loader;
 };

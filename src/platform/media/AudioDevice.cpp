@@ -81,9 +81,29 @@ std::unique_ptr<AudioDevice> Open(const char* driver, bool isLoudspeaker) {
 /// An effect, decoded whole.
 struct AudioDevice::Sound {
     std::string name;
+    /// Interleaved; a sound whose two sides are the same, as a mono file's are, keeps one.
     std::vector<std::int16_t> samples;
+    std::size_t channels = kChannels;
 
-    std::size_t FrameCount() const { return samples.size() / kChannels; }
+    /// What an effect keeps of its decoded stereo: one side where both are the same, in no more memory than it needs.
+    static Sound Kept(std::string name, std::vector<std::int16_t> samples) {
+        bool isMono = true;
+        for (std::size_t at = 0; at < samples.size() && isMono; at += kChannels)
+            isMono = samples[at] == samples[at + 1];
+        if (isMono) {
+            for (std::size_t frame = 0; frame < samples.size() / kChannels; ++frame) {
+                samples[frame] = samples[frame * kChannels];
+            }
+            samples.resize(samples.size() / kChannels);
+        }
+        samples.shrink_to_fit();
+        return {std::move(name), std::move(samples), isMono ? std::size_t{1} : std::size_t{kChannels}};
+    }
+
+    std::size_t FrameCount() const { return samples.size() / channels; }
+    std::int16_t At(std::size_t frame, std::size_t channel) const {
+        return samples[frame * channels + (channels == 1 ? 0 : channel)];
+    }
 };
 
 /// An effect or a piece of music as it plays.
@@ -191,8 +211,7 @@ std::shared_ptr<const AudioDevice::Sound> AudioDevice::Decode(const std::filesys
         samples.resize(at + static_cast<std::size_t>(std::max(read, 0)) * kChannels);
     }
     if (samples.empty()) return nullptr;
-    samples.shrink_to_fit();
-    return std::make_shared<const Sound>(Sound{NameOf(file), std::move(samples)});
+    return std::make_shared<const Sound>(Sound::Kept(NameOf(file), std::move(samples)));
 }
 
 std::shared_ptr<const AudioDevice::Sound> AudioDevice::Load(const std::filesystem::path& file) {
@@ -357,12 +376,11 @@ void AudioDevice::MixVoices(std::span<float> mix, MixListener* listener) {
 }
 
 void AudioDevice::MixEffect(Playing& one, float busGain) {
-    const std::vector<std::int16_t>& source = one.sound->samples;
     for (std::size_t at = 0; at < voiceBlock.size() && !one.IsOver(); at += kChannels) {
         if (one.loops && one.frame >= one.sound->FrameCount()) one.frame = 0;
         const float gain = busGain * one.Envelope() / kFullScale;
-        for (int channel = 0; channel < kChannels; ++channel) {
-            voiceBlock[at + channel] = static_cast<float>(source[one.frame * kChannels + channel]) * gain;
+        for (std::size_t channel = 0; channel < kChannels; ++channel) {
+            voiceBlock[at + channel] = static_cast<float>(one.sound->At(one.frame, channel)) * gain;
         }
         ++one.frame;
     }

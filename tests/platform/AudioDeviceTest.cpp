@@ -439,6 +439,7 @@ TEST(AudioDeviceTest, ADamagedOrMissingFileGivesAClearErrorAndSilenceAndLosesNot
     std::filesystem::create_directories(music);
     std::ifstream in(Baked("music/win.ogg"), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 8192U) << "the baked music is missing";
     const auto write = [&](const char* name, const std::string& content) {
         std::ofstream(music / name, std::ios::binary) << content;
         return music / name;

@@ -358,15 +358,11 @@ TEST(AudioDeviceTest, MusicInStepHoldsOneRingWhateverItsLengthAndTwoWhileOneFade
     EXPECT_EQ(device.MusicHeld().bytes, 0U);
 }
 
-TEST(AudioDeviceTest, NewMusicFadesInAsTheOldFadesOutWithoutAClickAndTheSamePieceAskedAgainGoesOn) {
+TEST(AudioDeviceTest, NewMusicFadesInAsTheOldFadesOutWithoutAClickAndTheSamePieceAskedAgainStartsOver) {
     AudioDevice device(std::make_unique<ToneModule>());
     device.PlayMusic("music/20000.ogg", true);
     Recorder before;
     Peak(device, 0.3f, &before);
-    device.PlayMusic("music/20000.ogg", true);
-    Recorder again;
-    Peak(device, 0.3f, &again);
-    // A tone of 440 Hz starts over at its first sample, a step far beyond any of its own.
     const auto largestStep = [](const std::vector<std::int16_t>& samples) {
         int largest = 0;
         for (std::size_t at = kChannels; at < samples.size(); ++at) {
@@ -375,9 +371,17 @@ TEST(AudioDeviceTest, NewMusicFadesInAsTheOldFadesOutWithoutAClickAndTheSamePiec
         return largest;
     };
     const int usualStep = largestStep(before.mixed);
+    // Asked for again, the piece comes in from its start while what played fades out: two rings for a while.
+    device.PlayMusic("music/20000.ogg", true);
+    Recorder again;
+    Peak(device, 0.02f, &again);
+    EXPECT_EQ(device.MusicHeld().bytes, 2 * kRingBytes) << "the piece went on rather than start over";
+    Peak(device, 0.3f, &again);
     std::vector<std::int16_t> joined = before.mixed;
     joined.insert(joined.end(), again.mixed.begin(), again.mixed.end());
-    EXPECT_LE(largestStep(joined), usualStep + 1) << "the piece started over";
+    // The two copies sound together for a while, neither steeper than alone; one cut short would step by its whole
+    // level, some sixteen times as far.
+    EXPECT_LE(largestStep(joined), 2 * usualStep) << "starting over clicked";
     EXPECT_EQ(device.MusicHeld().bytes, kRingBytes);
 
     device.PlayMusic("music/10000.ogg", true);

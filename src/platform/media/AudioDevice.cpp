@@ -261,10 +261,6 @@ void AudioDevice::PlayMusic(const std::filesystem::path& file, bool loop) {
         const std::scoped_lock lock(guard);
         request = ++musicRequest;
         pending = std::nullopt;
-        const auto current = std::ranges::find_if(playing, [name = NameOf(file)](const Playing& one) {
-            return one.piece && one.fadeLength == 0 && one.piece->Name() == name;
-        });
-        if (current != playing.end()) return current->piece->SetLoops(loop);
         if (decodesAhead) {
             // Opening a piece reads its file, which the frame would show. What played fades meanwhile.
             FadeOutMusic();

@@ -87,7 +87,8 @@ public:
     /// A looping effect plays on the loop bus, under the music.
     Voice PlayEffect(const std::filesystem::path& file, float volume, bool loop);
     void StopEffect(Voice voice);
-    /// The piece that plays fades out as the new one comes in; the same piece asked for again goes on.
+    /// The piece that plays fades out as the new one comes in from its start, as it does when the same piece is asked
+    /// for again.
     void PlayMusic(const std::filesystem::path& file, bool loop);
     void StopMusic();
     /// Muted music plays on unheard.

@@ -24,7 +24,7 @@ void MusicStream::Decode() {
         if (read > 0) {
             hasReadSinceStart = true;
             written.store(at + static_cast<std::size_t>(read), std::memory_order_release);
-        } else if (loops.load(std::memory_order_relaxed) && hasReadSinceStart && decoder->Restart()) {
+        } else if (loops && hasReadSinceStart && decoder->Restart()) {
             hasReadSinceStart = false;
         } else {
             isDecoded.store(true, std::memory_order_release);

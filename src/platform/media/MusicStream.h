@@ -26,8 +26,6 @@ public:
 
     /// "music/menu": the name that the game plays it by.
     const std::string& Name() const { return name; }
-    /// Whether the piece starts again at its end. A change comes too late where the decoding has already ended it.
-    void SetLoops(bool loop) { loops.store(loop, std::memory_order_relaxed); }
 
     /// Decodes until the ring is full or the piece has ended. Only ever on one thread at a time.
     void Decode();
@@ -49,7 +47,8 @@ private:
     /// Frames written and taken since the start; each counter has one side that moves it.
     std::atomic<std::size_t> written{0};
     std::atomic<std::size_t> taken{0};
-    std::atomic<bool> loops;
+    /// Whether the piece starts again at its end.
+    const bool loops;
     std::atomic<bool> isDecoded{false};
     /// Whether the decoder has given a frame since it last started, so that an empty file cannot loop for ever.
     bool hasReadSinceStart = false;

@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <deque>
 
 #include "platform/Log.h"
 #include "platform/files/Module.h"
+#include "platform/media/MusicStream.h"
 
 namespace platform {
 namespace {
@@ -30,6 +32,9 @@ constexpr float kFadeInSeconds = 0.02f;
 constexpr float kCeiling = 0.84f;
 constexpr int kLookaheadFrames = 64;
 constexpr float kReleaseSeconds = 0.25f;
+// How often the loudspeaker's music is decoded ahead: far within what its ring holds, so that a busy machine can keep
+// the thread waiting a long while before the music falls behind.
+constexpr auto kDecodeEvery = std::chrono::milliseconds(100);
 
 int Frames(float seconds) {
     return static_cast<int>(std::lround(seconds * SoundModule::kSampleRate));
@@ -73,26 +78,56 @@ std::unique_ptr<AudioDevice> Open(const char* driver, bool isLoudspeaker) {
 
 }  // namespace
 
+/// An effect, decoded whole.
 struct AudioDevice::Sound {
     std::string name;
+    /// Interleaved; a sound whose two sides are the same, as a mono file's are, keeps one.
     std::vector<std::int16_t> samples;
+    std::size_t channels = kChannels;
 
-    std::size_t FrameCount() const { return samples.size() / kChannels; }
+    /// What an effect keeps of its decoded stereo: one side where both are the same, in no more memory than it needs.
+    static Sound Kept(std::string name, std::vector<std::int16_t> samples) {
+        bool isMono = true;
+        for (std::size_t at = 0; at < samples.size() && isMono; at += kChannels)
+            isMono = samples[at] == samples[at + 1];
+        if (isMono) {
+            for (std::size_t frame = 0; frame < samples.size() / kChannels; ++frame) {
+                samples[frame] = samples[frame * kChannels];
+            }
+            samples.resize(samples.size() / kChannels);
+        }
+        samples.shrink_to_fit();
+        return {std::move(name), std::move(samples), isMono ? std::size_t{1} : std::size_t{kChannels}};
+    }
+
+    std::size_t FrameCount() const { return samples.size() / channels; }
+    std::int16_t At(std::size_t frame, std::size_t channel) const {
+        return samples[frame * channels + (channels == 1 ? 0 : channel)];
+    }
 };
 
+/// An effect or a piece of music as it plays.
 struct AudioDevice::Playing {
     Voice voice = 0;
+    /// An effect's.
     std::shared_ptr<const Sound> sound;
+    /// Music's, which loops or not by itself.
+    std::shared_ptr<MusicStream> piece;
     Bus bus = Bus::Effect;
     float volume = 1;
     bool loops = false;
+    /// An effect's next frame.
     std::size_t frame = 0;
     int fadeIn = 0;
     /// Frames left of a fade out, and its length; none while `fadeLength` is 0.
     int fadeLeft = 0;
     int fadeLength = 0;
+    /// Set once the voice has sounded its last.
+    bool isOver = false;
 
-    bool IsOver() const { return (fadeLength > 0 && fadeLeft <= 0) || (!loops && frame >= sound->FrameCount()); }
+    const std::string& Name() const { return piece ? piece->Name() : sound->name; }
+    bool IsFadedOut() const { return fadeLength > 0 && fadeLeft <= 0; }
+    bool IsOver() const { return IsFadedOut() || (piece ? piece->IsOver() : !loops && frame >= sound->FrameCount()); }
 
     /// The gain of the next frame, with the fades.
     float Envelope() {
@@ -152,6 +187,8 @@ AudioDevice::AudioDevice(std::unique_ptr<SoundModule> soundModule)
     : limiter(std::make_unique<Limiter>()), module(std::move(soundModule)) {}
 
 AudioDevice::~AudioDevice() {
+    // The decoding thread may be opening a file through the module, and the sound card may be asking for sound.
+    loader.request_stop();
     if (loader.joinable()) loader.join();
     module = nullptr;
 }
@@ -159,18 +196,37 @@ AudioDevice::~AudioDevice() {
 void AudioDevice::SetModule(std::unique_ptr<SoundModule> soundModule, bool decodeMusicAhead) {
     module = std::move(soundModule);
     decodesAhead = decodeMusicAhead;
+    if (decodesAhead) loader = std::jthread([this](const std::stop_token& stop) { DecodeAhead(stop); });
 }
 
 std::shared_ptr<const AudioDevice::Sound> AudioDevice::Decode(const std::filesystem::path& file) {
-    std::vector<std::int16_t> samples = module ? module->Decode(file) : std::vector<std::int16_t>();
-    if (samples.size() < kChannels) return nullptr;
-    return std::make_shared<const Sound>(Sound{NameOf(file), std::move(samples)});
+    const std::unique_ptr<SoundStream> stream = module ? module->OpenFile(file) : nullptr;
+    if (!stream) return nullptr;
+    constexpr std::size_t kStepFrames = 4096;
+    std::vector<std::int16_t> samples;
+    for (int read = 1; read > 0;) {
+        const std::size_t at = samples.size();
+        samples.resize(at + kStepFrames * kChannels);
+        read = stream->Read(std::span(samples).subspan(at));
+        samples.resize(at + static_cast<std::size_t>(std::max(read, 0)) * kChannels);
+    }
+    if (samples.empty()) return nullptr;
+    return std::make_shared<const Sound>(Sound::Kept(NameOf(file), std::move(samples)));
 }
 
 std::shared_ptr<const AudioDevice::Sound> AudioDevice::Load(const std::filesystem::path& file) {
     const auto [entry, isNew] = effects.try_emplace(file);
     if (isNew) entry->second = Decode(file);
     return entry->second;
+}
+
+std::shared_ptr<MusicStream> AudioDevice::OpenMusic(const std::filesystem::path& file, bool loop) {
+    std::unique_ptr<SoundStream> stream = module ? module->OpenFile(file) : nullptr;
+    if (!stream) return nullptr;
+    auto piece = std::make_shared<MusicStream>(NameOf(file), std::move(stream), loop);
+    // Ahead of the sound card, it starts with its ring full; in step, it is decoded as it is mixed.
+    if (decodesAhead) piece->Decode();
+    return piece;
 }
 
 AudioDevice::Voice AudioDevice::PlayEffect(const std::filesystem::path& file, float volume, bool loop) {
@@ -200,44 +256,40 @@ void AudioDevice::StopEffect(Voice voice) {
 }
 
 void AudioDevice::PlayMusic(const std::filesystem::path& file, bool loop) {
-    std::shared_ptr<const Sound> kept;
     int request = 0;
     {
         const std::scoped_lock lock(guard);
         request = ++musicRequest;
-        if (music && music->name == NameOf(file)) kept = music;
+        pending = std::nullopt;
+        if (decodesAhead) {
+            // Opening a piece reads its file, which the frame would show. What played fades meanwhile.
+            FadeOutMusic();
+            pending = Request{file, loop, request};
+        }
     }
-    if (kept || !decodesAhead) return StartMusic(kept ? kept : Decode(file), loop, request);
-    // A piece takes a tenth of a second to decode, which the frame would show. What played fades meanwhile.
-    FadeOutMusic();
-    loader = std::jthread([this, file, loop, request] { StartMusic(Decode(file), loop, request); });
+    if (decodesAhead) return wake.notify_one();
+    StartMusic(OpenMusic(file, loop), request);
 }
 
-void AudioDevice::StartMusic(std::shared_ptr<const Sound> sound, bool loop, int request) {
+void AudioDevice::StartMusic(std::shared_ptr<MusicStream> piece, int request) {
     const std::scoped_lock lock(guard);
     if (request != musicRequest) return;
-    for (Playing& one : playing) {
-        if (one.bus == Bus::Music) FadeOut(one);
-    }
-    // Only one piece is kept: each is some megabytes.
-    music = std::move(sound);
-    if (!music) return;
+    FadeOutMusic();
+    if (!piece) return;
     playing.push_back(
-        {.voice = ++lastVoice, .sound = music, .bus = Bus::Music, .loops = loop, .fadeIn = Frames(kFadeInSeconds)});
+        {.voice = ++lastVoice, .piece = std::move(piece), .bus = Bus::Music, .fadeIn = Frames(kFadeInSeconds)});
 }
 
 void AudioDevice::FadeOutMusic() {
-    const std::scoped_lock lock(guard);
     for (Playing& one : playing) {
         if (one.bus == Bus::Music) FadeOut(one);
     }
 }
 
 void AudioDevice::StopMusic() {
-    {
-        const std::scoped_lock lock(guard);
-        ++musicRequest;
-    }
+    const std::scoped_lock lock(guard);
+    ++musicRequest;
+    pending = std::nullopt;
     FadeOutMusic();
 }
 
@@ -249,6 +301,38 @@ void AudioDevice::SetMusicMuted(bool muted) {
 void AudioDevice::SetPaused(bool paused) {
     const std::scoped_lock lock(guard);
     isPaused = paused;
+}
+
+AudioDevice::Held AudioDevice::MusicHeld() {
+    const std::scoped_lock lock(guard);
+    Held held;
+    for (const Playing& one : playing) {
+        if (!one.piece) continue;
+        held.frames += one.piece->FramesAhead();
+        held.bytes += one.piece->Bytes();
+    }
+    return held;
+}
+
+void AudioDevice::DecodeAhead(const std::stop_token& stop) {
+    std::vector<std::shared_ptr<MusicStream>> feeding;
+    std::vector<std::shared_ptr<MusicStream>> over;
+    std::unique_lock lock(guard);
+    while (!stop.stop_requested()) {
+        const std::optional<Request> request = std::exchange(pending, std::nullopt);
+        for (const Playing& one : playing) {
+            if (one.piece) feeding.push_back(one.piece);
+        }
+        over.swap(retired);
+        lock.unlock();
+        // Closing a file, as reading one, can wait on the disk, which the sound card must never do.
+        over.clear();
+        if (request) StartMusic(OpenMusic(request->file, request->loop), request->number);
+        for (const std::shared_ptr<MusicStream>& piece : feeding) piece->Decode();
+        feeding.clear();
+        lock.lock();
+        wake.wait_for(lock, stop, kDecodeEvery, [this] { return pending.has_value(); });
+    }
 }
 
 void AudioDevice::Fill(void* device, std::int16_t* samples, int frames) {
@@ -266,25 +350,54 @@ void AudioDevice::Render(std::span<std::int16_t> samples, MixListener* listener)
         return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * kFullScale));
     });
     if (listener) listener->Mixed(samples);
+    // In step, whoever calls is the one to close what is over.
+    if (!decodesAhead) retired.clear();
 }
 
 void AudioDevice::MixVoices(std::span<float> mix, MixListener* listener) {
     for (Playing& one : playing) {
         const float busGain = one.bus == Bus::Music && isMusicMuted ? 0 : BusGain(one.bus);
-        const std::vector<std::int16_t>& source = one.sound->samples;
         voiceBlock.assign(mix.size(), 0.f);
-        for (std::size_t at = 0; at < mix.size() && !one.IsOver(); at += kChannels) {
-            if (one.loops && one.frame >= one.sound->FrameCount()) one.frame = 0;
-            const float gain = busGain * one.Envelope() / kFullScale;
-            for (int channel = 0; channel < kChannels; ++channel) {
-                voiceBlock[at + channel] = static_cast<float>(source[one.frame * kChannels + channel]) * gain;
-            }
-            ++one.frame;
+        if (one.piece) {
+            MixMusic(one, busGain);
+        } else {
+            MixEffect(one, busGain);
         }
         for (std::size_t at = 0; at < mix.size(); ++at) mix[at] += voiceBlock[at];
-        if (listener) listener->Heard(one.sound->name, one.bus, voiceBlock);
+        if (listener) listener->Heard(one.Name(), one.bus, voiceBlock);
+        one.isOver = one.IsOver();
+        if (one.isOver && one.piece) retired.push_back(std::move(one.piece));
     }
-    std::erase_if(playing, [](const Playing& one) { return one.IsOver(); });
+    std::erase_if(playing, [](const Playing& one) { return one.isOver; });
+}
+
+void AudioDevice::MixEffect(Playing& one, float busGain) {
+    for (std::size_t at = 0; at < voiceBlock.size() && !one.IsOver(); at += kChannels) {
+        if (one.loops && one.frame >= one.sound->FrameCount()) one.frame = 0;
+        const float gain = busGain * one.Envelope() / kFullScale;
+        for (std::size_t channel = 0; channel < kChannels; ++channel) {
+            voiceBlock[at + channel] = static_cast<float>(one.sound->At(one.frame, channel)) * gain;
+        }
+        ++one.frame;
+    }
+}
+
+void AudioDevice::MixMusic(Playing& one, float busGain) {
+    musicBlock.resize(voiceBlock.size());
+    std::size_t frames = one.piece->Take(musicBlock);
+    // In step, the piece is decoded as far as the block needs, which may be further than its ring holds.
+    while (!decodesAhead && frames < musicBlock.size() / kChannels && !one.piece->IsOver()) {
+        one.piece->Decode();
+        frames += one.piece->Take(std::span(musicBlock).subspan(frames * kChannels));
+    }
+    // Where the decoding has fallen behind, the piece is silent for the rest of the block, and its fades go on.
+    for (std::size_t at = 0; at < voiceBlock.size() && !one.IsFadedOut(); at += kChannels) {
+        const float gain = busGain * one.Envelope() / kFullScale;
+        if (at >= frames * kChannels) continue;
+        for (int channel = 0; channel < kChannels; ++channel) {
+            voiceBlock[at + channel] = static_cast<float>(musicBlock[at + channel]) * gain;
+        }
+    }
 }
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {

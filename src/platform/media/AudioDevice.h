@@ -1,19 +1,34 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace platform {
 
+/// A sound file read a little at a time, as interleaved stereo at `SoundModule::kSampleRate`.
+class SoundStream {
+public:
+    virtual ~SoundStream() = default;
+    /// Fills the next frames of `samples`, and gives how many it filled: fewer only at the end of the file, or where
+    /// it is damaged, which the module reports; after that, none.
+    virtual int Read(std::span<std::int16_t> samples) = 0;
+    /// Back to the first frame, for a loop; false, with a report, where the file cannot be read again.
+    virtual bool Restart() = 0;
+};
+
 /// What the sound module lends the mix: it decodes the baked files and, for a loudspeaker, asks for the mix as the
-/// sound card plays it. The mixing libraries are large, so the module is loaded when the device is opened.
+/// sound card plays it. The libraries that open the sound card are large, so the module is loaded when the device is
+/// opened.
 class SoundModule {
 public:
     static constexpr int kSampleRate = 44100;
@@ -29,8 +44,9 @@ public:
     static constexpr const char* kEntryPoint = "BrinehallOpenSound";
 
     virtual ~SoundModule() = default;
-    /// Interleaved stereo at `kSampleRate`; empty, with a report, where the file cannot be read.
-    virtual std::vector<std::int16_t> Decode(const std::filesystem::path& file) = 0;
+    /// A baked file to read from its start; null, with a report, where it cannot be read. A stream may outlive its
+    /// module, but never the module's library.
+    virtual std::unique_ptr<SoundStream> OpenFile(const std::filesystem::path& file) = 0;
 };
 
 /// Where a sound plays, which sets how loud it is.
@@ -46,9 +62,12 @@ public:
     virtual void Mixed(std::span<const std::int16_t> block) = 0;
 };
 
+class MusicStream;
+
 /// The loudspeaker: one piece of music and any number of effects, mixed by the rules of this class, so that what a
 /// recording of a run holds is what the player hears. Music and effects sit at fixed gains, a machine's loop under the
-/// music, and a limiter keeps the sum under full scale.
+/// music, and a limiter keeps the sum under full scale. Effects are short, and each is decoded whole once and kept;
+/// music is decoded as it plays, a couple of seconds ahead at most.
 class AudioDevice {
 public:
     /// Names a playing effect; it is never reused.
@@ -59,14 +78,17 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
-    /// Once, before the first sound: a module may only ask for sound once the device exists. A loudspeaker decodes
-    /// new music on a thread of its own and starts it when it is ready; otherwise music starts at once, in step with
-    /// whoever calls `Render`.
+    /// Once, before the first sound: a module may only ask for sound once the device exists. A loudspeaker's music is
+    /// opened and decoded ahead on a thread of its own, and a new piece starts when it is ready, so that neither holds
+    /// up a frame nor the sound card; otherwise music starts at once, and is decoded in step with whoever calls
+    /// `Render`, so that a recording is the same every run.
     void SetModule(std::unique_ptr<SoundModule> soundModule, bool decodeMusicAhead = false);
 
     /// A looping effect plays on the loop bus, under the music.
     Voice PlayEffect(const std::filesystem::path& file, float volume, bool loop);
     void StopEffect(Voice voice);
+    /// The piece that plays fades out as the new one comes in from its start, as it does when the same piece is asked
+    /// for again.
     void PlayMusic(const std::filesystem::path& file, bool loop);
     void StopMusic();
     /// Muted music plays on unheard.
@@ -74,10 +96,20 @@ public:
     /// A paused device is silent, and every sound waits where it is.
     void SetPaused(bool paused);
 
-    /// Mixes the next frames of interleaved stereo, as the loudspeaker asks for them. Safe from any thread.
+    /// Mixes the next frames of interleaved stereo, as the loudspeaker asks for them. Safe from any thread. Music that
+    /// is decoded ahead and has fallen behind is silent meanwhile.
     void Render(std::span<std::int16_t> samples, MixListener* listener = nullptr);
     /// How many effects may sound at once; one more is not played.
     static constexpr int kVoices = 24;
+
+    /// What the music holds decoded, over every piece that plays or fades out.
+    struct Held {
+        /// Frames decoded and not yet mixed.
+        std::size_t frames = 0;
+        /// The buffers that hold them.
+        std::size_t bytes = 0;
+    };
+    Held MusicHeld();
 
     /// Lets `module` fill a loudspeaker from `device`.
     static void Fill(void* device, std::int16_t* samples, int frames);
@@ -86,28 +118,45 @@ private:
     struct Sound;
     struct Playing;
     class Limiter;
+    /// A piece of music for the decoding thread to open.
+    struct Request {
+        std::filesystem::path file;
+        bool loop = false;
+        int number = 0;
+    };
 
     std::shared_ptr<const Sound> Load(const std::filesystem::path& file);
     std::shared_ptr<const Sound> Decode(const std::filesystem::path& file);
-    void FadeOut(Playing& one);
+    std::shared_ptr<MusicStream> OpenMusic(const std::filesystem::path& file, bool loop);
+    static void FadeOut(Playing& one);
+    /// With `guard` held.
     void FadeOutMusic();
     /// Unless music was asked for again since `request`.
-    void StartMusic(std::shared_ptr<const Sound> sound, bool loop, int request);
+    void StartMusic(std::shared_ptr<MusicStream> piece, int request);
+    /// The loudspeaker's decoding thread: it opens the piece asked for, keeps every playing piece decoded ahead, and
+    /// closes those that are over.
+    void DecodeAhead(const std::stop_token& stop);
     void MixVoices(std::span<float> mix, MixListener* listener);
+    void MixEffect(Playing& one, float busGain);
+    void MixMusic(Playing& one, float busGain);
 
     std::map<std::filesystem::path, std::shared_ptr<const Sound>> effects;
-    std::shared_ptr<const Sound> music;
     std::mutex guard;
+    std::condition_variable_any wake;
+    std::optional<Request> pending;
     std::vector<Playing> playing;
+    /// Pieces that are over, to be closed off the sound card's thread.
+    std::vector<std::shared_ptr<MusicStream>> retired;
     std::vector<float> mixed;
     std::vector<float> voiceBlock;
+    std::vector<std::int16_t> musicBlock;
     std::unique_ptr<Limiter> limiter;
     Voice lastVoice = 0;
     int musicRequest = 0;
     bool decodesAhead = false;
     bool isMusicMuted = false;
     bool isPaused = false;
-    // Last, so that the sound card stops asking before the rest goes.
+    // The destructor stops the decoding thread and then the sound card, before the rest goes.
     std::unique_ptr<SoundModule> module;
     std::jthread loader;
 };

@@ -1,18 +1,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstring>
-#include <string>
-
-#include "../AudioDevice.h"
+#include "VorbisStream.h"
 
 namespace platform {
 namespace {
 
 constexpr int kBufferFrames = 1024;
 
-/// Decodes with the mixer library, and hands the sound card's requests to the game's own mix. The mixer plays
-/// nothing of its own: the mix hooks in where its music would go, and none of its channels is ever used.
+/// Opens the sound card through the mixer library and hands its requests to the game's own mix, and decodes the baked
+/// files with the Vorbis decoder. The mixer plays nothing of its own: the mix hooks in where its music would go, and
+/// none of its channels or decoders is ever used.
 class MixerDevice final : public SoundModule {
 public:
     MixerDevice(ReportError* report, Fill* fill, void* mix) : report(report), fill(fill), mix(mix) {
@@ -28,15 +26,8 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    std::vector<std::int16_t> Decode(const std::filesystem::path& file) override {
-        std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-        if (!chunk) {
-            report((file.string() + ": " + Mix_GetError()).c_str());
-            return {};
-        }
-        std::vector<std::int16_t> samples(chunk->alen / sizeof(std::int16_t));
-        std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(std::int16_t));
-        return samples;
+    std::unique_ptr<SoundStream> OpenFile(const std::filesystem::path& file) override {
+        return VorbisStream::Open(file, report);
     }
 
 private:

@@ -46,7 +46,10 @@ void FrameLoop::Rest() {
     if (window.IsExposed()) Draw();
 }
 
+// A window that does not show is not drawn, even where a change of its size asks for that: the painter would take its
+// pictures from what the display held before.
 void FrameLoop::Draw() {
+    if (!window.IsShowing()) return;
     painter.Paint(window.GetRenderer());
     window.Present();
 }

@@ -21,6 +21,9 @@ constexpr int kHeight = 360;
 constexpr PixelRect kWindow{0, 0, kWidth, kHeight};
 constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+/// How far a channel may differ between the two: the driver blends a texture's texels a few levels otherwise in a
+/// target, at some few pixels of a soft edge.
+constexpr int kRoundingLevels = 3;
 
 /// A quad over `left` to `right` and `top` to `bottom`, of a texture or of plain white, clipped to `clip`.
 void DrawQuad(Renderer& renderer, DeviceTexture* texture, const PixelRect& clip, float left, float top, float right,
@@ -53,7 +56,7 @@ protected:
     static void TearDownTestSuite() { shared.reset(); }
 
     /// Draws a frame on the window and into a target, which it then shows, and gives the pixels of `area` that differ
-    /// between the two by more than the paint check allows.
+    /// between the two by more than rounding.
     int DifferingPixels(const std::function<void()>& draw, const PixelRect& area) {
         renderer.Clear();
         draw();
@@ -73,7 +76,7 @@ protected:
             const Rgba a = onWindow.pixels[i];
             const Rgba b = throughTarget.pixels[i];
             const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            const bool differs = most > kTargetRoundingLevels;
+            const bool differs = most > kRoundingLevels;
             if (differs && differing < 8) {
                 ADD_FAILURE() << "at " << i % area.width << ", " << i / area.width << ": " << int(a.r) << ","
                               << int(a.g) << "," << int(a.b) << " against " << int(b.r) << "," << int(b.g) << ","
@@ -146,7 +149,8 @@ TEST_F(Target, ShapesWithCornersAnywhereCoverTheSamePixelsInATargetAsOnTheWindow
 }
 
 // Sprites of a large atlas, turned a little and with soft edges, over one another and a plain ground, as the
-// customers are drawn: the texels that each pixel blends must come out within the rounding that the paint check allows.
+// customers are drawn: the texels that each pixel blends must come out the same but for rounding, as they would not
+// where a target read its textures half a texel or a pixel away.
 TEST_F(Target, SoftEdgesOfALargeAtlasBlendAlikeInATargetAndOnTheWindow) {
     ASSERT_TRUE(target);
     constexpr int kAtlas = 2048;

@@ -114,4 +114,12 @@ bool KeptFrame::Redraw(platform::Renderer& renderer, Frame& frame) {
     return true;
 }
 
+platform::Bitmap KeptFrame::Read(platform::Renderer& renderer) const {
+    if (!kept) return {};
+    renderer.DrawInto(kept.get());
+    platform::Bitmap pixels = renderer.Read(keptArea);
+    renderer.DrawInto(nullptr);
+    return pixels;
+}
+
 }  // namespace engine

@@ -45,6 +45,8 @@ public:
     bool Paint(platform::Renderer& renderer, Frame& frame, const StillPicture& still, std::span<const Drawing> drawings,
                bool holds, double wholeFill);
     bool Shows() const { return shows; }
+    /// What it holds: what the display showed in the last frame, if `Shows`.
+    platform::Bitmap Read(platform::Renderer& renderer) const;
     /// The fill and the batches of the last frame that it showed.
     std::span<const LayerFill> Fills() const { return redrawn; }
     size_t BatchCount() const { return drawnBatches; }

@@ -9,8 +9,11 @@
 namespace engine {
 namespace {
 
+/// A channel may differ by this many levels of 255, for rounding that differs between ways of drawing.
+constexpr int kToleratedLevels = 2;
+
 bool Differs(platform::Rgba a, platform::Rgba b) {
-    const auto far = [](std::uint8_t x, std::uint8_t y) { return std::abs(x - y) > platform::kTargetRoundingLevels; };
+    const auto far = [](std::uint8_t x, std::uint8_t y) { return std::abs(x - y) > kToleratedLevels; };
     return far(a.r, b.r) || far(a.g, b.g) || far(a.b, b.b);
 }
 
@@ -62,6 +65,15 @@ int PaintCheck::Compare(std::uint64_t frame, std::string_view scene, Kind kind, 
                                                     {"box", {left, top, right - left, bottom - top}}});
     out << lastFinding << std::endl;
     return pixels;
+}
+
+platform::DeviceTexture* PaintCheck::WholeTarget(platform::Renderer& renderer, int width, int height) {
+    if (!whole || wholeWidth != width || wholeHeight != height) {
+        whole = renderer.CreateTarget(width, height);
+        wholeWidth = width;
+        wholeHeight = height;
+    }
+    return whole.get();
 }
 
 void PaintCheck::PutBack(platform::Renderer& renderer, const platform::Bitmap& shown) {

@@ -14,8 +14,9 @@ namespace engine {
 
 /// Proves that drawing less shows what drawing all would. After each frame that the painter does not draw whole, the
 /// painter draws it whole too, onto the display, and has this compare the two pictures before the shown one is put
-/// back. Each frame that differs, anywhere outside what moved beneath a fully shown shade since its picture was taken,
-/// is one JSON line in the file; the last line gives the frames checked and those that differed.
+/// back; a frame shown from the kept frame's target is drawn whole into a target of the check's own. Each frame that
+/// differs, anywhere outside what moved beneath a fully shown shade since its picture was taken, is one JSON line in
+/// the file; the last line gives the frames checked and those that differed.
 class PaintCheck {
 public:
     /// How the frame was drawn: as the kept frame, with a picture of what stands still, or with a held picture.
@@ -31,6 +32,9 @@ public:
     /// Returns the pixels that differ.
     int Compare(std::uint64_t frame, std::string_view scene, Kind kind, const platform::Bitmap& shown,
                 const platform::Bitmap& whole, std::span<const Rect> moved);
+    /// A target of the display's size to draw a frame whole into, made again only when that size changes; null where
+    /// the renderer has none.
+    platform::DeviceTexture* WholeTarget(platform::Renderer& renderer, int width, int height);
     /// Shows `shown` again over the display, as it was before the frame was drawn whole over it.
     void PutBack(platform::Renderer& renderer, const platform::Bitmap& shown);
 
@@ -44,6 +48,9 @@ private:
     int checked = 0;
     int differed = 0;
     std::string lastFinding;
+    std::unique_ptr<platform::DeviceTexture> whole;
+    int wholeWidth = 0;
+    int wholeHeight = 0;
     /// Holds what was shown while it is put back, made again only when the display's size changes.
     std::unique_ptr<platform::DeviceTexture> restorer;
     int restorerWidth = 0;

@@ -112,18 +112,28 @@ void Painter::CheckFrame(platform::Renderer& renderer) {
     const PaintCheck::Kind kind = kept.Shows() ? PaintCheck::Kind::Kept
                                   : isHeld     ? PaintCheck::Kind::Held
                                                : PaintCheck::Kind::Still;
-    const platform::Bitmap shown = renderer.Read(display);
+    // The kept frame is drawn in a target, from which it is shown a texel a pixel, and so is the whole frame that it
+    // must match: the graphics driver blends a texture's texels a few levels otherwise in a target than on the display,
+    // at some few pixels of a soft edge. That a target covers the same pixels as the display is for the tests of the
+    // renderer to hold.
+    const bool isKept = kind == PaintCheck::Kind::Kept;
+    const platform::Bitmap shown = isKept ? kept.Read(renderer) : renderer.Read(display);
     const std::vector<Fill> shownFills = fills;
     Compose(Composing::Whole);
+    platform::DeviceTexture* const into =
+        isKept ? check->WholeTarget(renderer, display.width, display.height) : nullptr;
+    if (into) Upload(renderer);
+    renderer.DrawInto(into);
     renderer.Clear();
     Submit(renderer);
     const platform::Bitmap whole = renderer.Read(display);
+    renderer.DrawInto(nullptr);
     heldMotion.clear();
     if (isHeld) still.FindHeldMotion(drawings, heldMotion);
     // A pixel more all round, as for damage, for edges that the display rounds outward.
     for (Rect& moved : heldMotion) moved = ToRect(OutwardPixels({moved.min - Vec2{1, 1}, moved.max + Vec2{1, 1}}));
     check->Compare(framesPainted, App().GetScenes().ActiveSceneName(), kind, shown, whole, heldMotion);
-    check->PutBack(renderer, shown);
+    if (!into) check->PutBack(renderer, shown);
     fills = shownFills;
     batchCount = 0;
 }

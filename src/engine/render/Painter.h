@@ -116,7 +116,8 @@ private:
     bool IsCovered() const override { return covered; }
     /// Draws the batches onto the bare display and reads `area` back; empty if it cannot be read.
     platform::Bitmap DrawAndRead(platform::Renderer& renderer, const platform::PixelRect& area);
-    /// Draws the frame whole over what it showed, has the check compare the two, and shows again what it showed.
+    /// Draws the frame whole over what it showed, has the check compare the two, and shows again what it showed; a kept
+    /// frame is drawn whole into a target instead.
     void CheckFrame(platform::Renderer& renderer);
     std::uint64_t Digest(const Drawing& drawing) const;
     /// Tells apart what the hidden drawings show, other than by where they lie and how opaque they are. The texture

@@ -39,12 +39,6 @@ public:
     virtual void Update(const Bitmap& bitmap) = 0;
 };
 
-/// How far, in levels of 255, a channel of a frame drawn into a target may differ from the same frame drawn on the
-/// display. The graphics card blends a texture's texels by weights that it rounds, and its sums for a target put each
-/// sample a hair from where they put it on the display; at the soft edge of a sprite in a large atlas that moves a
-/// channel by up to three levels, in some few pixels of a million.
-inline constexpr int kTargetRoundingLevels = 3;
-
 /// Draws batches of triangles.
 class Renderer {
 public:

@@ -171,6 +171,10 @@ void Window::AddFinger(Kind kind, const SDL_Event& event) {
                      .y = event.tfinger.y * static_cast<float>(pixels.height)});
 }
 
+bool Window::IsShowing() const {
+    return (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 PixelRect Window::Pixels() const {
     return renderer->Pixels();
 }

@@ -41,6 +41,9 @@ public:
     bool IsInBackground() const { return minimised || focusLost; }
     /// Whether the last Poll found that the picture must be drawn again.
     bool IsExposed() const { return exposed; }
+    /// Neither hidden nor minimised. Otherwise SDL leaves out whatever is drawn, so that what is read back from the
+    /// display is an older frame, perhaps of another size.
+    bool IsShowing() const;
 
     PixelRect Pixels() const;
     Renderer& GetRenderer();

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/render/HeldBackdrop.h"
 #include "engine/render/Image.h"
 #include "engine/render/Painter.h"
@@ -227,10 +229,12 @@ TEST_F(Painting, ACalmFrameDrawsAgainOnlyWhatChangedAndLooksAsDrawingAll) {
     EXPECT_GE(calm, 6);
 }
 
-/// Draws in software, but when faulty leaves out every other batch drawn into a target, as a faulty driver might.
-class FaultyTargets final : public platform::Renderer {
+/// Draws in software, but when faulty leaves out every other batch drawn into a target, as a faulty driver might. It
+/// can also move the picture that it reads next down by some rows, as the driver under X may move what a frame drew
+/// before the window system gave the window another size.
+class FaultyRenderer final : public platform::Renderer {
 public:
-    FaultyTargets(int width, int height) : inner(width, height) {}
+    FaultyRenderer(int width, int height) : inner(width, height) {}
     std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap& bitmap,
                                                            platform::Sampling sampling) override {
         return inner.CreateTexture(bitmap, sampling);
@@ -243,7 +247,17 @@ public:
         inner.DrawInto(target);
     }
     void Clear() override { inner.Clear(); }
-    platform::Bitmap Read(platform::PixelRect area) override { return inner.Read(area); }
+    platform::Bitmap Read(platform::PixelRect area) override {
+        platform::Bitmap read = inner.Read(area);
+        const int rows = std::exchange(movesNextRead, 0);
+        if (rows == 0) return read;
+        resized = true;
+        platform::Bitmap moved(read.width, read.height);
+        for (int y = rows; y < read.height; ++y) {
+            for (int x = 0; x < read.width; ++x) moved.At(x, y) = read.At(x, y - rows);
+        }
+        return moved;
+    }
     void Draw(platform::DeviceTexture* texture, std::span<const platform::Vertex> vertices,
               std::span<const int> indices, platform::PixelRect clip, platform::Blend blend) override {
         if (!faulty || !intoTarget || (drawnIntoTarget++ % 2) == 0) inner.Draw(texture, vertices, indices, clip, blend);
@@ -253,6 +267,9 @@ public:
     bool faulty = false;
     bool intoTarget = false;
     int drawnIntoTarget = 0;
+    int movesNextRead = 0;
+    /// Whether it moved a picture since this was last cleared.
+    bool resized = false;
 };
 
 TEST_F(Painting, ThePaintCheckFindsAFrameThatShowsOtherThanDrawingItWhole) {
@@ -267,7 +284,7 @@ TEST_F(Painting, ThePaintCheckFindsAFrameThatShowsOtherThanDrawingItWhole) {
         {
             Painter painter;
             painter.CheckInto(file);
-            FaultyTargets renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+            FaultyRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
             renderer.faulty = faulty;
             for (int frame = 0; frame < 12; ++frame) {
                 moving.SetPosition(Vec2{-3 + frame * 0.05f, 1});
@@ -285,6 +302,34 @@ TEST_F(Painting, ThePaintCheckFindsAFrameThatShowsOtherThanDrawingItWhole) {
         ASSERT_TRUE(lines);
         EXPECT_THAT(*lines, testing::HasSubstr(faulty ? R"("kind":"kept")" : R"({"checked":)"));
         EXPECT_EQ(lines->find(R"("differed":0})") != std::string::npos, !faulty);
+    }
+}
+
+// A frame that the window system gave the window another size under is no frame of the game's, whichever way it was
+// drawn: the check leaves it out, and goes on checking the frames after it.
+TEST_F(Painting, ThePaintCheckLeavesOutAFrameThatTheWindowChangedSizeUnder) {
+    AddSquare(*root, {0, 0}, Color{0.1f, 0.3f, 0.5f}).SetSize({5000, 5000});
+    Node& moving = AddSquare(*root, {-3, 1}, {0.2f, 0.4f, 0.9f});
+    const Vec2 pixels = App().GetScreen().Pixels();
+    const platform::TempFolder folder;
+    for (const bool asksTheWindow : {true, false}) {
+        FaultyRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        Painter painter;
+        if (asksTheWindow) {
+            painter.CheckInto(folder / "asks.jsonl", [&] { return !std::exchange(renderer.resized, false); });
+        } else {
+            painter.CheckInto(folder / "trusts.jsonl");
+        }
+        for (int frame = 0; frame < 40; ++frame) {
+            moving.SetPosition(Vec2{-3 + frame * 0.05f, 1});
+            if (frame == 20) renderer.movesNextRead = 8;
+            painter.Paint(renderer);
+        }
+        ASSERT_EQ(renderer.movesNextRead, 0) << "no frame was checked after the change of size";
+        const PaintCheck& check = *painter.Check();
+        EXPECT_EQ(check.Differed(), asksTheWindow ? 0 : 1);
+        EXPECT_EQ(check.LeftOut(), asksTheWindow ? 1 : 0);
+        EXPECT_GT(check.Checked(), 30);
     }
 }
 

@@ -29,7 +29,8 @@ std::string_view NameOf(PaintCheck::Kind kind) {
 
 }  // namespace
 
-PaintCheck::PaintCheck(const std::filesystem::path& file) : out(file, std::ios::app) {
+PaintCheck::PaintCheck(const std::filesystem::path& file, std::function<bool()> isSizeShown)
+    : out(file, std::ios::app), isSizeShown(std::move(isSizeShown)) {
     if (!out) platform::Log::Warning("Cannot write the paint check to {}", file.string());
 }
 
@@ -39,6 +40,12 @@ PaintCheck::~PaintCheck() {
 
 int PaintCheck::Compare(std::uint64_t frame, std::string_view scene, Kind kind, const platform::Bitmap& shown,
                         const platform::Bitmap& whole, std::span<const Rect> moved) {
+    if (isSizeShown && !isSizeShown()) {
+        ++leftOut;
+        platform::Log::Info("The paint check leaves out frame {}: the window changed its size while it was drawn",
+                            frame);
+        return 0;
+    }
     ++checked;
     if (shown.width != whole.width || shown.height != whole.height || shown.pixels.empty()) return 0;
     int pixels = 0;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,14 +23,16 @@ public:
     /// How the frame was drawn: as the kept frame, with a picture of what stands still, or with a held picture.
     enum class Kind { Kept, Still, Held };
 
-    /// Appends to `file`, which is made if need be.
-    explicit PaintCheck(const std::filesystem::path& file);
+    /// Appends to `file`, which is made if need be. `isSizeShown`, if given, tells whether the display has, as the
+    /// window system has it now, the size that the frame was drawn for.
+    explicit PaintCheck(const std::filesystem::path& file, std::function<bool()> isSizeShown = {});
     ~PaintCheck();
     PaintCheck(const PaintCheck&) = delete;
     PaintCheck& operator=(const PaintCheck&) = delete;
 
     /// Compares what a frame showed with what drawing it whole shows, leaving out `moved`, and notes it if they differ.
-    /// Returns the pixels that differ.
+    /// Returns the pixels that differ. A frame that the window system gave the display another size under is left out:
+    /// the driver may then have moved what was drawn before the change, so that neither picture is the frame's.
     int Compare(std::uint64_t frame, std::string_view scene, Kind kind, const platform::Bitmap& shown,
                 const platform::Bitmap& whole, std::span<const Rect> moved);
     /// A target of the display's size to draw a frame whole into, made again only when that size changes; null where
@@ -40,6 +43,7 @@ public:
 
     int Checked() const { return checked; }
     int Differed() const { return differed; }
+    int LeftOut() const { return leftOut; }
     /// The line of the last frame that differed.
     const std::string& LastFinding() const { return lastFinding; }
 
@@ -47,6 +51,8 @@ private:
     std::ofstream out;
     int checked = 0;
     int differed = 0;
+    int leftOut = 0;
+    std::function<bool()> isSizeShown;
     std::string lastFinding;
     std::unique_ptr<platform::DeviceTexture> whole;
     int wholeWidth = 0;

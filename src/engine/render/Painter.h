@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -31,7 +32,9 @@ public:
     /// Draws one whole frame.
     void Paint(platform::Renderer& renderer);
     /// From now on, checks each frame that is not drawn whole against drawing it whole (`PaintCheck`), into `file`.
-    void CheckInto(const std::filesystem::path& file) { check = std::make_unique<PaintCheck>(file); }
+    void CheckInto(const std::filesystem::path& file, std::function<bool()> isSizeShown = {}) {
+        check = std::make_unique<PaintCheck>(file, std::move(isSizeShown));
+    }
     /// Null unless frames are checked.
     const PaintCheck* Check() const { return check.get(); }
     /// Display pixels that the last frame covered in one layer of the stage: blended with what lay beneath, or

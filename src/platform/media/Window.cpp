@@ -175,6 +175,12 @@ bool Window::IsShowing() const {
     return (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
+bool Window::IsSizeShown() const {
+    PixelRect recorded;
+    SDL_GetWindowSizeInPixels(window, &recorded.width, &recorded.height);
+    return ShownPixels(*window) == recorded;
+}
+
 PixelRect Window::Pixels() const {
     return renderer->Pixels();
 }

@@ -44,6 +44,9 @@ public:
     /// Neither hidden nor minimised. Otherwise SDL leaves out whatever is drawn, so that what is read back from the
     /// display is an older frame, perhaps of another size.
     bool IsShowing() const;
+    /// Whether the window system gives the window the size that the picture is drawn for, asking it now: it may have
+    /// changed the size before SDL hears of it.
+    bool IsSizeShown() const;
 
     PixelRect Pixels() const;
     Renderer& GetRenderer();

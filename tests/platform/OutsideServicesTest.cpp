@@ -85,6 +85,12 @@ TEST_F(OutsideServicesTest, TheSignedInUserFindsTheCloudCopyInALaterRun) {
     EXPECT_EQ(services->Accounts().UserId(), user);
     EXPECT_THAT(ReadCloud(user), FieldsAre(false, "{}"));
     EXPECT_TRUE(ReadCloud("../prefs").failed);
+    // A copy too large to be a save is refused unread, and kept.
+    const auto copy = folder / "cloud" / (user + ".json");
+    std::filesystem::resize_file(copy, std::uintmax_t{200} << 20);
+    EXPECT_THAT(ReadCloud(user), FieldsAre(true, std::nullopt));
+    EXPECT_THAT(errors.Take(), ElementsAre(AllOf(HasSubstr(user + ".json"), HasSubstr("too large"))));
+    EXPECT_EQ(std::filesystem::file_size(copy), std::uintmax_t{200} << 20);
     services->Cloud().Remove(user, {});
     EXPECT_THAT(ReadCloud(user), FieldsAre(false, std::nullopt));
     services->Network().Override(false);

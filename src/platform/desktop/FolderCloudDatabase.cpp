@@ -10,10 +10,12 @@ namespace platform {
 void FolderCloudDatabase::Read(const std::string& userId, std::function<void(Snapshot)> done) {
     Snapshot snapshot{.failed = true};
     if (const auto file = NodeFile(userId)) {
-        snapshot.json = ReadFile(*file);
+        std::string problem;
+        snapshot.json = ReadFile(*file, kLargestDataFile, problem);
         // Only a file that is known to be absent means a new user; anything else must not invite an overwrite.
         std::error_code error;
         snapshot.failed = !snapshot.json && (std::filesystem::exists(*file, error) || error);
+        if (snapshot.failed && !error) Log::Error("Cannot read the cloud copy {}: {}", file->string(), problem);
     }
     completions.Post([done, snapshot] { done(snapshot); });
 }

@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "platform/files/Files.h"
 #include "platform/files/FolderLock.h"
 #include "platform/files/Folders.h"
+#include "platform/files/JsonFile.h"
 #include "platform/files/Nrbf.h"
+#include "platform/files/RecordFile.h"
 #include "support/ExpectNoErrors.h"
 
 namespace platform {
@@ -46,6 +52,39 @@ TEST(Files, AFailedWriteLeavesNothingBehind) {
     EXPECT_FALSE(FileExists(folder / "saves"));
     EXPECT_EQ(WritesRefusedForRoom(), refusedBefore + 3);
     EXPECT_THAT(errors.Take(), IsEmpty()) << "a full disk is no fault of the program";
+}
+
+// On a full disk the latest content of each file waits for room, whichever way it is written.
+TEST(Files, AKeptWriteIsDoneOnceThereIsRoom) {
+    const TempFolder folder;
+    const auto save = folder / "data.dat";
+    const auto notices = folder / "notifications.json";
+    ASSERT_TRUE(WriteFile(save, "old"));
+    {
+        const WriteFault fault(WriteStep::Write, ENOSPC);
+        EXPECT_FALSE(WriteFileOrKeep(save, "first"));
+        EXPECT_FALSE(WriteFileOrKeep(save, "latest"));
+        EXPECT_FALSE(SaveJsonFile(notices, std::vector<int>{1, 2}));
+        EXPECT_FALSE(SaveRecordFile(folder / "ads_data.dat", std::map<std::string, int>{{"count", 3}}));
+        RetryKeptWrites();
+        EXPECT_EQ(KeptWrites().size(), 3u);
+    }
+    EXPECT_EQ(ReadFile(save), "old") << "nothing is written until it is tried again";
+    RetryKeptWrites();
+    EXPECT_THAT(KeptWrites(), IsEmpty());
+    EXPECT_EQ(ReadFile(save), "latest");
+    EXPECT_EQ(LoadJsonFile<std::vector<int>>(notices), (std::vector<int>{1, 2}));
+    EXPECT_EQ((LoadRecordFile<std::map<std::string, int>>(folder / "ads_data.dat")),
+              (std::map<std::string, int>{{"count", 3}}));
+
+    {
+        const WriteFault fault(WriteStep::Write, ENOSPC);
+        EXPECT_FALSE(WriteFileOrKeep(save, "lost"));
+    }
+    EXPECT_TRUE(WriteFileOrKeep(save, "later")) << "a later write takes the place of a kept one";
+    RetryKeptWrites();
+    EXPECT_EQ(ReadFile(save), "later");
+    ForgetKeptWrites();
 }
 
 TEST(Files, KeepsEveryDamagedCopy) {

@@ -11,12 +11,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenScheduler.h"
 #include "platform/Services.h"
+#include "platform/files/Files.h"
 #include "platform/media/AudioDevice.h"
 
 namespace engine {
 namespace {
 
 Application* running = nullptr;
+/// How often the files that could not be written, as on a full disk, are tried again.
+constexpr double kSecondsBetweenWriteTries = 5;
 
 }  // namespace
 
@@ -59,6 +62,9 @@ Application::~Application() {
     scenes.reset();
     while (!shared.empty()) shared.pop_back();
     services.Flush();
+    // Tried once more at quit; what still cannot be written is lost with the run.
+    platform::RetryKeptWrites();
+    platform::ForgetKeptWrites();
     running = nullptr;
 }
 
@@ -72,6 +78,10 @@ void Application::Step(float realSeconds) {
     if (paused) return;
     Time::Advance(realSeconds);
     Guarded(this, [this] { services.Poll(); });
+    if (Time::RealNow() >= nextWriteTry) {
+        nextWriteTry = Time::RealNow() + kSecondsBetweenWriteTries;
+        platform::RetryKeptWrites();
+    }
     scenes->RunOperations();
     lifecycle->StartPending();
     input->Dispatch();

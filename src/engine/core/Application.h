@@ -92,6 +92,7 @@ private:
     std::unique_ptr<SceneManager> scenes;
     std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> shared;
     float fixedBacklog = 0;
+    double nextWriteTry = 0;
     int targetFrameRate = 60;
     bool paused = false;
     bool quitRequested = false;

@@ -126,14 +126,12 @@ bool DataController::CheckVersion() const {
 }
 
 void DataController::OnQuit() {
-    GameStore::OnQuit();
     if (!isLoaded) return;
     gameData.TimeOffline = LocalStamp();
     PushNotification::SetUpNotification();
 }
 
 void DataController::Update() {
-    GameStore::Update();
     TellOfAFullDisk();
 }
 

@@ -12,7 +12,6 @@ constexpr int kLevelsWithoutRecord = 10;
 constexpr float kEasyWorkFactor = 0.7f;
 constexpr float kHardWorkFactor = 1.15f;
 constexpr float kEasyValueFactor = 1.5f;
-constexpr double kSecondsBetweenTries = 5;
 
 }  // namespace
 
@@ -34,25 +33,7 @@ bool GameStore::ReadSave() {
 
 bool GameStore::WriteSave() const {
     // Before the load the record is blank, and must not take the place of the player's.
-    return isLoaded && Write(EncodeSave(gameData));
-}
-
-bool GameStore::Write(std::string bytes) const {
-    if (platform::WriteFile(dataPath, bytes)) {
-        unwrittenSave.reset();
-        return true;
-    }
-    unwrittenSave = std::move(bytes);
-    nextTry = Time::RealNow() + kSecondsBetweenTries;
-    return false;
-}
-
-void GameStore::Update() {
-    if (unwrittenSave && Time::RealNow() >= nextTry) Write(*unwrittenSave);
-}
-
-void GameStore::OnQuit() {
-    if (unwrittenSave) Write(*unwrittenSave);
+    return isLoaded && platform::WriteFileOrKeep(dataPath, EncodeSave(gameData));
 }
 
 void GameStore::StartNewSave() {

@@ -84,25 +84,17 @@ protected:
 
     /// Reads and migrates the file. False, with `gameData` unchanged, if it is missing or damaged.
     bool ReadSave();
-    /// A failed write is tried again every few seconds, and at quit, until it is done or a later save replaces it, so
-    /// that a full disk loses nothing once room is made.
+    /// A failed write is kept (`platform::WriteFileOrKeep`): the save as it was when it was asked for, so that a retry
+    /// keeps to the moments that callers chose.
     bool WriteSave() const;
     void StartNewSave();
-
-    void Update() override;
-    void OnQuit() override;
 
     bool isLoaded = false;
 
 private:
     int ReachedLevel(int currentLevel);
-    bool Write(std::string bytes) const;
 
     std::filesystem::path dataPath;
-    // The save as it was when it was asked for, so that a retry keeps to the moments that callers chose. Writing is
-    // not a change of the store, so these do not make WriteSave a change either.
-    mutable std::optional<std::string> unwrittenSave;
-    mutable double nextTry = 0;
 };
 
 }  // namespace game

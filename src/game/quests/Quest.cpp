@@ -68,7 +68,7 @@ std::filesystem::path Quest::FilePath() const {
 }
 
 void Quest::SaveToJson() const {
-    if (!platform::WriteFile(FilePath(), ToText())) Log::Warning("The progress of quest {} was not saved", name);
+    if (!platform::WriteFileOrKeep(FilePath(), ToText())) Log::Warning("The progress of quest {} was not saved", name);
 }
 
 void Quest::LoadFromJson() {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <map>
+#include <mutex>
 #include <utility>
 
 #include "platform/Log.h"
@@ -21,6 +23,17 @@ constexpr size_t kLongestFileName = 200;
 thread_local WriteFault::Predicate injectedFault;
 thread_local int injectedError = EIO;
 std::atomic<std::uint64_t> refusedForRoom{0};
+
+/// The latest content of each file that could not be written yet.
+struct Kept {
+    std::mutex mutex;
+    std::map<fs::path, std::string> writes;
+};
+
+Kept& KeptFiles() {
+    static Kept kept;
+    return kept;
+}
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -140,6 +153,38 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
     const std::error_code error = TryWriteFile(path, bytes);
     if (error) ReportWriteFailure("Cannot write " + path.string(), error);
     return !error;
+}
+
+bool WriteFileOrKeep(const fs::path& path, std::string bytes) {
+    const bool written = WriteFile(path, bytes);
+    Kept& kept = KeptFiles();
+    const std::scoped_lock lock(kept.mutex);
+    if (written) {
+        kept.writes.erase(path);
+    } else {
+        kept.writes.insert_or_assign(path, std::move(bytes));
+    }
+    return written;
+}
+
+void RetryKeptWrites() {
+    Kept& kept = KeptFiles();
+    const std::scoped_lock lock(kept.mutex);
+    std::erase_if(kept.writes, [](const auto& write) { return !TryWriteFile(write.first, write.second); });
+}
+
+std::vector<fs::path> KeptWrites() {
+    Kept& kept = KeptFiles();
+    const std::scoped_lock lock(kept.mutex);
+    std::vector<fs::path> files;
+    for (const auto& write : kept.writes) files.push_back(write.first);
+    return files;
+}
+
+void ForgetKeptWrites() {
+    Kept& kept = KeptFiles();
+    const std::scoped_lock lock(kept.mutex);
+    kept.writes.clear();
 }
 
 std::error_code AppendToFile(const fs::path& path, std::string_view bytes) {

@@ -26,6 +26,17 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t mo
 /// needed. A failure is logged (ReportWriteFailure) and returns false, and leaves neither a file nor a folder behind.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// WriteFile, for a file whose latest content must reach the disk: a write that fails is kept, and tried again at each
+/// RetryKeptWrites until it is done or a later write of the same file replaces it, so that a full disk loses nothing
+/// once room is made. False when this write failed.
+bool WriteFileOrKeep(const std::filesystem::path& path, std::string bytes);
+/// Tries each kept write once more. Only the first failure of a write is logged.
+void RetryKeptWrites();
+/// The files whose writes are kept.
+std::vector<std::filesystem::path> KeptWrites();
+/// Drops the kept writes, which are then lost, as at the end of a run.
+void ForgetKeptWrites();
+
 /// WriteFile for callers that report failures in their own way.
 std::error_code TryWriteFile(const std::filesystem::path& path, std::string_view bytes);
 

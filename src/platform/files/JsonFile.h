@@ -23,10 +23,10 @@ T LoadJsonFile(const std::filesystem::path& path) {
     }
 }
 
-/// Writes a record as indented JSON, for files that people may read.
+/// Writes a record as indented JSON, for files that people may read; a failed write is kept (WriteFileOrKeep).
 template <class T>
 bool SaveJsonFile(const std::filesystem::path& path, const T& record) {
-    return WriteFile(path, DumpJson(ToJson(record), 2) + '\n');
+    return WriteFileOrKeep(path, DumpJson(ToJson(record), 2) + '\n');
 }
 
 }  // namespace platform

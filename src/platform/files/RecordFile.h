@@ -32,9 +32,10 @@ std::optional<T> LoadRecordFile(const std::filesystem::path& path) {
     }
 }
 
+/// A failed write is kept (WriteFileOrKeep).
 template <class T>
 bool SaveRecordFile(const std::filesystem::path& path, const T& record) {
-    return WriteFile(path, EncodeNrbfString(ToJsonText(record)));
+    return WriteFileOrKeep(path, EncodeNrbfString(ToJsonText(record)));
 }
 
 }  // namespace platform

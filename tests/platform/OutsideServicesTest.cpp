@@ -139,6 +139,22 @@ TEST_F(OutsideServicesTest, TheJournalIsRotatedAtItsLimit) {
     }
 }
 
+TEST_F(OutsideServicesTest, TheJournalKeepsWhatAFullDiskRefusedUntilThereIsRoom) {
+    {
+        const WriteFault fault(WriteStep::Write, ENOSPC);
+        services->Analytics().LogEvent("first", {});
+        services->Flush();
+        services->Analytics().LogEvent("second", {});
+        services->Flush();
+        EXPECT_FALSE(FileExists(folder / "analytics.jsonl"));
+    }
+    services->Flush();
+    EXPECT_EQ(ReadFile(folder / "analytics.jsonl"), R"({"event":"first","parameters":{},"time":1803981600})"
+                                                    "\n"
+                                                    R"({"event":"second","parameters":{},"time":1803981600})"
+                                                    "\n");
+}
+
 TEST_F(OutsideServicesTest, NotificationsAndTheDeviceIdOutliveTheRun) {
     const std::string id = services->Device().Info().uniqueId;
     for (const int number : {1, 1, 2}) services->Notifications().Schedule({.id = number});

@@ -1,5 +1,7 @@
 #include "platform/desktop/AnalyticsJournal.h"
 
+#include <utility>
+
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 #include "platform/desktop/Completions.h"
@@ -49,8 +51,17 @@ void AnalyticsJournal::Flush() {
     const auto size = std::filesystem::file_size(file, error);
     if (!error && size + unwritten.size() > kFileLimit) std::filesystem::rename(file, file.string() + ".1", error);
     error = AppendToFile(file, unwritten);
-    if (error) Log::Warning("Cannot write {}: {}", file.string(), error.message());
-    unwritten.clear();
+    if (!error) {
+        unwritten.clear();
+        failing = false;
+        return;
+    }
+    // The lines wait for the next flush, as on a full disk, keeping the latest within the limit.
+    if (!std::exchange(failing, true)) Log::Warning("Cannot write {}: {}", file.string(), error.message());
+    if (unwritten.size() > kFileLimit) {
+        const size_t cut = unwritten.find('\n', unwritten.size() - kFileLimit);
+        unwritten.erase(0, cut == std::string::npos ? unwritten.size() : cut + 1);
+    }
 }
 
 void AnalyticsJournal::Add(Json entry) {

@@ -30,7 +30,8 @@ public:
     void GetAttributionId(Answer done) override;
     void GetSdkVersion(Answer done) override;
 
-    /// Appends the lines collected so far.
+    /// Appends the lines collected so far. Those that cannot be written wait for the next flush, the latest of them
+    /// within the limit.
     void Flush();
 
 private:
@@ -41,6 +42,7 @@ private:
     Device& device;
     Completions& completions;
     std::string unwritten;
+    bool failing = false;
 };
 
 }  // namespace platform

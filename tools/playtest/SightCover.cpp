@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Text.h"
+#include "game/widgets/guides/Guides.h"
 
 namespace playtest {
 namespace {
@@ -112,7 +113,7 @@ PixelRect ShownArea(const PixelRect& display) {
 /// Whether the node belongs to a tip of the kind that a tap on something calls up and the next tap sends away.
 bool IsTip(const engine::Node& node) {
     for (const engine::Node* above = &node; above; above = above->Parent()) {
-        if (above->Name() == "Tooltip") return true;
+        if (above->Name() == game::ui::kTooltipName) return true;
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "game/data/SaveFile.h"
+#include "game/widgets/guides/Guides.h"
 #include "support/GameFixture.h"
 #include "support/SmallDisk.h"
 
@@ -24,7 +25,8 @@ struct GameFullDiskTest : support::GameFixture {
         std::vector<std::string> texts;
         for (const auto& text : FindAll<Text>()) {
             const Node* toast = text->GetNode().Parent();
-            if (toast && toast->Name() == "Toast" && toast->IsActiveInHierarchy()) texts.push_back(text->Words());
+            if (toast && toast->Name() == ui::kToastName && toast->IsActiveInHierarchy())
+                texts.push_back(text->Words());
         }
         return texts;
     }

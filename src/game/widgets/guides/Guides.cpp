@@ -76,7 +76,7 @@ Node& AddPointer(Node& parent) {
 }
 
 Labelled ShowTooltip(const Node& target, const Words& words, float width, TipPlace place) {
-    Dismiss("Tooltip");
+    Dismiss(kTooltipName);
     const Rect area = target.WorldRect();
     const bool goesAbove = place == TipPlace::Auto && area.Centre().y < CanvasToWorld(kCanvasSize).y / 6;
     const Vec2 tip = WorldToCanvas(area.At(goesAbove ? anchor::kTop : anchor::kBottom));
@@ -85,7 +85,8 @@ Labelled ShowTooltip(const Node& target, const Words& words, float width, TipPla
 
     const Labelled bubble = AddBubble(EffectsCanvas(), words, width, goesAbove ? Tail::Down : Tail::Up);
     bubble.text.SetFontSize(34);
-    Node& node = bubble.node.SetName("Tooltip").SetPivot(goesAbove ? anchor::kBottom : anchor::kTop).SetPosition(spot);
+    Node& node =
+        bubble.node.SetName(kTooltipName).SetPivot(goesAbove ? anchor::kBottom : anchor::kTop).SetPosition(spot);
     Node& tail = *node.FindChild("Tail");
     tail.SetPosition(tail.Position() + Vec2{tip.x - spot.x, 0});
     PopIn(node);
@@ -95,8 +96,8 @@ Labelled ShowTooltip(const Node& target, const Words& words, float width, TipPla
 }
 
 void ShowToast(const Words& words, float seconds) {
-    Dismiss("Toast");
-    Node& toast = AddCardColumn(EffectsCanvas(), {1000, 0}, "ui/plate_dark").SetName("Toast");
+    Dismiss(kToastName);
+    Node& toast = AddCardColumn(EffectsCanvas(), {1000, 0}, "ui/plate_dark").SetName(kToastName);
     AddLabel(toast, words, Outlined(42));
     PopIn(toast.SetPosition(Vec2{0, 240}));
     FadeAwayAfter(toast, seconds);

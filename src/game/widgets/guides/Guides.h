@@ -21,11 +21,17 @@ Node& AddPointer(Node& parent);
 /// Where a tooltip stands: above its target unless that is high on the screen, or always below it.
 enum class TipPlace { Auto, Below };
 
-/// A bubble that points at `target` and goes at the next press or after a few seconds. More can be added to its node.
+/// The names of the nodes of a tooltip and of a notice, of which one of each shows at a time.
+inline constexpr const char* kTooltipName = "Tooltip";
+inline constexpr const char* kToastName = "Toast";
+
+/// A bubble that points at `target` and goes at the next press or after a few seconds. More can be added to its node,
+/// which is named `kTooltipName`.
 Labelled ShowTooltip(const Node& target, const Words& words, float width = 480, TipPlace place = TipPlace::Auto);
 /// How long a notice stays: long enough to read a few words.
 inline constexpr float kToastSeconds = 1.8f;
-/// A short notice in the middle of the screen, which replaces the one before it and fades by itself.
+/// A short notice in the middle of the screen, named `kToastName`, which replaces the one before it and fades by
+/// itself.
 void ShowToast(const Words& words, float seconds = kToastSeconds);
 
 }  // namespace game::ui

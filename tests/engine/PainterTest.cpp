@@ -98,15 +98,17 @@ TEST_F(Painting, TheFillCountsWhatEachLayerBlendsAndWritesOverTheDisplay) {
     Painter painter;
     playtest::RecordingRenderer renderer;
     const float square = std::abs(App().GetScreen().WorldToPixels().Determinant());
+    // Corners lie on a sixteenth of a pixel, which makes a square's width and height each up to one more or less.
+    const float onGrid = std::sqrt(square) / 8;
     painter.Paint(renderer);
     ASSERT_EQ(painter.Fills().size(), 2u);
     const Painter::Fill& ground = painter.Fills()[0];
     const Painter::Fill& canvas = painter.Fills()[1];
     EXPECT_EQ(ground.layer, 0);
-    EXPECT_NEAR(ground.blended, 3 * square, 1);
-    EXPECT_NEAR(ground.written, square, 1);
+    EXPECT_NEAR(ground.blended, 3 * square, 3 * onGrid);
+    EXPECT_NEAR(ground.written, square, onGrid);
     EXPECT_EQ(canvas.layer, 10);
-    EXPECT_NEAR(canvas.blended, square, 1);
+    EXPECT_NEAR(canvas.blended, square, onGrid);
     EXPECT_EQ(canvas.written, 0);
 
     // Once all stands still, it is one picture, counted in the back layer.
@@ -225,6 +227,49 @@ TEST_F(Painting, ACalmFrameDrawsAgainOnlyWhatChangedAndLooksAsDrawingAll) {
         double written = 0;
         for (const Painter::Fill& fill : painter.Fills()) blended += fill.blended, written += fill.written;
         if (written >= display && blended < 8 * square) ++calm;
+    }
+    EXPECT_GE(calm, 6);
+}
+
+TEST_F(Painting, ACalmFrameDrawsAllThatChangedInOnePassWithTheSameTexels) {
+    // Over two veils across the display, which make drawing all of it dear, a veil of fine, ragged texels, about one
+    // a pixel and a little off the pixels' grid, with a square moving over each end of it: the two parts of the
+    // display that change cut the ragged veil between them.
+    for (const float alpha : {1.f, 0.3f})
+        AddSquare(*root, {0, 0}, Color{0.1f, 0.3f, alpha, alpha}).SetSize({5000, 5000});
+    platform::Bitmap ragged(400, 200);
+    for (size_t i = 0; i < ragged.pixels.size(); ++i) {
+        const auto byte = [&](size_t step) { return static_cast<std::uint8_t>(i * step % 251); };
+        ragged.pixels[i] = {byte(37), byte(91), byte(13), 200};
+    }
+    Texture texture(std::move(ragged));
+    const Sprite sprite{.texture = &texture, .bounds = Rect::Around({}, {600, 300})};
+    struct Veil final : Graphic {
+        explicit Veil(const Sprite& sprite) : sprite(sprite) {}
+        void Draw(Painter& painter) override { painter.DrawSprite(sprite, sprite.bounds, sprite.bounds); }
+        const Sprite& sprite;
+    };
+    root->AddChild("Veil").SetPosition(Vec2{0.0037f, 0.0051f}).Add<Veil>(sprite);
+    Node& left = AddSquare(*root, {-2.5f, 0}, {0.2f, 0.4f, 0.9f, 0.8f}).SetSize({30, 30});
+    Node& right = AddSquare(*root, {2.5f, 0}, {1, 0.5f, 0, 0.7f}).SetSize({30, 30});
+    Painter painter;
+    const Vec2 pixels = App().GetScreen().Pixels();
+    playtest::SoftwareRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    playtest::SoftwareRenderer direct(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    int calm = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        left.SetPosition(Vec2{-2.5f + frame * 0.013f, 0.011f * frame});
+        right.SetPosition(Vec2{2.5f - frame * 0.017f, -0.007f * frame});
+        painter.Paint(renderer);
+        Painter().Paint(direct);
+        ASSERT_LE(WorstDifference(renderer.Picture(), direct.Picture()), 2) << "frame " << frame;
+        double written = 0;
+        for (const Painter::Fill& fill : painter.Fills()) written += fill.written;
+        if (written < pixels.x * pixels.y) continue;
+        ++calm;
+        // Clearing both parts, the plain veils in both, the ragged one in both, the squares, and showing the kept
+        // frame.
+        EXPECT_EQ(painter.BatchCount(), 5u) << "frame " << frame;
     }
     EXPECT_GE(calm, 6);
 }

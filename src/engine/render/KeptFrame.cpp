@@ -1,7 +1,7 @@
 #include "engine/render/KeptFrame.h"
 
+#include <array>
 #include <limits>
-#include <numeric>
 
 #include "engine/core/Application.h"
 #include "engine/render/PixelRects.h"
@@ -11,7 +11,7 @@ namespace {
 
 /// A frame that must draw more than this share of the display again draws all of it directly.
 constexpr double kMostDamagedShare = 0.6;
-/// Damage is drawn in rectangles, each with the batches that lie in it: at most this many batches in all.
+/// Damage is drawn in rectangles, all in one pass: in at most this many batches, or else they merge.
 constexpr size_t kMostDamageBatches = 120;
 /// Calm frames in a row before the kept frame is drawn in full, so that a busy scene does not keep paying for it.
 constexpr int kCalmFramesBeforeKeeping = 2;
@@ -39,10 +39,10 @@ bool KeptFrame::FindDamage(Frame& frame, const StillPicture& still, std::span<co
     if (!still.FindChanges(drawings, holds, changes)) return false;
     const Vec2 size = App().GetScreen().Pixels();
     const Rect display{{0, 0}, size};
+    // Corners lie on the graphics card's grid, so the pixels whose centres a change takes in are all that it covers.
     for (const Rect& change : changes) {
-        // A pixel more all round, for corners that the display rounds outward.
-        const Rect grown = Rect{change.min - Vec2{1, 1}, change.max + Vec2{1, 1}}.Intersect(display);
-        if (!grown.IsEmpty()) damage.push_back(OutwardPixels(grown));
+        const Rect shown = change.Intersect(display);
+        if (!shown.IsEmpty()) AddDamage(OutwardPixels(shown));
     }
     MergeDamage(frame);
     double damaged = 0;
@@ -50,30 +50,46 @@ bool KeptFrame::FindDamage(Frame& frame, const StillPicture& still, std::span<co
     return damaged <= kMostDamagedShare * size.x * size.y;
 }
 
-void KeptFrame::MergeDamage(Frame& frame) {
-    damageBatches.clear();
-    for (const platform::PixelRect& part : damage) damageBatches.push_back(frame.BatchesIn(part));
-    for (;;) {
-        size_t first = 0;
-        size_t second = 0;
-        // Overlapping ones merge first, whatever the waste.
-        bool overlapping = false;
-        double leastWaste = std::numeric_limits<double>::infinity();
-        for (size_t i = 0; i < damage.size() && !overlapping; ++i) {
-            for (size_t j = i + 1; j < damage.size() && !overlapping; ++j) {
-                const platform::PixelRect both = Intersect(damage[i], damage[j]);
-                overlapping = both.width > 0 && both.height > 0;
-                const double waste = AreaOf(Union(damage[i], damage[j])) - AreaOf(damage[i]) - AreaOf(damage[j]);
-                if (overlapping || waste < leastWaste) leastWaste = waste, first = i, second = j;
+void KeptFrame::AddDamage(const platform::PixelRect& part) {
+    pieces.assign(1, part);
+    for (const platform::PixelRect& damaged : damage) {
+        for (size_t i = pieces.size(); i-- > 0;) {
+            const platform::PixelRect both = Intersect(pieces[i], damaged);
+            if (both.width <= 0 || both.height <= 0) continue;
+            const platform::PixelRect piece = pieces[i];
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+            // The bands above and below the overlap, and what lies beside it between them.
+            const int bottom = both.y + both.height;
+            const int right = both.x + both.width;
+            const std::array<platform::PixelRect, 4> around{{
+                {piece.x, piece.y, piece.width, both.y - piece.y},
+                {piece.x, bottom, piece.width, piece.y + piece.height - bottom},
+                {piece.x, both.y, both.x - piece.x, both.height},
+                {right, both.y, piece.x + piece.width - right, both.height},
+            }};
+            for (const platform::PixelRect& rest : around) {
+                if (rest.width > 0 && rest.height > 0) pieces.push_back(rest);
             }
         }
-        const size_t total = std::accumulate(damageBatches.begin(), damageBatches.end(), size_t{0});
-        if (!overlapping && total <= kMostDamageBatches) return;
-        if (damage.size() < 2) return;
-        damage[first] = Union(damage[first], damage[second]);
-        damageBatches[first] = frame.BatchesIn(damage[first]);
+    }
+    damage.insert(damage.end(), pieces.begin(), pieces.end());
+}
+
+void KeptFrame::MergeDamage(Frame& frame) {
+    while (damage.size() > 1 && frame.BatchesIn(damage) > kMostDamageBatches) {
+        size_t first = 0;
+        size_t second = 1;
+        double leastWaste = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < damage.size(); ++i) {
+            for (size_t j = i + 1; j < damage.size(); ++j) {
+                const double waste = AreaOf(Union(damage[i], damage[j])) - AreaOf(damage[i]) - AreaOf(damage[j]);
+                if (waste < leastWaste) leastWaste = waste, first = i, second = j;
+            }
+        }
+        const platform::PixelRect both = Union(damage[first], damage[second]);
         damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(second));
-        damageBatches.erase(damageBatches.begin() + static_cast<std::ptrdiff_t>(second));
+        damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(first));
+        AddDamage(both);
     }
 }
 
@@ -101,13 +117,19 @@ bool KeptFrame::Redraw(platform::Renderer& renderer, Frame& frame) {
     frame.Upload(renderer);
     renderer.DrawInto(kept.get());
     size_t drawn = 0;
-    for (const platform::PixelRect& part : damage) {
-        if (!frame.IsCovered()) {
-            renderer.Draw(nullptr, Quad(ToRect(part), {0, 0, 0, 255}), kQuadIndices, part, platform::Blend::Opaque);
-            ++drawn;
+    if (!frame.IsCovered()) {
+        clearing.clear();
+        clearingIndices.clear();
+        for (const platform::PixelRect& part : damage) {
+            const int first = static_cast<int>(clearing.size());
+            const auto quad = Quad(ToRect(part), {0, 0, 0, 255});
+            clearing.insert(clearing.end(), quad.begin(), quad.end());
+            for (const int index : kQuadIndices) clearingIndices.push_back(first + index);
         }
-        drawn += frame.DrawIn(renderer, part);
+        renderer.Draw(nullptr, clearing, clearingIndices, display, platform::Blend::Opaque);
+        ++drawn;
     }
+    drawn += frame.DrawIn(renderer, damage);
     renderer.DrawInto(nullptr);
     renderer.Draw(kept.get(), Quad(ToRect(display), kWhite), kQuadIndices, display, platform::Blend::Opaque);
     drawnBatches = drawn + 1;

@@ -24,10 +24,10 @@ public:
     /// What the kept frame asks of the frame being painted.
     class Frame {
     public:
-        /// The batches that drawing `part` again takes.
-        virtual size_t BatchesIn(const platform::PixelRect& part) = 0;
-        /// Draws what lies in `part`, and gives the batches that took.
-        virtual size_t DrawIn(platform::Renderer& renderer, const platform::PixelRect& part) = 0;
+        /// The batches that drawing what lies in `parts` again takes. The parts do not overlap.
+        virtual size_t BatchesIn(std::span<const platform::PixelRect> parts) = 0;
+        /// Draws what lies in `parts`, and gives the batches that took.
+        virtual size_t DrawIn(platform::Renderer& renderer, std::span<const platform::PixelRect> parts) = 0;
         /// The fill of drawing what lies in `parts`, clearing them where nothing covers them, and showing the kept
         /// frame.
         virtual void CountIn(std::span<const platform::PixelRect> parts, std::vector<LayerFill>& counted) const = 0;
@@ -55,8 +55,10 @@ private:
     /// Finds the parts of the display that this frame must draw again over the last one, in few rectangles; false
     /// when they are too many or too large to be worth it.
     bool FindDamage(Frame& frame, const StillPicture& still, std::span<const Drawing> drawings, bool holds);
-    /// Merges damage that overlaps, and more until the batches that it takes are few, each time the two rectangles
-    /// whose union wastes least.
+    /// Adds to the damage what of `part` it does not yet take in, in rectangles that overlap none of it, since what
+    /// lies in two would be drawn twice.
+    void AddDamage(const platform::PixelRect& part);
+    /// While the damage takes too many batches, merges the two rectangles whose union wastes least.
     void MergeDamage(Frame& frame);
     /// Whether drawing the damage into the kept frame and showing that costs less than drawing the frame directly.
     bool Pays(const Frame& frame, double wholeFill);
@@ -72,7 +74,11 @@ private:
     int calmFrames = 0;
     std::vector<Rect> changes;
     std::vector<platform::PixelRect> damage;
-    std::vector<size_t> damageBatches;
+    /// What of a new part lies outside the damage so far.
+    std::vector<platform::PixelRect> pieces;
+    /// Black over the damage, where nothing covers it.
+    std::vector<platform::Vertex> clearing;
+    std::vector<int> clearingIndices;
     std::vector<LayerFill> redrawn;
     size_t drawnBatches = 0;
 };

@@ -52,6 +52,48 @@ float BorderScale(const Insets& slice, Vec2 size) {
     return std::min({1.f, total.x > 0 ? size.x / total.x : 1, total.y > 0 ? size.y / total.y : 1});
 }
 
+/// The graphics card places corners on a grid of sixteenths of a pixel, as the window's renderer does before it draws
+/// them. Placed there from the start, a corner is known exactly as it is drawn: a graphic that moved by less than a
+/// step draws the same, and a rectangle cut at a pixel's edge keeps its texels where they were.
+constexpr float kCornerSteps = 16;
+
+Vec2 OnGrid(Vec2 point) {
+    return {std::round(point.x * kCornerSteps) / kCornerSteps, std::round(point.y * kCornerSteps) / kCornerSteps};
+}
+
+/// Where a side from `from` to `to`, with texture coordinates `atFrom` and `atTo`, meets `at`: its texture coordinate
+/// there, which is exact at either end.
+float Along(float from, float to, float atFrom, float atTo, float at) {
+    if (at == from) return atFrom;
+    if (at == to) return atTo;
+    return atFrom + (at - from) / (to - from) * (atTo - atFrom);
+}
+
+/// A shape that is an upright rectangle whose texture runs along its sides, cut to `part`, which has whole pixels for
+/// corners; none for any other shape. Each pixel within `part` is covered as before and shows the same texels. All
+/// corners of a shape have one colour.
+std::optional<std::array<platform::Vertex, 4>> CutUpright(std::span<const platform::Vertex> shape, const Rect& part) {
+    if (shape.size() != 4) return std::nullopt;
+    const platform::Vertex& a = shape[0];
+    const platform::Vertex& b = shape[1];
+    const platform::Vertex& c = shape[2];
+    const platform::Vertex& d = shape[3];
+    const bool isUpright = a.x == d.x && b.x == c.x && a.y == b.y && c.y == d.y;
+    if (!isUpright || a.u != d.u || b.u != c.u || a.v != b.v || c.v != d.v) return std::nullopt;
+    const float left = std::clamp(a.x, part.min.x, part.max.x);
+    const float right = std::clamp(b.x, part.min.x, part.max.x);
+    const float top = std::clamp(a.y, part.min.y, part.max.y);
+    const float bottom = std::clamp(d.y, part.min.y, part.max.y);
+    const float uLeft = Along(a.x, b.x, a.u, b.u, left);
+    const float uRight = Along(a.x, b.x, a.u, b.u, right);
+    const float vTop = Along(a.y, d.y, a.v, d.v, top);
+    const float vBottom = Along(a.y, d.y, a.v, d.v, bottom);
+    return std::array<platform::Vertex, 4>{{{left, top, a.color, uLeft, vTop},
+                                            {right, top, a.color, uRight, vTop},
+                                            {right, bottom, a.color, uRight, vBottom},
+                                            {left, bottom, a.color, uLeft, vBottom}}};
+}
+
 /// Tells apart frames that would draw differently, short of a texture's pixels changing without an edit.
 template <class T>
 void Mix(std::uint64_t& digest, const T& value) {
@@ -138,8 +180,8 @@ void Painter::CheckFrame(platform::Renderer& renderer) {
     batchCount = 0;
 }
 
-size_t Painter::DrawIn(platform::Renderer& renderer, const platform::PixelRect& part) {
-    Compose(Composing::Frame, &part);
+size_t Painter::DrawIn(platform::Renderer& renderer, Parts parts) {
+    Compose(Composing::Frame, parts);
     Submit(renderer);
     return batchCount;
 }
@@ -152,9 +194,9 @@ void Painter::Upload(platform::Renderer& renderer) {
     if (Texture* picture = still.Picture()) picture->Upload(renderer);
 }
 
-size_t Painter::BatchesIn(const platform::PixelRect& part) {
-    Compose(Composing::Frame, &part);
-    // One more to clear it, unless a picture covers the display.
+size_t Painter::BatchesIn(Parts parts) {
+    Compose(Composing::Frame, parts);
+    // One more to clear them, unless a picture covers the display.
     return batchCount + (covered ? 0 : 1);
 }
 
@@ -253,52 +295,95 @@ HeldLook Painter::HiddenLook() const {
     return held;
 }
 
-void Painter::Compose(Composing what, const platform::PixelRect* within) {
+void Painter::Compose(Composing what, std::optional<Parts> within) {
     batchCount = 0;
     fills.clear();
-    const Rect area = within ? ToRect(*within) : Rect{{0, 0}, App().GetScreen().Pixels()};
     const auto first = std::ranges::find_if(drawings, [](const Drawing& drawing) { return drawing.pictured; });
     if (what == Composing::Frame && first != drawings.end()) {
         stageLayer = shapes[first->firstShape].layer;
-        ShowPicture(*still.Picture(), within ? Intersect(still.Area(), *within) : still.Area());
+        ShowPicture(*still.Picture(), within);
     }
     for (const Drawing& drawing : drawings) {
         if (what == Composing::Picture ? !drawing.chosen : what == Composing::Frame && drawing.pictured) continue;
-        if (within && drawing.bounds.Intersect(area).IsEmpty()) continue;
-        for (const Shape& shape : std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount)) {
-            if (!within) {
+        const auto drawn = std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount);
+        if (!within) {
+            for (const Shape& shape : drawn) AddToBatches(shape);
+            continue;
+        }
+        // Each shape in turn, in every part, which do not overlap: so all is drawn in its order.
+        for (const platform::PixelRect& part : *within) {
+            if (!drawing.bounds.Intersect(ToRect(part)).IsEmpty()) nearParts.push_back(part);
+        }
+        for (const Shape& shape : drawn) {
+            // A shape that lies wholly in the parts is drawn as it is, whether it lies in one or across several.
+            const platform::PixelRect around = OutwardPixels(shape.bounds);
+            double inParts = 0;
+            for (const platform::PixelRect& part : nearParts) {
+                const platform::PixelRect both = Intersect(around, part);
+                if (both.width > 0 && both.height > 0) inParts += AreaOf(both);
+            }
+            if (inParts == AreaOf(around)) {
                 AddToBatches(shape);
                 continue;
             }
-            Shape clipped = shape;
-            clipped.clip = Intersect(shape.clip, *within);
-            clipped.bounds = shape.bounds.Intersect(area);
-            if (!clipped.bounds.IsEmpty() && clipped.clip.width > 0 && clipped.clip.height > 0) AddToBatches(clipped);
+            for (const platform::PixelRect& part : nearParts) AddPiece(shape, part);
         }
+        nearParts.clear();
     }
 }
 
-void Painter::AddToBatches(const Shape& shape) {
+void Painter::AddPiece(const Shape& shape, const platform::PixelRect& part) {
+    const Rect partArea = ToRect(part);
+    const Rect shown = shape.bounds.Intersect(partArea);
+    if (shown.IsEmpty()) return;
+    Shape piece = shape;
+    piece.bounds = shown;
+    if (shown == shape.bounds) {
+        AddToBatches(shape);
+    } else if (const auto cut = CutUpright(CornersOf(shape), partArea)) {
+        AddToBatches(piece, *cut);
+    } else {
+        piece.clip = Intersect(shape.clip, part);
+        if (piece.clip.width > 0 && piece.clip.height > 0) AddToBatches(piece);
+    }
+}
+
+void Painter::AddToBatches(const Shape& shape, std::span<const platform::Vertex> shown) {
     clip = shape.clip;
     Batch& batch = BatchFor(shape.texture, shape.blend, shape.bounds);
     batch.bounds = batch.bounds.Union(shape.bounds);
     AddFill(fills, shape.layer, shape.blend, shape.bounds.Size().x * shape.bounds.Size().y);
     const int hub = static_cast<int>(batch.vertices.size());
-    const auto shown = std::span(corners).subspan(shape.firstCorner, shape.cornerCount);
     batch.vertices.insert(batch.vertices.end(), shown.begin(), shown.end());
     for (int i = 2; i < static_cast<int>(shown.size()); ++i)
         batch.indices.insert(batch.indices.end(), {hub, hub + i - 1, hub + i});
 }
 
-void Painter::ShowPicture(Texture& picture, const platform::PixelRect& shown) {
-    const Rect onDisplay = ToRect(still.Area());
-    clip = shown;
-    if (shown.width <= 0 || shown.height <= 0) return;
-    AddFill(fills, stageLayer, Blend::Opaque, AreaOf(shown));
+void Painter::ShowPicture(Texture& picture, std::optional<Parts> within) {
+    const platform::PixelRect& area = still.Area();
+    const Rect onDisplay = ToRect(area);
+    const Vec2 size = onDisplay.Size();
+    picturePieces.clear();
+    if (!within) {
+        picturePieces.push_back(area);
+    } else {
+        for (const platform::PixelRect& part : *within) picturePieces.push_back(Intersect(area, part));
+    }
+    std::erase_if(picturePieces,
+                  [](const platform::PixelRect& piece) { return piece.width <= 0 || piece.height <= 0; });
+    if (picturePieces.empty()) return;
+    clip = area;
     Batch& batch = BatchFor(&picture, Blend::Opaque, onDisplay);
-    const auto quad = Quad(onDisplay, kWhite);
-    batch.vertices.assign(quad.begin(), quad.end());
-    batch.indices.assign(kQuadIndices.begin(), kQuadIndices.end());
+    for (const platform::PixelRect& piece : picturePieces) {
+        AddFill(fills, stageLayer, Blend::Opaque, AreaOf(piece));
+        const Rect place = ToRect(piece);
+        const Rect uv{{(place.min.x - onDisplay.min.x) / size.x, (place.min.y - onDisplay.min.y) / size.y},
+                      {(place.max.x - onDisplay.min.x) / size.x, (place.max.y - onDisplay.min.y) / size.y}};
+        const int first = static_cast<int>(batch.vertices.size());
+        const auto quad = Quad(place, kWhite, uv);
+        batch.vertices.insert(batch.vertices.end(), quad.begin(), quad.end());
+        for (const int index : kQuadIndices) batch.indices.push_back(first + index);
+    }
 }
 
 // The still picture, unblended over all of the display, leaves nothing of the last frame to clear.
@@ -389,10 +474,10 @@ void Painter::DrawShape(Texture* texture, const Sprite* sprite, std::span<const 
     if (bytes.a == 0 || corners.empty()) return;
     const bool isOpaque = sprite && sprite->opaque && bytes.a == std::numeric_limits<std::uint8_t>::max();
     const Blend mode = isOpaque && blend == Blend::Normal ? Blend::Opaque : blend;
-    const Vec2 start = toDisplay * corners.front().position;
+    const Vec2 start = OnGrid(toDisplay * corners.front().position);
     Rect bounds{start, start};
     for (const Corner& corner : corners.subspan(1)) {
-        const Vec2 point = toDisplay * corner.position;
+        const Vec2 point = OnGrid(toDisplay * corner.position);
         bounds = bounds.Union({point, point});
     }
     bounds = bounds.Intersect({{clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}});
@@ -406,7 +491,7 @@ void Painter::DrawShape(Texture* texture, const Sprite* sprite, std::span<const 
                       .firstCorner = this->corners.size(),
                       .cornerCount = corners.size()});
     for (const Corner& corner : corners) {
-        const Vec2 point = toDisplay * corner.position;
+        const Vec2 point = OnGrid(toDisplay * corner.position);
         this->corners.push_back({point.x, point.y, bytes, corner.uv.x, corner.uv.y});
     }
 }

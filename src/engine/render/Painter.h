@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -103,17 +104,24 @@ private:
     void Record();
     void Record(const Stage<Graphic>::Item& item, const Affine& worldToDisplay, bool hidden);
     /// What a frame's batches draw: the frame with the still picture in place of the drawings that it shows, the
-    /// drawings chosen for a new picture, or the frame drawn whole.
+    /// drawings chosen for a new picture, or the frame drawn whole. Only what lies in `within` is drawn, if given.
     enum class Composing { Frame, Picture, Whole };
-    void Compose(Composing what, const platform::PixelRect* within = nullptr);
-    void AddToBatches(const Shape& shape);
-    /// Shows the still picture unblended, in the first batch, where it lies within `shown`.
-    void ShowPicture(Texture& picture, const platform::PixelRect& shown);
+    using Parts = std::span<const platform::PixelRect>;
+    void Compose(Composing what, std::optional<Parts> within = std::nullopt);
+    /// Adds what of `shape` lies in `part`: cut to it, if it is an upright rectangle, or else clipped to it.
+    void AddPiece(const Shape& shape, const platform::PixelRect& part);
+    void AddToBatches(const Shape& shape, std::span<const platform::Vertex> shown);
+    void AddToBatches(const Shape& shape) { AddToBatches(shape, CornersOf(shape)); }
+    std::span<const platform::Vertex> CornersOf(const Shape& shape) const {
+        return std::span(corners).subspan(shape.firstCorner, shape.cornerCount);
+    }
+    /// Shows the still picture unblended, in the first batch, where it lies within `within`, if given.
+    void ShowPicture(Texture& picture, std::optional<Parts> within);
     bool CoversDisplay() const;
     /// The fill of drawing this frame whole.
     double WholeFill() const;
-    size_t BatchesIn(const platform::PixelRect& part) override;
-    size_t DrawIn(platform::Renderer& renderer, const platform::PixelRect& part) override;
+    size_t BatchesIn(Parts parts) override;
+    size_t DrawIn(platform::Renderer& renderer, Parts parts) override;
     void CountIn(std::span<const platform::PixelRect> parts, std::vector<Fill>& counted) const override;
     void Upload(platform::Renderer& renderer) override;
     bool IsCovered() const override { return covered; }
@@ -139,6 +147,9 @@ private:
     std::vector<Drawing> drawings;
     std::vector<Shape> shapes;
     std::vector<platform::Vertex> corners;
+    /// For a moment: the parts of the display near a drawing, and the pieces of the still picture shown.
+    std::vector<platform::PixelRect> nearParts;
+    std::vector<platform::PixelRect> picturePieces;
     StillPicture still;
     KeptFrame kept;
     /// Whether the still picture covers the display in this frame, so that nothing need be cleared.

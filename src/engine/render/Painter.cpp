@@ -52,13 +52,11 @@ float BorderScale(const Insets& slice, Vec2 size) {
     return std::min({1.f, total.x > 0 ? size.x / total.x : 1, total.y > 0 ? size.y / total.y : 1});
 }
 
-/// The graphics card places corners on a grid of sixteenths of a pixel, as the window's renderer does before it draws
-/// them. Placed there from the start, a corner is known exactly as it is drawn: a graphic that moved by less than a
-/// step draws the same, and a rectangle cut at a pixel's edge keeps its texels where they were.
-constexpr float kCornerSteps = 16;
-
+/// Placed on the graphics card's grid from the start, as the renderer would place it, a corner is known exactly as it
+/// is drawn: a graphic that moved by less than a step draws the same, and a rectangle cut at a pixel's edge keeps its
+/// texels where they were.
 Vec2 OnGrid(Vec2 point) {
-    return {std::round(point.x * kCornerSteps) / kCornerSteps, std::round(point.y * kCornerSteps) / kCornerSteps};
+    return {platform::OnGrid(point.x), platform::OnGrid(point.y)};
 }
 
 /// Where a side from `from` to `to`, with texture coordinates `atFrom` and `atTo`, meets `at`: its texture coordinate

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <span>
 
@@ -15,6 +16,14 @@ struct Vertex {
     float u = 0;
     float v = 0;
 };
+
+/// Any graphics card places corners on a grid of sixteenths of a pixel, and the renderer moves every corner to the
+/// nearest step before it draws it. A corner that lies on a step stays there.
+inline constexpr float kGridSteps = 16;
+
+inline float OnGrid(float position) {
+    return std::round(position * kGridSteps) / kGridSteps;
+}
 
 struct PixelRect {
     int x = 0;

@@ -27,20 +27,6 @@ public:
     const bool isTarget;
 };
 
-namespace {
-
-/// Every corner is moved to the nearest sixteenth of a pixel, a step of the grid on which any graphics card places
-/// corners. The card finds a corner's place by other sums in a target than on the window, which can part in the last
-/// bit; for a corner half way between two of the card's steps, that puts it on one step in the target and on the other
-/// on the window, and gives a pixel beside its edges to another shape. A corner that lies on a step stays there.
-constexpr float kGridSteps = 16;
-
-float OnGrid(float position) {
-    return std::round(position * kGridSteps) / kGridSteps;
-}
-
-}  // namespace
-
 SdlRenderer::SdlRenderer(SDL_Window& window) : renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
     if (!renderer) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
 }
@@ -105,6 +91,9 @@ void SdlRenderer::Draw(DeviceTexture* texture, std::span<const Vertex> vertices,
     SDL_RenderSetClipRect(renderer, &area);
     const bool isTarget = texture && static_cast<SdlTexture*>(texture)->isTarget;
     placed.assign(vertices.begin(), vertices.end());
+    // Every corner goes on the card's grid: the card finds a corner's place by other sums in a target than on the
+    // window, which can part in the last bit, and for a corner half way between two steps would put it on one step in
+    // the target and on the other on the window, giving a pixel beside its edges to another shape.
     for (Vertex& corner : placed) {
         corner.x = OnGrid(corner.x);
         corner.y = OnGrid(corner.y);

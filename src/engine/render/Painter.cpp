@@ -472,26 +472,28 @@ void Painter::DrawShape(Texture* texture, const Sprite* sprite, std::span<const 
     if (bytes.a == 0 || corners.empty()) return;
     const bool isOpaque = sprite && sprite->opaque && bytes.a == std::numeric_limits<std::uint8_t>::max();
     const Blend mode = isOpaque && blend == Blend::Normal ? Blend::Opaque : blend;
-    const Vec2 start = OnGrid(toDisplay * corners.front().position);
-    Rect bounds{start, start};
-    for (const Corner& corner : corners.subspan(1)) {
+    // Each corner is placed once, and the bounds are taken from the corners as placed.
+    const size_t first = this->corners.size();
+    for (const Corner& corner : corners) {
         const Vec2 point = OnGrid(toDisplay * corner.position);
-        bounds = bounds.Union({point, point});
+        this->corners.push_back({point.x, point.y, bytes, corner.uv.x, corner.uv.y});
     }
+    const auto placed = std::span(this->corners).subspan(first);
+    Rect bounds{{placed.front().x, placed.front().y}, {placed.front().x, placed.front().y}};
+    for (const platform::Vertex& point : placed.subspan(1))
+        bounds = bounds.Union({{point.x, point.y}, {point.x, point.y}});
     bounds = bounds.Intersect({{clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}});
-    if (bounds.IsEmpty()) return;
-
+    if (bounds.IsEmpty()) {
+        this->corners.resize(first);
+        return;
+    }
     shapes.push_back({.texture = texture,
                       .clip = clip,
                       .blend = mode,
                       .bounds = bounds,
                       .layer = stageLayer,
-                      .firstCorner = this->corners.size(),
+                      .firstCorner = first,
                       .cornerCount = corners.size()});
-    for (const Corner& corner : corners) {
-        const Vec2 point = OnGrid(toDisplay * corner.position);
-        this->corners.push_back({point.x, point.y, bytes, corner.uv.x, corner.uv.y});
-    }
 }
 
 Painter::Batch& Painter::BatchFor(Texture* texture, Blend mode, const Rect& bounds) {

@@ -78,6 +78,41 @@ void EngineFramePaint(benchmark::State& state) {
 }
 BENCHMARK(EngineFramePaint)->Unit(benchmark::kMillisecond);
 
+/// 400 small squares scattered over two veils across the display, each moving a little every frame: the kept frame
+/// draws again 400 scattered changes, which must merge into few enough batches. Budget: well within a frame at 60 Hz,
+/// 16.7 ms, and the kept frame in use.
+void EngineFrameScatteredChanges(benchmark::State& state) {
+    BareEngine engine;
+    for (const float alpha : {1.f, 0.4f})
+        engine.root.AddChild("Veil").SetSize({5000, 5000}).Add<Image>(Color{0.1f, 0.3f, 0.5f, alpha});
+    std::vector<Node*> squares;
+    for (int i = 0; i < 400; ++i) {
+        const Vec2 place{Random::Range(-9.f, 9.f), Random::Range(-5.f, 5.f)};
+        const Color color{Random::Value(), Random::Value(), Random::Value(), 0.8f};
+        squares.push_back(
+            &engine.root.AddChild("Square").SetSize({12, 12}).SetPosition(place).Add<Image>(color).GetNode());
+    }
+    Painter painter;
+    const Vec2 pixels = engine.app.GetScreen().Pixels();
+    int frame = 0;
+    int kept = 0;
+    int frames = 0;
+    const Action paint = [&] {
+        ++frame;
+        for (Node* square : squares) square->SetPosition(square->Position() + Vec2{frame % 2 == 0 ? 0.01f : -0.01f, 0});
+        painter.Paint(engine.renderer);
+        double written = 0;
+        for (const Painter::Fill& fill : painter.Fills()) written += fill.written;
+        ++frames;
+        if (written >= pixels.x * pixels.y) ++kept;
+    };
+    constexpr int kFramesToSettle = 10;
+    MeasureFrames(state, paint, kFramesToSettle);
+    state.counters["batches"] = static_cast<double>(painter.BatchCount());
+    state.counters["keptShare"] = static_cast<double>(kept) / frames;
+}
+BENCHMARK(EngineFrameScatteredChanges)->Unit(benchmark::kMillisecond);
+
 /// Twelve walking customers and a stream of 200 particles, stepped and painted. Budget: no allocation.
 void EngineFrameAnimation(benchmark::State& state) {
     BareEngine engine;

@@ -1,8 +1,5 @@
 #include "engine/render/KeptFrame.h"
 
-#include <array>
-#include <limits>
-
 #include "engine/core/Application.h"
 #include "engine/render/PixelRects.h"
 
@@ -35,66 +32,22 @@ bool KeptFrame::Paint(platform::Renderer& renderer, Frame& frame, const StillPic
 
 bool KeptFrame::FindDamage(Frame& frame, const StillPicture& still, std::span<const Drawing> drawings, bool holds) {
     changes.clear();
-    damage.clear();
+    damage.Clear();
     if (!still.FindChanges(drawings, holds, changes)) return false;
     const Vec2 size = App().GetScreen().Pixels();
     const Rect display{{0, 0}, size};
     // Corners lie on the graphics card's grid, so the pixels whose centres a change takes in are all that it covers.
     for (const Rect& change : changes) {
         const Rect shown = change.Intersect(display);
-        if (!shown.IsEmpty()) AddDamage(OutwardPixels(shown));
+        if (!shown.IsEmpty()) damage.Add(OutwardPixels(shown));
     }
-    MergeDamage(frame);
-    double damaged = 0;
-    for (const platform::PixelRect& part : damage) damaged += AreaOf(part);
-    return damaged <= kMostDamagedShare * size.x * size.y;
-}
-
-void KeptFrame::AddDamage(const platform::PixelRect& part) {
-    pieces.assign(1, part);
-    for (const platform::PixelRect& damaged : damage) {
-        for (size_t i = pieces.size(); i-- > 0;) {
-            const platform::PixelRect both = Intersect(pieces[i], damaged);
-            if (both.width <= 0 || both.height <= 0) continue;
-            const platform::PixelRect piece = pieces[i];
-            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
-            // The bands above and below the overlap, and what lies beside it between them.
-            const int bottom = both.y + both.height;
-            const int right = both.x + both.width;
-            const std::array<platform::PixelRect, 4> around{{
-                {piece.x, piece.y, piece.width, both.y - piece.y},
-                {piece.x, bottom, piece.width, piece.y + piece.height - bottom},
-                {piece.x, both.y, both.x - piece.x, both.height},
-                {right, both.y, piece.x + piece.width - right, both.height},
-            }};
-            for (const platform::PixelRect& rest : around) {
-                if (rest.width > 0 && rest.height > 0) pieces.push_back(rest);
-            }
-        }
-    }
-    damage.insert(damage.end(), pieces.begin(), pieces.end());
-}
-
-void KeptFrame::MergeDamage(Frame& frame) {
-    while (damage.size() > 1 && frame.BatchesIn(damage) > kMostDamageBatches) {
-        size_t first = 0;
-        size_t second = 1;
-        double leastWaste = std::numeric_limits<double>::infinity();
-        for (size_t i = 0; i < damage.size(); ++i) {
-            for (size_t j = i + 1; j < damage.size(); ++j) {
-                const double waste = AreaOf(Union(damage[i], damage[j])) - AreaOf(damage[i]) - AreaOf(damage[j]);
-                if (waste < leastWaste) leastWaste = waste, first = i, second = j;
-            }
-        }
-        const platform::PixelRect both = Union(damage[first], damage[second]);
-        damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(second));
-        damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(first));
-        AddDamage(both);
-    }
+    damage.Merge([&](std::span<const platform::PixelRect> parts) { return frame.BatchesIn(parts); },
+                 kMostDamageBatches);
+    return damage.Area() <= kMostDamagedShare * size.x * size.y;
 }
 
 bool KeptFrame::Pays(const Frame& frame, double wholeFill) {
-    frame.CountIn(damage, redrawn);
+    frame.CountIn(damage.Parts(), redrawn);
     const Vec2 size = App().GetScreen().Pixels();
     return Total(redrawn) < wholeFill + (frame.IsCovered() ? 0 : kClearShare * size.x * size.y);
 }
@@ -110,9 +63,10 @@ bool KeptFrame::Redraw(platform::Renderer& renderer, Frame& frame) {
     }
     if (!kept) return false;
     // Unless the last frame showed it, it holds an older frame.
+    redrawnParts.assign(damage.Parts().begin(), damage.Parts().end());
     if (!shows) {
-        damage.assign(1, display);
-        frame.CountIn(damage, redrawn);
+        redrawnParts.assign(1, display);
+        frame.CountIn(redrawnParts, redrawn);
     }
     frame.Upload(renderer);
     renderer.DrawInto(kept.get());
@@ -120,7 +74,7 @@ bool KeptFrame::Redraw(platform::Renderer& renderer, Frame& frame) {
     if (!frame.IsCovered()) {
         clearing.clear();
         clearingIndices.clear();
-        for (const platform::PixelRect& part : damage) {
+        for (const platform::PixelRect& part : redrawnParts) {
             const int first = static_cast<int>(clearing.size());
             const auto quad = Quad(ToRect(part), {0, 0, 0, 255});
             clearing.insert(clearing.end(), quad.begin(), quad.end());
@@ -129,7 +83,7 @@ bool KeptFrame::Redraw(platform::Renderer& renderer, Frame& frame) {
         renderer.Draw(nullptr, clearing, clearingIndices, display, platform::Blend::Opaque);
         ++drawn;
     }
-    drawn += frame.DrawIn(renderer, damage);
+    drawn += frame.DrawIn(renderer, redrawnParts);
     renderer.DrawInto(nullptr);
     renderer.Draw(kept.get(), Quad(ToRect(display), kWhite), kQuadIndices, display, platform::Blend::Opaque);
     drawnBatches = drawn + 1;

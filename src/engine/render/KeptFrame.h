@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/Damage.h"
 #include "engine/render/StillPicture.h"
 #include "platform/media/Renderer.h"
 
@@ -55,11 +56,6 @@ private:
     /// Finds the parts of the display that this frame must draw again over the last one, in few rectangles; false
     /// when they are too many or too large to be worth it.
     bool FindDamage(Frame& frame, const StillPicture& still, std::span<const Drawing> drawings, bool holds);
-    /// Adds to the damage what of `part` it does not yet take in, in rectangles that overlap none of it, since what
-    /// lies in two would be drawn twice.
-    void AddDamage(const platform::PixelRect& part);
-    /// While the damage takes too many batches, merges the two rectangles whose union wastes least.
-    void MergeDamage(Frame& frame);
     /// Whether drawing the damage into the kept frame and showing that costs less than drawing the frame directly.
     bool Pays(const Frame& frame, double wholeFill);
     /// Draws the damage into the kept frame and shows that. The kept frame is made where needed; false if the renderer
@@ -73,9 +69,9 @@ private:
     /// Frames in a row that changed little, of which a few come before the kept frame is drawn in full.
     int calmFrames = 0;
     std::vector<Rect> changes;
-    std::vector<platform::PixelRect> damage;
-    /// What of a new part lies outside the damage so far.
-    std::vector<platform::PixelRect> pieces;
+    Damage damage;
+    /// The parts drawn again: the damage, or the whole display when the kept frame is drawn in full.
+    std::vector<platform::PixelRect> redrawnParts;
     /// Black over the damage, where nothing covers it.
     std::vector<platform::Vertex> clearing;
     std::vector<int> clearingIndices;

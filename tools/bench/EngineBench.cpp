@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/ParticleEmitter.h"
 #include "engine/animation/Rig.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Image.h"
 #include "engine/render/Painter.h"
 #include "platform/Services.h"
@@ -79,8 +80,8 @@ void EngineFramePaint(benchmark::State& state) {
 BENCHMARK(EngineFramePaint)->Unit(benchmark::kMillisecond);
 
 /// 400 small squares scattered over two veils across the display, each moving a little every frame: the kept frame
-/// draws again 400 scattered changes, which must merge into few enough batches. Budget: well within a frame at 60 Hz,
-/// 16.7 ms, and the kept frame in use.
+/// draws again 400 scattered parts of the display. Budget: well within a frame at 60 Hz, 16.7 ms, and the kept frame in
+/// use.
 void EngineFrameScatteredChanges(benchmark::State& state) {
     BareEngine engine;
     for (const float alpha : {1.f, 0.4f})
@@ -112,6 +113,30 @@ void EngineFrameScatteredChanges(benchmark::State& state) {
     state.counters["keptShare"] = static_cast<double>(kept) / frames;
 }
 BENCHMARK(EngineFrameScatteredChanges)->Unit(benchmark::kMillisecond);
+
+/// 400 changes scattered over a 1920 x 1080 display, in a frame where drawing each part of the damage takes three
+/// batches, so that merging must bring them down to 40 parts or fewer. Budget: 4 ms, a quarter of a frame at 60 Hz.
+void EngineDamageMerge(benchmark::State& state) {
+    RandomStream random(3);
+    std::vector<platform::PixelRect> changes;
+    for (int i = 0; i < 400; ++i)
+        changes.push_back({random.Range(0, 1900), random.Range(0, 1060), random.Range(4, 40), random.Range(4, 40)});
+    constexpr size_t kBatchesAPart = 3;
+    constexpr size_t kMostBatches = 120;
+    Damage damage;
+    size_t parts = 0;
+    size_t added = 0;
+    for (auto _ : state) {
+        damage.Clear();
+        for (const platform::PixelRect& change : changes) damage.Add(change);
+        added = damage.Parts().size();
+        damage.Merge([](std::span<const platform::PixelRect> all) { return kBatchesAPart * all.size(); }, kMostBatches);
+        parts = damage.Parts().size();
+    }
+    state.counters["added"] = static_cast<double>(added);
+    state.counters["parts"] = static_cast<double>(parts);
+}
+BENCHMARK(EngineDamageMerge)->Unit(benchmark::kMillisecond);
 
 /// Twelve walking customers and a stream of 200 particles, stepped and painted. Budget: no allocation.
 void EngineFrameAnimation(benchmark::State& state) {

@@ -55,7 +55,11 @@ void Damage::Merge(const BatchesIn& batchesIn, size_t mostBatches) {
         const size_t fits = count * mostBatches / batches;
         const size_t target =
             std::max<size_t>(1, std::min(fits, count - std::max<size_t>(1, count / kLeastShareMerged)));
-        for (size_t alive = count; alive > target;) alive -= MergeLeastWasteful();
+        for (size_t alive = count; alive > target;) {
+            alive -= MergeLeastWasteful();
+            // What merged is dropped now and then, so that each merge passes over about as many parts as are left.
+            if (slots.size() > 2 * alive) Compact();
+        }
         Compact();
         batches = batchesIn(parts);
     }
@@ -77,6 +81,8 @@ void Damage::FindPartner(size_t i) {
         if (j == i || !slots[j].alive) continue;
         const double waste = WasteOf(slot.rect, slots[j].rect);
         if (waste < slot.waste) slot.waste = waste, slot.partner = j, slot.partnerVersion = slots[j].version;
+        // Nothing wastes less than a union that wastes nothing, such as of two pieces of one change.
+        if (slot.waste <= 0) return;
     }
 }
 

@@ -34,7 +34,7 @@ TEST(Files, AFailureAtAnyStepKeepsTheOldContent) {
         const WriteFault fault(step);
         EXPECT_FALSE(WriteFile(file, "new"));
         EXPECT_EQ(ReadFile(file), "old");
-        EXPECT_FALSE(FileExists(folder / "saves/data.dat.tmp"));
+        EXPECT_THAT(ListFiles(folder / "saves"), ElementsAre(file)) << "no temporary file is left";
         EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("data.dat")));
     }
     EXPECT_TRUE(WriteFile(file, "n\0w"s));

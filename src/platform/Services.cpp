@@ -12,6 +12,7 @@
 #include "platform/desktop/LocalConsent.h"
 #include "platform/desktop/LocalRemoteConfig.h"
 #include "platform/desktop/NotificationFile.h"
+#include "platform/files/Files.h"
 #include "platform/files/FolderLock.h"
 #include "platform/net/ModuleHttpClient.h"
 #include "platform/net/Reachability.h"
@@ -53,6 +54,7 @@ struct Services::Desktop {
 Services::Services(Options given) : options(std::move(given)) {
     if (!options.clock) options.clock = &kSystemClock;
     desktop = std::make_unique<Desktop>(options);
+    ClearStaleTemporaries(options.dataFolder);
     Desktop& d = *desktop;
     current = {&d.http, &d.device,  &d.remoteConfig, &d.accounts, &d.cloud,
                &d.ads,  &d.consent, &d.journal,      &d.journal,  &d.notifications};

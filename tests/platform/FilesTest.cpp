@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <future>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/files/Files.h"
@@ -11,6 +17,7 @@
 #include "platform/files/Nrbf.h"
 #include "platform/files/RecordFile.h"
 #include "support/ExpectNoErrors.h"
+#include "support/PipeWatch.h"
 
 namespace platform {
 namespace {
@@ -27,7 +34,7 @@ TEST(Files, AFailureAtAnyStepKeepsTheOldContent) {
         const WriteFault fault(step);
         EXPECT_FALSE(WriteFile(file, "new"));
         EXPECT_EQ(ReadFile(file), "old");
-        EXPECT_FALSE(FileExists(folder / "saves/data.dat.tmp"));
+        EXPECT_THAT(ListFiles(folder / "saves"), ElementsAre(file)) << "no temporary file is left";
         EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("data.dat")));
     }
     EXPECT_TRUE(WriteFile(file, "n\0w"s));
@@ -85,6 +92,140 @@ TEST(Files, AKeptWriteIsDoneOnceThereIsRoom) {
     RetryKeptWrites();
     EXPECT_EQ(ReadFile(save), "later");
     ForgetKeptWrites();
+}
+
+TEST(Files, DeletingAFileDropsItsKeptWrite) {
+    const TempFolder folder;
+    const auto events = folder / "event_data.dat";
+    ASSERT_TRUE(WriteFile(events, "old"));
+    {
+        const WriteFault fault(WriteStep::Write, ENOSPC);
+        EXPECT_FALSE(WriteFileOrKeep(events, "progress"));
+        EXPECT_FALSE(WriteFileOrKeep(folder / "ads_data.dat", "never on disk"));
+    }
+    EXPECT_TRUE(DeleteFile(folder / "." / "event_data.dat")) << "the same file, named otherwise";
+    EXPECT_TRUE(DeleteFile(folder / "ads_data.dat"));
+    EXPECT_THAT(KeptWrites(), IsEmpty());
+    RetryKeptWrites();
+    EXPECT_FALSE(FileExists(events)) << "the room that the deletion made must not bring it back";
+    EXPECT_FALSE(FileExists(folder / "ads_data.dat"));
+}
+
+// A retry on another thread holds the older content: it must be written before the newer one, never after.
+TEST(Files, AKeptWriteNeverReplacesANewerOneFromAnotherThread) {
+    const TempFolder folder;
+    const auto save = folder / "data.dat";
+    {
+        const WriteFault fault(WriteStep::Write, ENOSPC);
+        ASSERT_FALSE(WriteFileOrKeep(save, "older"));
+    }
+    std::promise<void> retrying;
+    std::thread retry([&] {
+        // The retry stops before its first step until the newer write is on disk, or long enough to show that the
+        // newer write waits for it.
+        const WriteFault pause([&](WriteStep step, const std::filesystem::path&) {
+            if (step != WriteStep::Create) return false;
+            retrying.set_value();
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            while (ReadFile(save) != "newer" && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return false;
+        });
+        RetryKeptWrites();
+    });
+    retrying.get_future().wait();
+    EXPECT_TRUE(WriteFileOrKeep(save, "newer"));
+    retry.join();
+    EXPECT_EQ(ReadFile(save), "newer");
+    EXPECT_THAT(KeptWrites(), IsEmpty());
+}
+
+// Anything but a regular file in a file's place, such as a named pipe, is neither waited on nor written through.
+TEST(Files, AnOddFileInAFilesPlaceIsRefusedAndNothingWaitsOnIt) {
+    const TempFolder folder;
+    const auto outside = folder / "elsewhere.txt";
+    ASSERT_TRUE(WriteFile(outside, "theirs\n"));
+    const support::PipeWatch pipes({folder / "analytics.jsonl", folder / "EventData/20270302_100000_000.jsonl"});
+    ASSERT_EQ(symlink(outside.c_str(), (folder / "linked.jsonl").c_str()), 0);
+    std::filesystem::create_directory(folder / "folder.jsonl");
+    const bool hasDevice = mknod((folder / "device.jsonl").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+
+    struct Case {
+        const char* name = "";
+        const char* appendProblem = "";
+        std::optional<std::string> read;
+    };
+    const Case cases[] = {
+        {"analytics.jsonl", "not a regular file", std::nullopt},
+        {"EventData/20270302_100000_000.jsonl", "not a regular file", std::nullopt},
+        {"linked.jsonl", "symbolic link", "theirs\n"},
+        {"folder.jsonl", "", std::nullopt},
+        {"device.jsonl", "not a regular file", std::nullopt},
+    };
+    for (const Case& test : cases) {
+        if (test.name == "device.jsonl"s && !hasDevice) continue;
+        const auto file = folder / test.name;
+        const std::error_code error = AppendToFile(file, "line\n");
+        EXPECT_TRUE(error) << test.name;
+        EXPECT_FALSE(IsLackOfRoom(error));
+        EXPECT_THAT(error.message(), HasSubstr(test.appendProblem)) << test.name;
+        std::string problem;
+        EXPECT_EQ(ReadFile(file, kLargestDataFile, problem), test.read) << test.name;
+        if (!test.read) EXPECT_THAT(problem, HasSubstr("regular file")) << test.name;
+    }
+    EXPECT_EQ(ReadFile(outside), "theirs\n");
+    EXPECT_FALSE(pipes.Blocked()) << "a write waited on a pipe";
+
+    // A whole write takes the place of the odd file, and leaves what a link pointed at as it was.
+    for (const char* name : {"analytics.jsonl", "linked.jsonl"}) {
+        EXPECT_TRUE(WriteFile(folder / name, "mine")) << name;
+        EXPECT_EQ(ReadFile(folder / name), "mine");
+    }
+    EXPECT_EQ(ReadFile(outside), "theirs\n");
+}
+
+// Machines that share a folder write each through a temporary of its own, and a start removes only its own leftovers.
+TEST(Files, TemporaryNamesAreTheWritersOwn) {
+    support::ExpectNoErrors errors;
+    const TempFolder folder;
+    const auto node = folder / "cloud/ada.json";
+    ASSERT_TRUE(WriteFile(node, "first"));
+    std::vector<std::filesystem::path> temporaries;
+    {
+        const WriteFault fault([&](WriteStep step, const std::filesystem::path&) {
+            if (step != WriteStep::Rename) return false;
+            for (const auto& file : ListFiles(folder / "cloud")) temporaries.push_back(file);
+            return true;
+        });
+        EXPECT_FALSE(WriteFile(node, "second"));
+        EXPECT_THAT(errors.Take(), SizeIs(1));
+    }
+    ASSERT_THAT(temporaries, SizeIs(2));  // The file itself, and the temporary.
+    const std::string ours = temporaries[1].filename().string();
+    EXPECT_THAT(ours, MatchesRegex(R"(ada\.json\.[0-9a-f]{12}\.[0-9]+-[0-9]+\.tmp)"));
+    const std::string writer = ours.substr(0, ours.find('.', ours.find(".json.") + 6));
+
+    // Another machine's upload in progress, one of the earlier kind, and stale ones of this machine: one from a
+    // process that ended and one from this process, which may be writing it now.
+    pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const std::vector<std::string> kept = {"ada.json.0123456789ab." + std::to_string(ended) + "-0.tmp", "ada.json.tmp",
+                                           writer + "." + std::to_string(getpid()) + "-99.tmp", "notes.tmp"};
+    const std::string stale = writer + "." + std::to_string(ended) + "-3.tmp";
+    for (const auto& name : kept) WriteFile(folder / "cloud" / name, "x");
+    WriteFile(folder / "cloud" / stale, "x");
+    WriteFile(folder / "a/b/" / stale, "x");
+    WriteFile(folder / "a/b/c/" / stale, "x");
+
+    ClearStaleTemporaries(folder.Path());
+    EXPECT_FALSE(FileExists(folder / "cloud" / stale));
+    EXPECT_FALSE(FileExists(folder / "a/b/" / stale));
+    EXPECT_TRUE(FileExists(folder / "a/b/c/" / stale)) << "the search goes only two folders down";
+    for (const auto& name : kept) EXPECT_TRUE(FileExists(folder / "cloud" / name)) << name;
+    EXPECT_EQ(ReadFile(node), "first");
 }
 
 TEST(Files, KeepsEveryDamagedCopy) {

@@ -38,10 +38,19 @@ std::optional<DatabaseClient> ParseCloudCopy(const std::string& json) {
     return std::nullopt;
 }
 
+/// Also those that only wait to be written, which a full disk refused, so that no retry brings them back.
 void DeleteDataFiles() {
+    const auto isData = [](const std::filesystem::path& file) {
+        return file.filename().string().find(".dat") != std::string::npos;
+    };
     std::vector<std::filesystem::path> doomed;
     for (const auto& entry : std::filesystem::directory_iterator(Platform().DataFolder())) {
-        if (entry.path().filename().string().find(".dat") != std::string::npos) doomed.push_back(entry.path());
+        if (isData(entry.path())) doomed.push_back(entry.path());
+    }
+    std::filesystem::path folder = std::filesystem::absolute(Platform().DataFolder()).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    for (auto& file : platform::KeptWrites()) {
+        if (file.parent_path() == folder && isData(file)) doomed.push_back(std::move(file));
     }
     for (const auto& file : doomed) platform::DeleteFile(file);
 }

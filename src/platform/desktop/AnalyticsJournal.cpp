@@ -57,7 +57,7 @@ void AnalyticsJournal::Flush() {
         return;
     }
     // The lines wait for the next flush, as on a full disk, keeping the latest within the limit.
-    if (!std::exchange(failing, true)) Log::Warning("Cannot write {}: {}", file.string(), error.message());
+    if (!std::exchange(failing, true)) ReportWriteFailure("Cannot write " + file.string(), error);
     if (unwritten.size() > kFileLimit) {
         const size_t cut = unwritten.find('\n', unwritten.size() - kFileLimit);
         unwritten.erase(0, cut == std::string::npos ? unwritten.size() : cut + 1);

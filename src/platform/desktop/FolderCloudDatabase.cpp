@@ -7,6 +7,12 @@
 
 namespace platform {
 
+FolderCloudDatabase::FolderCloudDatabase(std::filesystem::path folder, const Reachability& network,
+                                         Completions& completions)
+    : folder(std::move(folder)), network(network), completions(completions) {
+    ClearStaleTemporaries(this->folder);
+}
+
 void FolderCloudDatabase::Read(const std::string& userId, std::function<void(Snapshot)> done) {
     Snapshot snapshot{.failed = true};
     if (const auto file = NodeFile(userId)) {

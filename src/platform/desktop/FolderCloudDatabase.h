@@ -13,8 +13,8 @@ class Reachability;
 /// upload, and answered on a later frame. Like a real service, it fails while offline.
 class FolderCloudDatabase final : public CloudDatabase {
 public:
-    FolderCloudDatabase(std::filesystem::path folder, const Reachability& network, Completions& completions)
-        : folder(std::move(folder)), network(network), completions(completions) {}
+    /// Clears what this machine's writes left in the folder when they were stopped.
+    FolderCloudDatabase(std::filesystem::path folder, const Reachability& network, Completions& completions);
 
     void Read(const std::string& userId, std::function<void(Snapshot)> done) override;
     void Write(const std::string& userId, std::string json, Done done) override;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
 
 namespace platform {
 
@@ -15,8 +16,10 @@ public:
     ~FileHandle() {
         if (IsOpen()) close(descriptor);
     }
+    FileHandle(FileHandle&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
+    FileHandle& operator=(FileHandle&&) = delete;
 
     bool IsOpen() const { return descriptor >= 0; }
     int Descriptor() const { return descriptor; }

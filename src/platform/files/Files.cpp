@@ -3,12 +3,17 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <map>
 #include <mutex>
+#include <tuple>
 #include <utility>
 
+#include "platform/Hash.h"
 #include "platform/Log.h"
 #include "platform/files/FileHandle.h"
 
@@ -20,11 +25,21 @@ namespace fs = std::filesystem;
 // Leaves room for the suffixes of temporary and damaged files within the usual limit of 255 bytes.
 constexpr size_t kLongestFileName = 200;
 
+// How deep below a folder its stale temporary files are looked for: the data folder keeps files two folders down.
+constexpr int kTemporaryDepth = 3;
+// How many names a write tries for its temporary file, should an earlier process of the same number have left one.
+constexpr int kTemporaryAttempts = 16;
+constexpr size_t kWriterIdLength = 12;
+constexpr size_t kMostMachineIdBytes = 64;
+constexpr auto kTemporarySuffix = ".tmp";
+
 thread_local WriteFault::Predicate injectedFault;
 thread_local int injectedError = EIO;
 std::atomic<std::uint64_t> refusedForRoom{0};
+std::atomic<std::uint64_t> temporarySerial{0};
 
-/// The latest content of each file that could not be written yet.
+/// The latest content of each file that could not be written yet, by its absolute path. The lock is held across every
+/// write of a kept file, so that one thread never puts an older content over a newer one.
 struct Kept {
     std::mutex mutex;
     std::map<fs::path, std::string> writes;
@@ -35,8 +50,71 @@ Kept& KeptFiles() {
     return kept;
 }
 
+fs::path KeyOf(const fs::path& path) {
+    std::error_code ignored;
+    const fs::path absolute = fs::absolute(path, ignored);
+    return (absolute.empty() ? path : absolute).lexically_normal();
+}
+
 std::error_code LastError() {
     return {errno, std::generic_category()};
+}
+
+/// What is wrong with a file that the game will not open as it stands.
+enum class OddFile { NotRegular = 1, SymbolicLink };
+
+class OddFileCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file kind"; }
+    std::string message(int value) const override {
+        return static_cast<OddFile>(value) == OddFile::SymbolicLink
+                   ? "it is a symbolic link, which the game does not follow"
+                   : "it is not a regular file";
+    }
+};
+
+std::error_code OddFileError(const struct stat& status) {
+    static const OddFileCategory category;
+    return {static_cast<int>(S_ISLNK(status.st_mode) ? OddFile::SymbolicLink : OddFile::NotRegular), category};
+}
+
+/// Names this machine in the temporary files that it writes, so that machines that share a folder never write through
+/// the same name. A digest, since a shared folder need not learn the machine's own id.
+const std::string& WriterId() {
+    static const std::string id = [] {
+        std::string problem;
+        std::string facts = ReadFile("/etc/machine-id", kMostMachineIdBytes, problem).value_or("");
+        std::array<char, 256> host{};
+        if (gethostname(host.data(), host.size() - 1) == 0) facts += host.data();
+        return facts.empty() ? RandomHex(kWriterIdLength / 2) : Sha256Hex(facts).substr(0, kWriterIdLength);
+    }();
+    return id;
+}
+
+/// "<name>.<writer>.<process>-<serial>.tmp": unique to this machine, this process and this write.
+fs::path TemporaryName(const fs::path& path) {
+    return fmt::format("{}.{}.{}-{}{}", path.string(), WriterId(), getpid(), temporarySerial++, kTemporarySuffix);
+}
+
+/// The process that wrote a temporary file of this machine, judged by its name; nothing for anyone else's.
+std::optional<pid_t> WriterOf(std::string_view name) {
+    if (!name.ends_with(kTemporarySuffix)) return std::nullopt;
+    name.remove_suffix(std::string_view(kTemporarySuffix).size());
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    const std::string_view process = name.substr(dot + 1);
+    name = name.substr(0, dot);
+    if (!name.ends_with("." + WriterId())) return std::nullopt;
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(process.data(), process.data() + process.size(), pid);
+    if (error != std::errc() || pid <= 0 || end == process.data() + process.size() || *end != '-') return std::nullopt;
+    const std::string_view serial = process.substr(end - process.data() + 1);
+    if (serial.empty() || serial.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    return pid;
+}
+
+bool IsRunning(pid_t pid) {
+    return kill(pid, 0) == 0 || errno != ESRCH;
 }
 
 /// Counts the failures for want of room on the way out.
@@ -91,14 +169,44 @@ bool WriteAll(const FileHandle& file, std::string_view bytes) {
     return true;
 }
 
-std::error_code WriteThrough(const fs::path& temporary, const fs::path& path, std::string_view bytes) {
+/// A new temporary file beside `path`, made by this call alone: nothing that took one of its names, a link among them,
+/// is opened.
+FileHandle CreateTemporary(const fs::path& path, fs::path& temporary) {
+    for (int attempt = 1;; ++attempt) {
+        temporary = TemporaryName(path);
+        FileHandle file(temporary, O_WRONLY | O_CREAT | O_EXCL);
+        if (file.IsOpen() || errno != EEXIST || attempt == kTemporaryAttempts) {
+            if (!file.IsOpen()) temporary.clear();
+            return file;
+        }
+    }
+}
+
+std::error_code WriteThrough(const fs::path& path, std::string_view bytes) {
     if (!Allowed(WriteStep::Create, path)) return LastError();
-    const FileHandle file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    fs::path temporary;
+    const FileHandle file = CreateTemporary(path, temporary);
     const bool done = file.IsOpen() &&                                                    //
                       Allowed(WriteStep::Write, path) && WriteAll(file, bytes) &&         //
                       Allowed(WriteStep::Sync, path) && fsync(file.Descriptor()) == 0 &&  //
                       Allowed(WriteStep::Rename, path) && rename(temporary.c_str(), path.c_str()) == 0;
-    return done ? std::error_code() : LastError();
+    if (done) return {};
+    const std::error_code error = LastError();
+    if (!temporary.empty()) unlink(temporary.c_str());
+    return error;
+}
+
+/// The write of WriteFile, with the failure neither counted nor logged.
+std::error_code Replace(const fs::path& path, std::string_view bytes) {
+    const MadeFolders folders(path);
+    if (const std::error_code error = WriteThrough(path, bytes)) {
+        folders.TakeBack();
+        return error;
+    }
+    // The rename itself survives a power cut only once its folder is on disk.
+    const FileHandle folder(FolderOf(path), O_RDONLY | O_DIRECTORY);
+    if (folder.IsOpen()) fsync(folder.Descriptor());
+    return {};
 }
 
 }  // namespace
@@ -109,10 +217,20 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path, size_t most, std::string& problem) {
-    const FileHandle file(path, O_RDONLY | O_NONBLOCK);
+    // A look before opening, so that a device is never opened; the flag, so that a pipe that takes the name between the
+    // look and the open cannot wait for a writer.
     struct stat status {};
-    if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        problem = OddFileError(status).message();
+        return std::nullopt;
+    }
+    const FileHandle file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0) {
         problem = "it cannot be read";
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        problem = OddFileError(status).message();
         return std::nullopt;
     }
     if (static_cast<std::uint64_t>(status.st_size) > most) {
@@ -136,17 +254,7 @@ std::optional<std::string> ReadFile(const fs::path& path, size_t most, std::stri
 }
 
 std::error_code TryWriteFile(const fs::path& path, std::string_view bytes) {
-    const MadeFolders folders(path);
-    const fs::path temporary = path.string() + ".tmp";
-    if (const std::error_code error = WriteThrough(temporary, path, bytes)) {
-        unlink(temporary.c_str());
-        folders.TakeBack();
-        return Noted(error);
-    }
-    // The rename itself survives a power cut only once its folder is on disk.
-    const FileHandle folder(FolderOf(path), O_RDONLY | O_DIRECTORY);
-    if (folder.IsOpen()) fsync(folder.Descriptor());
-    return {};
+    return Noted(Replace(path, bytes));
 }
 
 bool WriteFile(const fs::path& path, std::string_view bytes) {
@@ -156,13 +264,13 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
 }
 
 bool WriteFileOrKeep(const fs::path& path, std::string bytes) {
-    const bool written = WriteFile(path, bytes);
     Kept& kept = KeptFiles();
     const std::scoped_lock lock(kept.mutex);
+    const bool written = WriteFile(path, bytes);
     if (written) {
-        kept.writes.erase(path);
+        kept.writes.erase(KeyOf(path));
     } else {
-        kept.writes.insert_or_assign(path, std::move(bytes));
+        kept.writes.insert_or_assign(KeyOf(path), std::move(bytes));
     }
     return written;
 }
@@ -188,15 +296,19 @@ void ForgetKeptWrites() {
 }
 
 std::error_code AppendToFile(const fs::path& path, std::string_view bytes) {
-    const MadeFolders folders(path);
-    const bool existed = FileExists(path);
-    const FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND);
     struct stat status {};
+    const bool existed = lstat(path.c_str(), &status) == 0;
+    if (existed && !S_ISREG(status.st_mode)) return OddFileError(status);
+
+    const MadeFolders folders(path);
+    // Should an odd file take the name after the look, the open neither follows it nor waits for a reader.
+    const FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0) {
         const std::error_code error = LastError();
         if (!file.IsOpen()) folders.TakeBack();
         return Noted(error);
     }
+    if (!S_ISREG(status.st_mode)) return OddFileError(status);
     if (Allowed(WriteStep::Write, path) && WriteAll(file, bytes)) return {};
 
     const std::error_code error = LastError();
@@ -231,6 +343,41 @@ bool FileExists(const fs::path& path) {
     return fs::exists(path, ignored);
 }
 
+bool IsRegularFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+size_t TrimCache(std::vector<fs::path> files, std::uintmax_t incoming, std::uintmax_t most) {
+    struct Cached {
+        fs::file_time_type written;
+        fs::path file;
+        std::uintmax_t size = 0;
+        bool operator<(const Cached& other) const {
+            return std::tie(written, file) < std::tie(other.written, other.file);
+        }
+    };
+    std::vector<Cached> cached;
+    std::uintmax_t total = 0;
+    for (fs::path& file : files) {
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(file, error);
+        const fs::file_time_type written = error ? fs::file_time_type() : fs::last_write_time(file, error);
+        if (error) continue;
+        total += size;
+        cached.push_back({written, std::move(file), size});
+    }
+    std::sort(cached.begin(), cached.end());
+    size_t deleted = 0;
+    for (const Cached& oldest : cached) {
+        if (total + incoming <= most) break;
+        if (!DeleteFile(oldest.file)) continue;
+        total -= oldest.size;
+        ++deleted;
+    }
+    return deleted;
+}
+
 std::vector<fs::path> ListFiles(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code error;
@@ -242,7 +389,24 @@ std::vector<fs::path> ListFiles(const fs::path& folder) {
 }
 
 bool DeleteFile(const fs::path& path) {
+    Kept& kept = KeptFiles();
+    const std::scoped_lock lock(kept.mutex);
+    kept.writes.erase(KeyOf(path));
     return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+void ClearStaleTemporaries(const fs::path& folder) {
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, error);
+    for (const fs::recursive_directory_iterator end; !error && entry != end; entry.increment(error)) {
+        if (entry.depth() + 1 >= kTemporaryDepth) entry.disable_recursion_pending();
+        const std::optional<pid_t> writer = WriterOf(entry->path().filename().native());
+        std::error_code ignored;
+        if (!writer || IsRunning(*writer) || !entry->is_regular_file(ignored)) continue;
+        if (unlink(entry->path().c_str()) != 0) {
+            Log::Warning("Cannot remove the stale {}: {}", entry->path().string(), LastError().message());
+        }
+    }
 }
 
 std::optional<fs::path> KeepAside(const fs::path& path, std::string_view problem) {

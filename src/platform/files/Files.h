@@ -19,16 +19,21 @@ inline constexpr size_t kLargestDataFile = size_t{16} << 20;
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// The whole file if it holds at most `most` bytes, read without taking more memory than that. Otherwise nothing,
-/// and `problem` says what is wrong.
+/// and `problem` says what is wrong. Anything but a regular file, such as a pipe or a device, is refused unopened (a
+/// link to a regular file is read), so that no read waits on it.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t most, std::string& problem);
 
 /// Replaces a file so that a crash at any moment leaves either the old or the new content, creating its folders as
 /// needed. A failure is logged (ReportWriteFailure) and returns false, and leaves neither a file nor a folder behind.
+/// The content goes through a temporary file of a name unique to the machine, the process and the write,
+/// "<name>.<writer>.<process>-<serial>.tmp", so that machines that share a folder never write through the same one;
+/// a link or pipe in the file's place is replaced, never followed.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// WriteFile, for a file whose latest content must reach the disk: a write that fails is kept, and tried again at each
 /// RetryKeptWrites until it is done or a later write of the same file replaces it, so that a full disk loses nothing
-/// once room is made. False when this write failed.
+/// once room is made. False when this write failed. Writes and retries of kept files are done one at a time, from any
+/// thread, so that an older content never replaces a newer one.
 bool WriteFileOrKeep(const std::filesystem::path& path, std::string bytes);
 /// Tries each kept write once more. Only the first failure of a write is logged.
 void RetryKeptWrites();
@@ -41,7 +46,8 @@ void ForgetKeptWrites();
 std::error_code TryWriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Adds to the end of a log-like file, whose last line a crash may tear. A failed write takes back what it added, and
-/// a file or folder that it made.
+/// a file or folder that it made. A name that is taken by anything but a regular file, a link, a pipe or a device, is
+/// refused with an error that says so, and nothing is opened through it.
 std::error_code AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Whether a write failed for want of room on the disk, which the player can mend.
@@ -55,11 +61,22 @@ std::uint64_t WritesRefusedForRoom();
 
 bool FileExists(const std::filesystem::path& path);
 
+/// Whether the path names a regular file, or a link to one: something that a read of it cannot wait on.
+bool IsRegularFile(const std::filesystem::path& path);
+
+/// Makes room in a cache of downloaded files: deletes the oldest written of `files` until `incoming` more bytes fit
+/// within `most`, and returns how many it deleted.
+size_t TrimCache(std::vector<std::filesystem::path> files, std::uintmax_t incoming, std::uintmax_t most);
+
 /// The files directly in a folder, in the order of their names; none when the folder cannot be read.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
 
-/// True when the file is gone afterwards.
+/// True when the file is gone afterwards. A kept write of the file is dropped, so that a retry cannot bring it back.
 bool DeleteFile(const std::filesystem::path& path);
+
+/// Removes, in a folder and the two below it, the temporary files that this machine's writes left when a process that
+/// no longer runs was stopped in the middle of one. Those of other machines, which may be writing them now, are left.
+void ClearStaleTemporaries(const std::filesystem::path& folder);
 
 /// Renames a damaged file to "<name>.damaged" (".damaged-2" and so on, so that no earlier copy is lost) and logs an
 /// error that names the file and the `problem`. Returns the new path, or nothing if the file could not be moved.

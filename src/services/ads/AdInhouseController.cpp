@@ -17,6 +17,8 @@ namespace {
 constexpr auto kStoreKey = "orv_ads_inhouse";
 constexpr size_t kLargestMediaBytes = 48 << 20;
 constexpr double kDownloadTimeOutSeconds = 180;
+/// What the media may take together: two of the largest. The oldest make room for a new one.
+constexpr std::uintmax_t kMostCacheBytes = 2 * kLargestMediaBytes;
 
 /// Deletes every file of a folder that has reached the limit.
 void RemoveFile(const std::filesystem::path& folder, int limit) {
@@ -93,8 +95,12 @@ engine::Routine AdInhouseController::DownloadFile(Campaign campaign, AdsItem ite
     const platform::HttpResponse& response = transfer.Response();
     if (!response.IsSuccess()) co_return Log::Warning("Cannot download {}: {}", item.name, response.Problem());
 
-    const std::error_code error = platform::TryWriteFile(HouseAdFolder() / item.name, response.body);
-    if (error) co_return Log::Warning("Cannot keep {}: {}", item.name, error.message());
+    const std::filesystem::path file = HouseAdFolder() / item.name;
+    std::vector<std::filesystem::path> cached = platform::ListFiles(HouseAdFolder());
+    std::erase(cached, file);
+    platform::TrimCache(std::move(cached), response.body.size(), kMostCacheBytes);
+    const std::error_code error = platform::TryWriteFile(file, response.body);
+    if (error) co_return platform::ReportWriteFailure("Cannot keep the house ad " + file.string(), error);
 
     adsStore.UpdateAdsData(campaign, item, HouseAdFolder());
     SaveORVAdsData();

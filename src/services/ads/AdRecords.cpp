@@ -18,11 +18,11 @@ std::filesystem::path HouseAdFolder() {
 }
 
 bool AdsItem::IsAdsAvaiable() const {
-    return platform::IsPlainFileName(name) && platform::FileExists(HouseAdFolder() / name);
+    return platform::IsPlainFileName(name) && platform::IsRegularFile(HouseAdFolder() / name);
 }
 
 bool ORVAdsData::IsAdsAvaiable() const {
-    return !filePath.empty() && platform::FileExists(filePath);
+    return !filePath.empty() && platform::IsRegularFile(filePath);
 }
 
 }  // namespace ORV

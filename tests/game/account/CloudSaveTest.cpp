@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/account/AccountAlert.h"
 #include "game/account/DatabaseController.h"
+#include "game/ads/house/AdsCampaign.h"
 #include "game/config/ItemType.h"
 #include "game/data/EventDataController.h"
 #include "game/frame/SceneNames.h"
@@ -8,6 +9,7 @@
 #include "game/settings/SettingPanelController.h"
 #include "platform/Settings.h"
 #include "platform/files/JsonFile.h"
+#include "platform/files/RecordFile.h"
 #include "platform/net/Reachability.h"
 #include "platform/outside/Accounts.h"
 #include "support/GameFixture.h"
@@ -227,6 +229,26 @@ TEST_F(CloudSaveTest, DeletingTheAccountRemovesTheNodeAndOnlyTheDataFiles) {
     EXPECT_FALSE(Prefs().HasKey("rating"));
     EXPECT_EQ(OnDevice(), std::pair(0, 0));
     EXPECT_EQ(EventDataController::Instance().GetLevelState(51, 1), 0);
+}
+
+// What a full disk refused waits to be written; a deletion must drop it, or the room that it makes brings it back.
+TEST_F(CloudSaveTest, DeletingTheAccountOnAFullDiskBringsNoneOfItsFilesBack) {
+    Win(51, 1);
+    {
+        const platform::WriteFault full(
+            [](platform::WriteStep, const std::filesystem::path& file) { return file.extension() == ".dat"; }, ENOSPC);
+        Win(51, 2);
+        platform::SaveRecordFile(deviceFolder / "ads_inhouse_data.dat", AdsCampaignCollection{.code = 1});
+        ASSERT_THAT(platform::KeptWrites(), testing::SizeIs(2));
+        SettingPanelController::Show();
+        TapNode("DeleteAccount");
+        TapNode("Yes");
+        EXPECT_EQ(Scenes().ActiveSceneName(), kReLoginScene);
+    }
+    Run(6);
+    Restart();
+    EXPECT_EQ(EventDataController::Instance().GetLevelState(51, 1), 0);
+    EXPECT_FALSE(platform::FileExists(deviceFolder / "ads_inhouse_data.dat"));
 }
 
 }  // namespace

@@ -95,6 +95,42 @@ TEST_F(HouseAdsTest, DownloadsOnlyWhatIsNewAndKeepsItsListThroughBadReplies) {
     }
 }
 
+TEST_F(HouseAdsTest, TheCacheKeepsWithinItsLimitByDroppingTheOldest) {
+    platform::WriteFile(dataFolder / "notes.png.txt", "mine");
+    server.Answer("/big", 200, std::string(22 << 20, 'x'));
+    std::vector<AdsElement> elements;
+    for (const char* name : {"big1.png", "big2.png", "big3.mp4", "big4.png"}) {
+        elements.push_back({"5", server.Url("/big"), name});
+    }
+    Offer(elements);
+    Launch();
+
+    // The cache holds 64 MiB: two such files, the last written.
+    std::vector<std::string> cached;
+    for (const auto& file : platform::ListFiles(dataFolder.Path())) {
+        if (file.filename().string().starts_with("big")) cached.push_back(file.filename());
+    }
+    EXPECT_THAT(cached, ElementsAre("big3.mp4", "big4.png"));
+    EXPECT_EQ(platform::ReadFile(dataFolder / "notes.png.txt"), "mine");
+    EXPECT_TRUE(platform::FileExists(dataFolder / "me.png")) << "the player's own picture is no campaign's";
+}
+
+TEST_F(HouseAdsTest, AFullDiskIsTheFullDiskWarning) {
+    Offer({{"5", server.Url("/picture"), "a.png"}});
+    const std::uint64_t refused = platform::WritesRefusedForRoom();
+    platform::LogCapture warnings(Log::Level::Warning);
+    {
+        const platform::WriteFault full(
+            [](platform::WriteStep, const std::filesystem::path& file) { return file.extension() == ".png"; }, ENOSPC);
+        EXPECT_FALSE(Launch().IsInterstitialAdsReady());
+    }
+    EXPECT_EQ(platform::WritesRefusedForRoom(), refused + 1);
+    EXPECT_THAT(warnings.Take(),
+                testing::Contains(testing::HasSubstr("Cannot keep the campaign's file " +
+                                                     (dataFolder / "a.png").string() + ": No space left on device")));
+    EXPECT_TRUE(Launch().IsInterstitialAdsReady()) << "and it is fetched again once there is room";
+}
+
 TEST_F(HouseAdsTest, AHostileServerChangesNoFileAndOpensNoOddLink) {
     Data().SaveData(false);
     platform::WriteFile(dataFolder / "profile_pic.png", "mine");

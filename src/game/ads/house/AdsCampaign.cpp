@@ -30,14 +30,19 @@ bool IsPlayersPicture(const std::string& name) {
 
 }  // namespace
 
+bool IsCampaignFile(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    return platform::IsPlainFileName(name) && IsMedia(name) && !IsPlayersPicture(name);
+}
+
 std::optional<std::filesystem::path> AdsElement::GetAdsPath() const {
-    if (!platform::IsPlainFileName(name) || !IsMedia(name) || IsPlayersPicture(name)) return std::nullopt;
+    if (!platform::IsPlainFileName(name) || !IsCampaignFile(name)) return std::nullopt;
     return Platform().DataFolder() / name;
 }
 
 bool AdsElement::IsAdsAvaiable() const {
     const auto path = GetAdsPath();
-    return path && platform::FileExists(*path);
+    return path && platform::IsRegularFile(*path);
 }
 
 bool AdsCampaign::IsCampaignCached() const {

@@ -8,6 +8,10 @@
 
 namespace game {
 
+/// Whether a file of the data folder is one that a campaign may keep there: a picture or video that is not the
+/// player's own.
+bool IsCampaignFile(const std::filesystem::path& file);
+
 /// One picture or video of a cross-promotion campaign.
 struct AdsElement {
     static constexpr const char* kIcon = "1";

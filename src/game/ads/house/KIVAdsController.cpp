@@ -20,6 +20,9 @@ constexpr float kStartDelay = 1;
 constexpr size_t kMostListBytes = 1 << 20;
 constexpr size_t kMostElementBytes = 32 << 20;
 constexpr double kDownloadSeconds = 120;
+/// What the campaigns' files may take in the data folder together: two of the largest, or many pictures and a few
+/// videos. The oldest make room for a new one.
+constexpr std::uintmax_t kMostCacheBytes = 2 * kMostElementBytes;
 
 std::filesystem::path DataPath() {
     return Platform().DataFolder() / "ads_inhouse_data.dat";
@@ -95,8 +98,20 @@ Routine KIVAdsController::CacheElement(AdsElement element) {
         {.url = element.url, .timeoutSeconds = kDownloadSeconds, .maxReplyBytes = kMostElementBytes});
     co_await Completion(download);
     if (!Succeeded(download.Response(), element.name)) co_return;
-    if (const std::error_code error = platform::TryWriteFile(*path, download.Response().body)) {
-        Log::Error("Fail to cache ads{}", error.message());
+    const std::string& bytes = download.Response().body;
+    MakeRoomInCache(*path, bytes.size());
+    if (const std::error_code error = platform::TryWriteFile(*path, bytes)) {
+        platform::ReportWriteFailure("Cannot keep the campaign's file " + path->string(), error);
+    }
+}
+
+void KIVAdsController::MakeRoomInCache(const std::filesystem::path& replaced, std::uintmax_t incoming) {
+    std::vector<std::filesystem::path> cached;
+    for (auto& file : platform::ListFiles(Platform().DataFolder())) {
+        if (file != replaced && IsCampaignFile(file)) cached.push_back(std::move(file));
+    }
+    if (const size_t dropped = platform::TrimCache(std::move(cached), incoming, kMostCacheBytes)) {
+        Log::Info("Dropped the {} oldest of the campaigns' files to make room", dropped);
     }
 }
 

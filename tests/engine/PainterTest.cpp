@@ -293,6 +293,7 @@ public:
     }
     void Clear() override { inner.Clear(); }
     platform::Bitmap Read(platform::PixelRect area) override {
+        if (unreadable) return {};
         platform::Bitmap read = inner.Read(area);
         const int rows = std::exchange(movesNextRead, 0);
         if (rows == 0) return read;
@@ -313,6 +314,8 @@ public:
     bool intoTarget = false;
     int drawnIntoTarget = 0;
     int movesNextRead = 0;
+    /// Reads nothing, as a driver that cannot read the display back.
+    bool unreadable = false;
     /// Whether it moved a picture since this was last cleared.
     bool resized = false;
 };
@@ -346,7 +349,7 @@ TEST_F(Painting, ThePaintCheckFindsAFrameThatShowsOtherThanDrawingItWhole) {
         const auto lines = platform::ReadFile(file);
         ASSERT_TRUE(lines);
         EXPECT_THAT(*lines, testing::HasSubstr(faulty ? R"("kind":"kept")" : R"({"checked":)"));
-        EXPECT_EQ(lines->find(R"("differed":0})") != std::string::npos, !faulty);
+        EXPECT_EQ(lines->find(R"("differed":0,)") != std::string::npos, !faulty);
     }
 }
 
@@ -373,12 +376,53 @@ TEST_F(Painting, ThePaintCheckLeavesOutAFrameThatTheWindowChangedSizeUnder) {
         ASSERT_EQ(renderer.movesNextRead, 0) << "no frame was checked after the change of size";
         const PaintCheck& check = *painter.Check();
         EXPECT_EQ(check.Differed(), asksTheWindow ? 0 : 1);
-        EXPECT_EQ(check.LeftOut(), asksTheWindow ? 1 : 0);
+        EXPECT_EQ(check.Resized(), asksTheWindow ? 1 : 0);
+        EXPECT_EQ(check.Unreadable(), 0);
         EXPECT_GT(check.Checked(), 30);
     }
 }
 
 /// A square beneath a half-dark shade on a page of its own, and a square above the shade.
+// A frame whose picture cannot be read is not counted as checked, and a run that checked nothing, or could not read a
+// frame, or left out many frames as resized, is told apart from a sound one.
+TEST_F(Painting, ThePaintCheckCountsWhatItLeavesOutAndSaysWhenThatIsTooMuch) {
+    for (const float alpha : {1.f, 0.3f, 0.2f})
+        AddSquare(*root, {0, 0}, Color{0.1f, 0.3f, alpha, alpha}).SetSize({5000, 5000});
+    Node& moving = AddSquare(*root, {-3, 1}, {0.2f, 0.4f, 0.9f});
+    const Vec2 pixels = App().GetScreen().Pixels();
+    const platform::TempFolder folder;
+    struct Case {
+        const char* name;
+        bool unreadable;
+        int resizeEvery;
+        int checked;
+        const char* breach;
+    };
+    const std::vector<Case> cases{
+        {"sound", false, 0, 13, ""},
+        {"unreadable", true, 0, 0, "0 frames checked, fewer than 5; 13 frames could not be read"},
+        {"resized", false, 2, 7, "6 of 13 frames left out as resized"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        FaultyRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        Painter painter;
+        int frame = 0;
+        painter.CheckInto(folder / (std::string(test.name) + ".jsonl"),
+                          [&] { return test.resizeEvery == 0 || frame % test.resizeEvery != 0; });
+        for (frame = 0; frame < 16; ++frame) {
+            moving.SetPosition(Vec2{-3 + static_cast<float>(frame) * 0.05f, 1});
+            renderer.unreadable = test.unreadable && frame > 0;
+            painter.Paint(renderer);
+        }
+        const PaintCheck& check = *painter.Check();
+        EXPECT_EQ(check.Checked(), test.checked);
+        EXPECT_EQ(check.Unreadable(), test.unreadable ? 13 : 0);
+        EXPECT_EQ(check.Breach({.leastChecked = 5}), test.breach);
+        EXPECT_THAT(check.Summary(), testing::HasSubstr(R"("leftOut":{"resized":)"));
+    }
+}
+
 class HeldPainting : public Painting {
 protected:
     HeldPainting() {

@@ -191,6 +191,11 @@ void Session::CheckPainting() {
     if (!framePainter) framePainter.emplace(options.width, options.height);
 }
 
+std::optional<std::string> Session::FinishPainting() const {
+    if (!framePainter) return std::nullopt;
+    return framePainter->Finish();
+}
+
 void Session::Resize(int width, int height) {
     options.width = width;
     options.height = height;

@@ -85,6 +85,8 @@ public:
     SoftwareRenderer& Renderer() { return renderer; }
     /// From now on, paints every frame as the window does and fails at one that shows other than drawing it whole.
     void CheckPainting();
+    /// Fails if the paint check, if on, left out more than a sound run does; else gives its closing line, if on.
+    std::optional<std::string> FinishPainting() const;
     /// Gives the game a display of another size, as a window that is resized.
     void Resize(int width, int height);
     const SessionOptions& Options() const { return options; }

@@ -54,8 +54,10 @@ Json Run(const SessionOptions& options, const std::string& file) {
     if (!script) Fail("cannot read {}", file);
     Session session(options);
     RunScript(session, *script, file);
+    const std::optional<std::string> painted = session.FinishPainting();
     session.Quit();
     Json result{{"ok", true}};
+    if (painted) result["paint"] = platform::ParseJson(*painted);
     AddSoundReport(session, result);
     return result;
 }

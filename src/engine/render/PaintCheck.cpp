@@ -1,5 +1,7 @@
 #include "engine/render/PaintCheck.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -17,11 +19,6 @@ bool Differs(platform::Rgba a, platform::Rgba b) {
     return far(a.r, b.r) || far(a.g, b.g) || far(a.b, b.b);
 }
 
-bool IsMoved(std::span<const Rect> moved, int x, int y) {
-    const Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-    return std::ranges::any_of(moved, [&](const Rect& rect) { return rect.Contains(centre); });
-}
-
 std::string_view NameOf(PaintCheck::Kind kind) {
     constexpr std::array<std::string_view, 3> kNames{"kept", "still", "held"};
     return kNames.at(static_cast<size_t>(kind));
@@ -35,19 +32,47 @@ PaintCheck::PaintCheck(const std::filesystem::path& file, std::function<bool()> 
 }
 
 PaintCheck::~PaintCheck() {
-    out << platform::DumpJson(platform::Json{{"checked", checked}, {"differed", differed}}) << '\n';
+    out << Summary() << '\n';
+}
+
+std::string PaintCheck::Summary() const {
+    return platform::DumpJson(platform::Json{{"checked", checked},
+                                             {"differed", differed},
+                                             {"leftOut", {{"resized", resized}, {"unreadable", unreadable}}},
+                                             {"heldShare", HeldShare()}});
+}
+
+std::string PaintCheck::Breach(const Bounds& bounds) const {
+    const int frames = checked + resized + unreadable;
+    std::string breach;
+    const auto add = [&breach](const std::string& what) { breach += (breach.empty() ? "" : "; ") + what; };
+    if (checked < bounds.leastChecked)
+        add(fmt::format("{} frames checked, fewer than {}", checked, bounds.leastChecked));
+    if (unreadable > 0) add(fmt::format("{} frames could not be read", unreadable));
+    if (resized > bounds.mostResizedShare * frames)
+        add(fmt::format("{} of {} frames left out as resized", resized, frames));
+    if (HeldShare() > bounds.mostHeldShare)
+        add(fmt::format("{:.3f} of the checked pixels left out beneath a shade, more than {}", HeldShare(),
+                        bounds.mostHeldShare));
+    return breach;
 }
 
 int PaintCheck::Compare(std::uint64_t frame, std::string_view scene, Kind kind, const platform::Bitmap& shown,
-                        const platform::Bitmap& whole, std::span<const Rect> moved) {
+                        const platform::Bitmap& whole, double frozenPixels) {
     if (isSizeShown && !isSizeShown()) {
-        ++leftOut;
+        ++resized;
         platform::Log::Info("The paint check leaves out frame {}: the window changed its size while it was drawn",
                             frame);
         return 0;
     }
+    if (shown.width != whole.width || shown.height != whole.height || shown.pixels.empty()) {
+        ++unreadable;
+        platform::Log::Warning("The paint check could not read frame {}", frame);
+        return 0;
+    }
     ++checked;
-    if (shown.width != whole.width || shown.height != whole.height || shown.pixels.empty()) return 0;
+    checkedPixels += static_cast<double>(shown.width) * shown.height;
+    heldPixels += frozenPixels;
     int pixels = 0;
     int left = shown.width;
     int top = shown.height;
@@ -55,7 +80,7 @@ int PaintCheck::Compare(std::uint64_t frame, std::string_view scene, Kind kind, 
     int bottom = 0;
     for (int y = 0; y < shown.height; ++y) {
         for (int x = 0; x < shown.width; ++x) {
-            if (!Differs(shown.At(x, y), whole.At(x, y)) || IsMoved(moved, x, y)) continue;
+            if (!Differs(shown.At(x, y), whole.At(x, y))) continue;
             ++pixels;
             left = std::min(left, x);
             top = std::min(top, y);

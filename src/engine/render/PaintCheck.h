@@ -16,10 +16,19 @@ namespace engine {
 /// Proves that drawing less shows what drawing all would. After each frame that the painter does not draw whole, the
 /// painter draws it whole too, onto the display, and has this compare the two pictures before the shown one is put
 /// back; a frame shown from the kept frame's target is drawn whole into a target of the check's own. Each frame that
-/// differs, anywhere outside what moved beneath a fully shown shade since its picture was taken, is one JSON line in
-/// the file; the last line gives the frames checked and those that differed.
+/// differs is one JSON line in the file. The last line gives the frames checked and those that differed, each frame
+/// left out and why, and the share of the checked pixels left out as frozen beneath a shade, so that a check that
+/// checks little is seen.
 class PaintCheck {
 public:
+    /// What a sound run may leave out: a check within them has checked enough to be believed.
+    struct Bounds {
+        int leastChecked = 1;
+        /// Of all the frames that came to the check.
+        double mostResizedShare = 0.02;
+        double mostHeldShare = 0;
+    };
+
     /// How the frame was drawn: as the kept frame, with a picture of what stands still, or with a held picture.
     enum class Kind { Kept, Still, Held };
 
@@ -30,11 +39,13 @@ public:
     PaintCheck(const PaintCheck&) = delete;
     PaintCheck& operator=(const PaintCheck&) = delete;
 
-    /// Compares what a frame showed with what drawing it whole shows, leaving out `moved`, and notes it if they differ.
-    /// Returns the pixels that differ. A frame that the window system gave the display another size under is left out:
-    /// the driver may then have moved what was drawn before the change, so that neither picture is the frame's.
+    /// Compares what a frame showed with what drawing it whole shows, and notes it if they differ. `frozenPixels` are
+    /// those of the frame drawn whole that show a held picture, where something changed since it was taken beneath a
+    /// shade. Returns the pixels that differ. A frame that the window system gave the display another size under is
+    /// left out: the driver may then have moved what was drawn before the change, so that neither picture is the
+    /// frame's.
     int Compare(std::uint64_t frame, std::string_view scene, Kind kind, const platform::Bitmap& shown,
-                const platform::Bitmap& whole, std::span<const Rect> moved);
+                const platform::Bitmap& whole, double frozenPixels);
     /// A target of the display's size to draw a frame whole into, made again only when that size changes; null where
     /// the renderer has none.
     platform::DeviceTexture* WholeTarget(platform::Renderer& renderer, int width, int height);
@@ -43,7 +54,16 @@ public:
 
     int Checked() const { return checked; }
     int Differed() const { return differed; }
-    int LeftOut() const { return leftOut; }
+    /// Frames that the window system gave the display another size under.
+    int Resized() const { return resized; }
+    /// Frames of which either picture could not be read, or the two differ in size.
+    int Unreadable() const { return unreadable; }
+    /// The share of the checked pixels that showed a held picture where what it holds has changed since.
+    double HeldShare() const { return checkedPixels > 0 ? heldPixels / checkedPixels : 0; }
+    /// What of the check falls outside `bounds`, in words; empty when nothing does.
+    std::string Breach(const Bounds& bounds) const;
+    /// The last line, as the file has it.
+    std::string Summary() const;
     /// The line of the last frame that differed.
     const std::string& LastFinding() const { return lastFinding; }
 
@@ -51,7 +71,10 @@ private:
     std::ofstream out;
     int checked = 0;
     int differed = 0;
-    int leftOut = 0;
+    int resized = 0;
+    int unreadable = 0;
+    double checkedPixels = 0;
+    double heldPixels = 0;
     std::function<bool()> isSizeShown;
     std::string lastFinding;
     std::unique_ptr<platform::DeviceTexture> whole;

@@ -159,7 +159,17 @@ void Painter::CheckFrame(platform::Renderer& renderer) {
     const bool isKept = kind == PaintCheck::Kind::Kept;
     const platform::Bitmap shown = isKept ? kept.Read(renderer) : renderer.Read(display);
     const std::vector<Fill> shownFills = fills;
-    Compose(Composing::Whole);
+    // Beneath a held shade, the frame drawn whole shows the held picture, with all that lies above the shade drawn
+    // whole over it, so that nothing but the held picture's own staleness is left out: where what it holds changed
+    // since it was taken, counted as frozen.
+    heldMotion.clear();
+    frozen.Clear();
+    if (isHeld) still.FindHeldMotion(drawings, heldMotion);
+    for (const Rect& moved : heldMotion) {
+        const Rect shownPart = moved.Intersect(ToRect(display));
+        if (!shownPart.IsEmpty()) frozen.Add(OutwardPixels(shownPart));
+    }
+    Compose(isHeld ? Composing::Frame : Composing::Whole);
     platform::DeviceTexture* const into =
         isKept ? check->WholeTarget(renderer, display.width, display.height) : nullptr;
     if (into) Upload(renderer);
@@ -168,11 +178,7 @@ void Painter::CheckFrame(platform::Renderer& renderer) {
     Submit(renderer);
     const platform::Bitmap whole = renderer.Read(display);
     renderer.DrawInto(nullptr);
-    heldMotion.clear();
-    if (isHeld) still.FindHeldMotion(drawings, heldMotion);
-    // A pixel more all round, as for damage, for edges that the display rounds outward.
-    for (Rect& moved : heldMotion) moved = ToRect(OutwardPixels({moved.min - Vec2{1, 1}, moved.max + Vec2{1, 1}}));
-    check->Compare(framesPainted, App().GetScenes().ActiveSceneName(), kind, shown, whole, heldMotion);
+    check->Compare(framesPainted, App().GetScenes().ActiveSceneName(), kind, shown, whole, frozen.Area());
     if (!into) check->PutBack(renderer, shown);
     fills = shownFills;
     batchCount = 0;
@@ -301,33 +307,35 @@ void Painter::Compose(Composing what, std::optional<Parts> within) {
         stageLayer = shapes[first->firstShape].layer;
         ShowPicture(*still.Picture(), within);
     }
-    for (const Drawing& drawing : drawings) {
-        if (what == Composing::Picture ? !drawing.chosen : what == Composing::Frame && drawing.pictured) continue;
-        const auto drawn = std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount);
-        if (!within) {
-            for (const Shape& shape : drawn) AddToBatches(shape);
+    for (const Drawing& drawing : drawings) AddDrawing(drawing, what, within);
+}
+
+void Painter::AddDrawing(const Drawing& drawing, Composing what, std::optional<Parts> within) {
+    if (what == Composing::Picture ? !drawing.chosen : what == Composing::Frame && drawing.pictured) return;
+    const auto drawn = std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount);
+    if (!within) {
+        for (const Shape& shape : drawn) AddToBatches(shape);
+        return;
+    }
+    // Each shape in turn, in every part, which do not overlap: so all is drawn in its order.
+    for (const platform::PixelRect& part : *within) {
+        if (!drawing.bounds.Intersect(ToRect(part)).IsEmpty()) nearParts.push_back(part);
+    }
+    for (const Shape& shape : drawn) {
+        // A shape that lies wholly in the parts is drawn as it is, whether it lies in one or across several.
+        const platform::PixelRect around = OutwardPixels(shape.bounds);
+        double inParts = 0;
+        for (const platform::PixelRect& part : nearParts) {
+            const platform::PixelRect both = Intersect(around, part);
+            if (both.width > 0 && both.height > 0) inParts += AreaOf(both);
+        }
+        if (inParts == AreaOf(around)) {
+            AddToBatches(shape);
             continue;
         }
-        // Each shape in turn, in every part, which do not overlap: so all is drawn in its order.
-        for (const platform::PixelRect& part : *within) {
-            if (!drawing.bounds.Intersect(ToRect(part)).IsEmpty()) nearParts.push_back(part);
-        }
-        for (const Shape& shape : drawn) {
-            // A shape that lies wholly in the parts is drawn as it is, whether it lies in one or across several.
-            const platform::PixelRect around = OutwardPixels(shape.bounds);
-            double inParts = 0;
-            for (const platform::PixelRect& part : nearParts) {
-                const platform::PixelRect both = Intersect(around, part);
-                if (both.width > 0 && both.height > 0) inParts += AreaOf(both);
-            }
-            if (inParts == AreaOf(around)) {
-                AddToBatches(shape);
-                continue;
-            }
-            for (const platform::PixelRect& part : nearParts) AddPiece(shape, part);
-        }
-        nearParts.clear();
+        for (const platform::PixelRect& part : nearParts) AddPiece(shape, part);
     }
+    nearParts.clear();
 }
 
 void Painter::AddPiece(const Shape& shape, const platform::PixelRect& part) {

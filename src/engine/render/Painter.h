@@ -108,6 +108,7 @@ private:
     enum class Composing { Frame, Picture, Whole };
     using Parts = std::span<const platform::PixelRect>;
     void Compose(Composing what, std::optional<Parts> within = std::nullopt);
+    void AddDrawing(const Drawing& drawing, Composing what, std::optional<Parts> within);
     /// Adds what of `shape` lies in `part`: cut to it, if it is an upright rectangle, or else clipped to it.
     void AddPiece(const Shape& shape, const platform::PixelRect& part);
     void AddToBatches(const Shape& shape, std::span<const platform::Vertex> shown);
@@ -163,6 +164,8 @@ private:
     std::unique_ptr<PaintCheck> check;
     std::uint64_t framesPainted = 0;
     std::vector<Rect> heldMotion;
+    /// For the check: what changed beneath a held shade since its picture was taken, which the picture shows frozen.
+    Damage frozen;
     /// The backdrop of the shade that holds what lies beneath it in this frame, if any.
     const Graphic* holder = nullptr;
     int stageLayer = 0;

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "game/config/ItemType.h"
 #include "game/data/EventDataController.h"
@@ -150,6 +151,31 @@ TEST_F(MenuTest, OpeningTheNextRestaurantStepsTheMapAlongTheCoastAndLeavesItTher
         MainMenuController::instance->UnlockResAndCollectReward();
         Pass(2);
         EXPECT_FLOAT_EQ(map.Offset(), kLeftEnd - position) << chapter;
+    }
+}
+
+TEST_F(MenuTest, ThePlayButtonBesideTheCurrentRestaurantsNameOpensItAsItsBuildingDoes) {
+    Prefs().SetInt("rating", 4);  // No rating reward, so nothing covers the map.
+    EnterQuietMenu();
+    const Node& restaurant = *FindNode("Restaurant1");
+    const Image* disc = nullptr;
+    for (const Ref<Image>& image : FindAll<Image>()) {
+        const bool isDisc = image->GetSprite() && image->GetSprite()->name == "ui/round_green";
+        if (isDisc && image->GetNode().IsWithin(restaurant)) disc = image.Get();
+    }
+    ASSERT_NE(disc, nullptr);
+    const Rect drawn = disc->GetNode().PixelTransform().Bounds(disc->DrawnRect());
+    // Its middle, and its edge beyond the building's own area.
+    for (const float share : {0.5f, 0.85f}) {
+        const Vec2 point = drawn.At({share, 0.5f});
+        Press(point);
+        const auto* button = dynamic_cast<Button*>(App().GetInput().HitTest(point));
+        EXPECT_TRUE(button && button->IsHeld()) << share;
+        Release(point);
+        Pass(1);
+        EXPECT_NE(FindNode("LevelList"), nullptr) << share;
+        MainMenuController::instance->detailPanel->Close();
+        Pass(1);
     }
 }
 

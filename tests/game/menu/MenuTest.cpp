@@ -345,6 +345,45 @@ TEST_F(MenuTest, TheLevelListScrollsToARowThatItShowsWhole) {
     }
 }
 
+TEST_F(MenuTest, TheLevelListOpensWithNoRowCutAtItsTop) {
+    // Level 4 of the first block is next, which the list shows in its second row. After a win that brings a key, the
+    // list shows the key box in its last row while the key flies in, and then comes back to the level.
+    const auto cutRows = [] {
+        Node& list = *FindNode("LevelList");
+        const Rect view = list.WorldRect();
+        std::vector<std::string> cut;
+        for (const auto& cell : list.Get<ScrollView>()->Content().FindChild("Levels")->Children()) {
+            if (!cell->IsActive()) continue;
+            Rect drawn = cell->WorldRect();
+            for (const Ref<Graphic>& graphic : FindAll<Graphic>()) {
+                if (graphic->GetNode().IsWithin(*cell)) drawn = drawn.Union(graphic->GetNode().WorldRect());
+            }
+            if (drawn.min.y < view.max.y && drawn.max.y > view.max.y) cut.push_back(cell->Name());
+        }
+        return cut;
+    };
+    const int keyWins = Levels().GetLevelData(1, 3).key;
+    struct Case {
+        const char* after;
+        bool isWon;
+        bool restarts;
+    };
+    for (const auto& [after, isWon, restarts] :
+         {Case{"a win", true, false}, Case{"a loss", false, false}, Case{"a fresh start", false, true}}) {
+        SCOPED_TRACE(after);
+        Win(1, 3, keyWins);
+        if (isWon) HandOver(1, 3, 0, 0);
+        if (restarts) Restart();
+        OpenRestaurant(1);
+        const ScrollView& list = *FindNode("LevelList")->Get<ScrollView>();
+        for (int second = 0; second < 10 && (second < 4 || list.IsMoving()); ++second) Pass(1);
+        ASSERT_EQ(Levels().currentLevel->id, 4);
+        EXPECT_THAT(cutRows(), testing::IsEmpty());
+        MainMenuController::instance->detailPanel->Close();
+        Pass(1);
+    }
+}
+
 TEST_F(MenuTest, BoostersAreDroppedWithTheirLevelAndSpentByPlay) {
     Win(1, 9, 2);
     Data().AddItem(ItemType::Double_Coin, 2);

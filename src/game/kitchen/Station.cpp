@@ -36,7 +36,19 @@ void Station::OnCreated() {
 }
 
 void Station::SetTappable(bool tappable) {
-    if (tapArea) tapArea->SetEnabled(tappable);
+    if (!tapArea) return;
+    isTappable = tappable;
+    tapArea->SetEnabled(tappable);
+    for (const Ref<PartTapArea>& part : tapParts) {
+        if (part) part->SetEnabled(tappable);
+    }
+}
+
+void Station::ExtendTapArea(Node& part) {
+    if (!tapArea) return;
+    PartTapArea& area = part.Add<PartTapArea>(tapArea);
+    area.SetEnabled(isTappable);
+    tapParts.emplace_back(area);
 }
 
 Kitchen& Station::GetKitchen() const {

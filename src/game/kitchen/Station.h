@@ -3,6 +3,7 @@
 #include "engine/input/TapArea.h"
 #include "engine/render/Image.h"
 #include "game/kitchen/KitchenData.h"
+#include "game/kitchen/PartTapArea.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ public:
     /// The tap.
     virtual void OnSelect() {}
     bool IsInPlay() const { return GetNode().IsActiveInHierarchy(); }
-    /// Switches the tap area, where there is one.
+    /// Switches the tap area, where there is one, with the parts that it reaches over.
     void SetTappable(bool tappable);
 
     const StationData& data;
@@ -47,8 +48,13 @@ protected:
     void Sparkle() const;
 
     Ref<TapArea> tapArea;
+    /// Lets the pictures under `part`, where they show beyond the tap area, take the station's taps too: food is
+    /// tapped where it is seen. Nothing happens for a station that has no tap area.
+    void ExtendTapArea(Node& part);
 
 private:
+    std::vector<Ref<PartTapArea>> tapParts;
+    bool isTappable = true;
     Vec3 originPosition;
 };
 

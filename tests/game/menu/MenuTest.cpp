@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "game/config/ItemType.h"
 #include "game/data/EventDataController.h"
@@ -150,6 +151,31 @@ TEST_F(MenuTest, OpeningTheNextRestaurantStepsTheMapAlongTheCoastAndLeavesItTher
         MainMenuController::instance->UnlockResAndCollectReward();
         Pass(2);
         EXPECT_FLOAT_EQ(map.Offset(), kLeftEnd - position) << chapter;
+    }
+}
+
+TEST_F(MenuTest, ThePlayButtonBesideTheCurrentRestaurantsNameOpensItAsItsBuildingDoes) {
+    Prefs().SetInt("rating", 4);  // No rating reward, so nothing covers the map.
+    EnterQuietMenu();
+    const Node& restaurant = *FindNode("Restaurant1");
+    const Image* disc = nullptr;
+    for (const Ref<Image>& image : FindAll<Image>()) {
+        const bool isDisc = image->GetSprite() && image->GetSprite()->name == "ui/round_green";
+        if (isDisc && image->GetNode().IsWithin(restaurant)) disc = image.Get();
+    }
+    ASSERT_NE(disc, nullptr);
+    const Rect drawn = disc->GetNode().PixelTransform().Bounds(disc->DrawnRect());
+    // Its middle, and its edge beyond the building's own area.
+    for (const float share : {0.5f, 0.85f}) {
+        const Vec2 point = drawn.At({share, 0.5f});
+        Press(point);
+        const auto* button = dynamic_cast<Button*>(App().GetInput().HitTest(point));
+        EXPECT_TRUE(button && button->IsHeld()) << share;
+        Release(point);
+        Pass(1);
+        EXPECT_NE(FindNode("LevelList"), nullptr) << share;
+        MainMenuController::instance->detailPanel->Close();
+        Pass(1);
     }
 }
 
@@ -314,6 +340,45 @@ TEST_F(MenuTest, TheLevelListScrollsToARowThatItShowsWhole) {
                         fmt::join(std::array{drawn.min.y, drawn.max.y, view.min.y, view.max.y}, " "));
         EXPECT_LE(drawn.max.y, view.max.y) << where;
         EXPECT_GE(drawn.min.y, view.min.y) << where;
+        MainMenuController::instance->detailPanel->Close();
+        Pass(1);
+    }
+}
+
+TEST_F(MenuTest, TheLevelListOpensWithNoRowCutAtItsTop) {
+    // Level 4 of the first block is next, which the list shows in its second row. After a win that brings a key, the
+    // list shows the key box in its last row while the key flies in, and then comes back to the level.
+    const auto cutRows = [] {
+        Node& list = *FindNode("LevelList");
+        const Rect view = list.WorldRect();
+        std::vector<std::string> cut;
+        for (const auto& cell : list.Get<ScrollView>()->Content().FindChild("Levels")->Children()) {
+            if (!cell->IsActive()) continue;
+            Rect drawn = cell->WorldRect();
+            for (const Ref<Graphic>& graphic : FindAll<Graphic>()) {
+                if (graphic->GetNode().IsWithin(*cell)) drawn = drawn.Union(graphic->GetNode().WorldRect());
+            }
+            if (drawn.min.y < view.max.y && drawn.max.y > view.max.y) cut.push_back(cell->Name());
+        }
+        return cut;
+    };
+    const int keyWins = Levels().GetLevelData(1, 3).key;
+    struct Case {
+        const char* after;
+        bool isWon;
+        bool restarts;
+    };
+    for (const auto& [after, isWon, restarts] :
+         {Case{"a win", true, false}, Case{"a loss", false, false}, Case{"a fresh start", false, true}}) {
+        SCOPED_TRACE(after);
+        Win(1, 3, keyWins);
+        if (isWon) HandOver(1, 3, 0, 0);
+        if (restarts) Restart();
+        OpenRestaurant(1);
+        const ScrollView& list = *FindNode("LevelList")->Get<ScrollView>();
+        for (int second = 0; second < 10 && (second < 4 || list.IsMoving()); ++second) Pass(1);
+        ASSERT_EQ(Levels().currentLevel->id, 4);
+        EXPECT_THAT(cutRows(), testing::IsEmpty());
         MainMenuController::instance->detailPanel->Close();
         Pass(1);
     }

@@ -16,6 +16,7 @@ void Machine::OnCreated() {
 void Machine::SetUpWork(const Sprite* body) {
     workDuration = CurrentStore().GetMachineWorkTime(id, false);
     animationController = GetNode().Add<MachineAnimationController>(data, body);
+    ExtendTapArea(animationController->FoodNode());
     activeClock = MachineClockController::Spawn(*GetKitchen().foreground, GetNode().Position() + data.clockAt);
 }
 

@@ -27,6 +27,8 @@ public:
     void Resume() { SetEnabled(true); }
 
     MachinePose Pose() const { return pose; }
+    /// What holds the food's pictures, which show only while the machine is at work or done.
+    Node& FoodNode() const { return *food; }
 
 protected:
     void OnCreated() override;

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kLevelsInRow = 3;
 constexpr float kListWidth = 780;
+constexpr float kRowSpacing = 12;
+/// Less than a pixel of the display, which a glide may stop short by.
+constexpr float kTolerance = 1;
 
 }  // namespace
 
@@ -24,7 +27,7 @@ void LevelSelector::OnCreated() {
     ui::AddBackground(well, "ui/well");
     list = ui::AddScrollList(well, "LevelList", {kListWidth - 24, kSize.y - 16});
     levelContainer = list->Content().AddChild("Levels");
-    levelContainer->Add<Grid>(kLevelsInRow, LayoutOptions{.spacing = 12, .align = anchor::kTopLeft});
+    levelContainer->Add<Grid>(kLevelsInRow, LayoutOptions{.spacing = kRowSpacing, .align = anchor::kTopLeft});
     Node& card = ui::AddBox(GetNode(), {kSize.x - kListWidth - 24, kSize.y}, "Detail").Dock(anchor::kRight);
     detail = card.Add<LevelDetail>([this] { OnClickPlay(); });
 }
@@ -62,11 +65,12 @@ void LevelSelector::FocusBoxKey() {
 }
 
 void LevelSelector::ScrollTo(const Node& place) {
-    // A level whole in view, where the list is or is heading, stays there. Another comes in as the second row shown,
-    // below its neighbours, with the row above it whole at the top; the list is not tall enough for three, so the row
-    // cut short is the last.
+    // A level whole in view, where the list is or is heading, stays there, unless the row at the top is cut, as it is
+    // once the list has shown its last row whole: the list never rests on a cut row at its top when it need not.
+    // Another level comes in as the second row shown, below its neighbours, with the row above it whole at the top;
+    // the list is not tall enough for three, so the row cut short is the last.
     const float from = list->IsMoving() ? heading : list->Offset();
-    if (IsWholeAt(place, from)) return GlideTo(from);
+    if (IsWholeAt(place, from) && !IsTopCutAt(from)) return GlideTo(from);
     const auto& cells = levelContainer->Children();
     const auto at = std::ranges::find_if(cells, [&place](const auto& cell) { return cell.get() == &place; });
     const auto index = std::distance(cells.begin(), at);
@@ -74,9 +78,7 @@ void LevelSelector::ScrollTo(const Node& place) {
     GlideTo(list->OffsetAligning(*cells[index - kLevelsInRow], *cells.front()));
 }
 
-bool LevelSelector::IsWholeAt(const Node& cell, float offset) const {
-    // Less than a pixel of the display, which a glide may stop short by.
-    constexpr float kTolerance = 1;
+LevelSelector::Span LevelSelector::SpanOf(const Node& cell) const {
     // Measured down from the top of the content in its own pixels, as offsets are, whatever the panel's scale.
     const Rect area = cell.LocalRect();
     Vec2 top{area.Centre().x, area.max.y};
@@ -85,7 +87,24 @@ bool LevelSelector::IsWholeAt(const Node& cell, float offset) const {
         top = step->LocalTransform() * top;
         bottom = step->LocalTransform() * bottom;
     }
-    return -top.y >= offset - kTolerance && -bottom.y <= offset + list->GetNode().Size().y + kTolerance;
+    return {-top.y, -bottom.y};
+}
+
+bool LevelSelector::IsWholeAt(const Node& cell, float offset) const {
+    const Span span = SpanOf(cell);
+    return span.top >= offset - kTolerance && span.bottom <= offset + list->GetNode().Size().y + kTolerance;
+}
+
+bool LevelSelector::IsTopCutAt(float offset) const {
+    for (const auto& cell : levelContainer->Children()) {
+        if (!cell->IsActive()) continue;
+        const Span span = SpanOf(*cell);
+        // Above the view, or showing no more of itself than the gap between rows: a row that stands where the first
+        // does at the top shows as much of the one above it, since the list's margin is a little wider than the gap.
+        if (span.bottom - offset <= kRowSpacing) continue;
+        return span.top < offset - kTolerance;
+    }
+    return false;
 }
 
 void LevelSelector::GlideTo(float offset) {

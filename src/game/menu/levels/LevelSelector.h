@@ -47,8 +47,16 @@ private:
 
     void OnSelectLevel(LevelBtnController& levelBtn);
     void ScrollTo(const Node& place);
+    /// How far down the content a cell's top and bottom lie, in the units of offsets.
+    struct Span {
+        float top = 0;
+        float bottom = 0;
+    };
+    Span SpanOf(const Node& cell) const;
     /// Whether a cell lies wholly in view when the list is scrolled by `offset`.
     bool IsWholeAt(const Node& cell, float offset) const;
+    /// Whether the view's top edge then cuts through a row.
+    bool IsTopCutAt(float offset) const;
     void GlideTo(float offset);
 
     Ref<ScrollView> list;

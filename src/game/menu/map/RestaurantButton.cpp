@@ -18,6 +18,8 @@ constexpr float kPlateWidth = 330;
 /// that the plate keeps clear of the buttons along the screen's foot.
 constexpr float kPlateFoot = -6;
 constexpr float kPlaySize = 84;
+/// How far the play button swells and shrinks.
+constexpr float kPlayPulse = 0.1f;
 /// At the right end of the name plate, clear of it.
 constexpr Vec2 kPlayPlace{kPlateWidth / 2 + kPlaySize / 2 + 10, -170};
 /// The key banner is drawn small, over the building; its count is sized so as to stay readable there.
@@ -45,11 +47,17 @@ RestaurantButton& RestaurantButton::AddTo(Node& map, int resIndex, Vec2 foot) {
     button.building = ui::AddPicture(node, BuildingSprite(resIndex));
     button.building->GetNode().SetAnchor(anchor::kBottom).SetPosition(Vec2{0, kFootHeight});
 
-    // Its glints twinkle over the building, beneath the name.
+    // Its glints twinkle over the building, beneath the name. The play button beside the name opens the restaurant,
+    // as the building does: it looks like every other play button, so it must answer as one.
+    const auto open = [resIndex] { MainMenuController::instance->OnSelectRestaurant(resIndex); };
     button.highlight = ui::AddSparkles(node, kSize * 0.8f, 7);
-    Node& play = ui::AddIcon(*button.highlight, "ui/round_green", kPlaySize).GetNode().SetPosition(kPlayPlace);
-    ui::AddIcon(play, "icons/play", 46).GetNode().SetPosition(Vec2{2, 3});
-    ui::Pulse(play, 0.1f);
+    ui::PushButton& playTap =
+        ui::AddRoundButton(*button.highlight, "PlayButton", "icons/play", open, ui::Hue::Green, kPlaySize);
+    // It pulses, and its tap area stays as large as the least tap size when it shrinks.
+    playTap.SetBox(Vec2{1, 1} * (ui::kLeastTapSize / (1 - kPlayPulse)));
+    // Beside the name plate and above the buildings, as the plate is.
+    Node& play = playTap.GetNode().SetPosition(kPlayPlace).SetLayer(kMapNamesLayer);
+    ui::Pulse(play, kPlayPulse);
     button.playButton = play;
 
     Node& plate = ui::AddCardColumn(node, {kPlateWidth, 0}, "ui/chip", 0);
@@ -67,7 +75,7 @@ RestaurantButton& RestaurantButton::AddTo(Node& map, int resIndex, Vec2 foot) {
         ui::AddLabel(*button.keyBannerObject, {}, ui::Outlined(std::ceil(ui::kLeastTextSize / kKeyBannerScale)));
     ui::Sway(ui::AddIcon(*button.keyBannerObject, "icons/key", 60).GetNode());
 
-    ui::MakeTappable(node, [resIndex] { MainMenuController::instance->OnSelectRestaurant(resIndex); });
+    ui::MakeTappable(node, open);
     return button;
 }
 

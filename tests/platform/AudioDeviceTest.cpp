@@ -454,12 +454,17 @@ TEST(AudioDeviceTest, ADamagedOrMissingFileGivesAClearErrorAndSilenceAndLosesNot
         std::filesystem::path file;
         const char* error;
         bool isHeard;
+        /// Whether it is heard again after its length, as it loops.
+        bool loops;
     };
+    // The piece is five and a half seconds long.
     const Case cases[] = {
-        {music / "missing.ogg", "music/missing.ogg cannot be opened: No such file or directory", false},
-        {write("text.ogg", "not a sound at all"), "music/text.ogg is not a whole Ogg Vorbis file", false},
-        {write("cut.ogg", bytes.substr(0, 3000)), "music/cut.ogg is not a whole Ogg Vorbis file", false},
-        {write("holed.ogg", holed), "music/holed.ogg is damaged near", true},
+        {music / "missing.ogg", "music/missing.ogg cannot be opened: No such file or directory", false, false},
+        {write("text.ogg", "not a sound at all"), "music/text.ogg is not a whole Ogg Vorbis file", false, false},
+        {write("cut.ogg", bytes.substr(0, 3000)), "music/cut.ogg is not a whole Ogg Vorbis file", false, false},
+        {write("half.ogg", bytes.substr(0, bytes.size() / 2)), "music/half.ogg is damaged: it is cut short", true,
+         false},
+        {write("holed.ogg", holed), "music/holed.ogg is damaged near", true, true},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.file.string());
@@ -470,12 +475,14 @@ TEST(AudioDeviceTest, ADamagedOrMissingFileGivesAClearErrorAndSilenceAndLosesNot
         device->PlayMusic(one.file, true);
         Recorder heard;
         heard.otherName = "sfx/boil";
-        Peak(*device, 6, &heard);
+        Peak(*device, 8, &heard);
         const std::vector<std::string> logged = errors.Take();
         ASSERT_EQ(logged.size(), 1U);
         EXPECT_THAT(logged[0], testing::HasSubstr(one.error));
         const bool isHeard = std::any_of(heard.music.begin(), heard.music.end(), [](float s) { return s != 0; });
         EXPECT_EQ(isHeard, one.isHeard);
+        const auto again = heard.music.begin() + static_cast<std::ptrdiff_t>(6.5 * kRate * kChannels);
+        EXPECT_EQ(std::any_of(again, heard.music.end(), [](float s) { return s != 0; }), one.loops);
         EXPECT_TRUE(std::any_of(heard.other.begin(), heard.other.end(), [](float s) { return s != 0; }));
         for (std::size_t at = 0; at < heard.other.size(); at += kChannels) {
             ASSERT_EQ(heard.other[at], heard.other[at + 1]) << "a mono effect is heard the same in both ears";
@@ -536,6 +543,82 @@ TEST(AudioDeviceTest, AFileAtAnotherRateIsResampledAndOneOfMoreThanTwoChannelsIs
     };
     EXPECT_GT(energy(0.1f, 0.9f), 0);
     EXPECT_NEAR(energy(1.1f, 1.9f), energy(0.1f, 0.9f), energy(0.1f, 0.9f) / 100);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(AudioDeviceTest, AnEffectCutShortIsReportedAndPlaysOnceRatherThanLoop) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / "sfx");
+    std::ifstream in(Baked("sfx/boil.ogg"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 8192U) << "the baked effect is missing";
+    // Cut where a page ends, and partway through one: both read as a clean end to the decoder.
+    const std::size_t lastPage = bytes.rfind("OggS");
+    for (const std::size_t length : {lastPage, bytes.size() * 2 / 3}) {
+        SCOPED_TRACE(length);
+        const std::filesystem::path cut = folder / "sfx" / "cut.ogg";
+        std::ofstream(cut, std::ios::binary | std::ios::trunc) << bytes.substr(0, length);
+        const std::unique_ptr<AudioDevice> device = OpenRecordingDevice();
+        ASSERT_TRUE(device);
+        LogCapture errors;
+        ASSERT_NE(device->PlayEffect(cut, 1, true), 0);
+        EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("sfx/cut.ogg is damaged: it is cut short")));
+        EXPECT_GT(Peak(*device, 0.5f), 0);
+        // The effect is some seconds long; what remains of it ends within them, and does not come round again.
+        Peak(*device, 6);
+        EXPECT_EQ(Peak(*device, 1), 0);
+    }
+    // The whole file loops, unreported.
+    const std::unique_ptr<AudioDevice> device = OpenRecordingDevice();
+    ASSERT_TRUE(device);
+    LogCapture errors;
+    device->PlayEffect(Baked("sfx/boil.ogg"), 1, true);
+    Peak(*device, 6);
+    EXPECT_GT(Peak(*device, 1), 0);
+    EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+/// A sound card that asks for sound from its own thread as soon as the module opens it, before the device has its
+/// module, as the mixer's does.
+class EagerCardModule final : public SoundModule {
+public:
+    std::atomic<int> asked{0};
+
+    explicit EagerCardModule(AudioDevice& device)
+        : card([this, &device](const std::stop_token& stop) {
+              constexpr int kFrames = 256;
+              std::vector<std::int16_t> samples(kFrames * kChannels);
+              while (!stop.stop_requested()) {
+                  AudioDevice::Fill(&device, samples.data(), kFrames);
+                  ++asked;
+                  std::this_thread::sleep_for(std::chrono::microseconds(500));
+              }
+          }) {}
+
+    std::unique_ptr<SoundStream> OpenFile(const std::filesystem::path& file) override {
+        return ToneModule().OpenFile(file);
+    }
+
+private:
+    std::jthread card;
+};
+
+TEST(AudioDeviceTest, ASoundCardThatAsksBeforeTheDeviceHasItsModuleHearsSilenceAndThenTheMusic) {
+    // Under the thread sanitizer, any field that the card reads and the device writes unguarded is reported here.
+    AudioDevice device;
+    auto module = std::make_unique<EagerCardModule>(device);
+    const EagerCardModule& card = *module;
+    ASSERT_TRUE(Eventually([&] { return card.asked > 0; }));
+    device.SetModule(std::move(module), true);
+    device.PlayMusic("music/20000.ogg", false);
+    // The card plays the second-long piece, and the decoding thread lets it go once it is over.
+    ASSERT_TRUE(Eventually([&] { return device.MusicHeld().bytes > 0; }));
+    EXPECT_TRUE(Eventually([&] { return device.MusicHeld().bytes == 0; }));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/files/Module.h"
@@ -84,9 +85,11 @@ struct AudioDevice::Sound {
     /// Interleaved; a sound whose two sides are the same, as a mono file's are, keeps one.
     std::vector<std::int16_t> samples;
     std::size_t channels = kChannels;
+    /// Whether it is whole, so that it may loop; one that is damaged at its end plays once.
+    bool canLoop = true;
 
     /// What an effect keeps of its decoded stereo: one side where both are the same, in no more memory than it needs.
-    static Sound Kept(std::string name, std::vector<std::int16_t> samples) {
+    static Sound Kept(std::string name, std::vector<std::int16_t> samples, bool canLoop) {
         bool isMono = true;
         for (std::size_t at = 0; at < samples.size() && isMono; at += kChannels)
             isMono = samples[at] == samples[at + 1];
@@ -97,7 +100,7 @@ struct AudioDevice::Sound {
             samples.resize(samples.size() / kChannels);
         }
         samples.shrink_to_fit();
-        return {std::move(name), std::move(samples), isMono ? std::size_t{1} : std::size_t{kChannels}};
+        return {std::move(name), std::move(samples), isMono ? std::size_t{1} : std::size_t{kChannels}, canLoop};
     }
 
     std::size_t FrameCount() const { return samples.size() / channels; }
@@ -194,9 +197,13 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::SetModule(std::unique_ptr<SoundModule> soundModule, bool decodeMusicAhead) {
-    module = std::move(soundModule);
-    decodesAhead = decodeMusicAhead;
-    if (decodesAhead) loader = std::jthread([this](const std::stop_token& stop) { DecodeAhead(stop); });
+    {
+        // The sound card may already be asking for sound, which reads how the music is decoded.
+        const std::scoped_lock lock(guard);
+        module = std::move(soundModule);
+        decodesAhead = decodeMusicAhead;
+    }
+    if (decodeMusicAhead) loader = std::jthread([this](const std::stop_token& stop) { DecodeAhead(stop); });
 }
 
 std::shared_ptr<const AudioDevice::Sound> AudioDevice::Decode(const std::filesystem::path& file) {
@@ -211,7 +218,9 @@ std::shared_ptr<const AudioDevice::Sound> AudioDevice::Decode(const std::filesys
         samples.resize(at + static_cast<std::size_t>(std::max(read, 0)) * kChannels);
     }
     if (samples.empty()) return nullptr;
-    return std::make_shared<const Sound>(Sound::Kept(NameOf(file), std::move(samples)));
+    // A file that cannot go back to its start, as one cut short, has been reported, and plays once.
+    const bool canLoop = stream->Restart();
+    return std::make_shared<const Sound>(Sound::Kept(NameOf(file), std::move(samples), canLoop));
 }
 
 std::shared_ptr<const AudioDevice::Sound> AudioDevice::Load(const std::filesystem::path& file) {
@@ -235,11 +244,12 @@ AudioDevice::Voice AudioDevice::PlayEffect(const std::filesystem::path& file, fl
     const std::scoped_lock lock(guard);
     const auto effectCount = std::ranges::count_if(playing, [](const Playing& one) { return one.bus != Bus::Music; });
     if (effectCount >= kVoices) return 0;
+    const bool loops = loop && sound->canLoop;
     playing.push_back({.voice = ++lastVoice,
                        .sound = std::move(sound),
                        .bus = loop ? Bus::Loop : Bus::Effect,
                        .volume = volume,
-                       .loops = loop});
+                       .loops = loops});
     return lastVoice;
 }
 

@@ -59,7 +59,7 @@ public:
 
 struct Ears final : MixListener {
     std::map<std::string, double> energy;
-    void Heard(const std::string& name, Bus, std::span<const float> block) override {
+    void Heard(int, const std::string& name, Bus, std::span<const float> block) override {
         for (const float sample : block) energy[name] += sample * sample;
     }
     void Mixed(std::span<const std::int16_t>) override {}
@@ -144,22 +144,24 @@ struct Recorder final : MixListener {
     std::vector<std::int16_t> mixed;
     std::string otherName;
 
-    void Heard(const std::string& name, Bus bus, std::span<const float> block) override {
+    void Heard(int, const std::string& name, Bus bus, std::span<const float> block) override {
         if (bus == Bus::Music) music.insert(music.end(), block.begin(), block.end());
         if (bus != Bus::Music && name == otherName) other.insert(other.end(), block.begin(), block.end());
     }
     void Mixed(std::span<const std::int16_t> block) override { mixed.insert(mixed.end(), block.begin(), block.end()); }
 };
 
-/// The frames that a new piece takes to come up to its full level.
+/// The frames that a new piece takes to come up to its full level: one that plays once, and one that loops.
 constexpr std::size_t kFadeInFrames = kRate / 50;
+constexpr auto kLoopFadeInFrames = static_cast<std::size_t>(AudioDevice::kLoopFadeInSeconds * kRate);
 
 /// How far the music heard strays from a ramp of `frames` frames that loops, at a level that it finds itself; the first
 /// frames, which fade in, are left out.
-double StrayFromRamp(const std::vector<float>& heard, std::size_t frames) {
+double StrayFromRamp(const std::vector<float>& heard, std::size_t frames,
+                     std::size_t fadeInFrames = kLoopFadeInFrames) {
     double ratio = 0;
     double stray = 0;
-    for (std::size_t at = kFadeInFrames * kChannels; at < heard.size(); ++at) {
+    for (std::size_t at = fadeInFrames * kChannels; at < heard.size(); ++at) {
         const double expected = RampSample((at / kChannels) % frames, at % kChannels);
         if (ratio == 0) ratio = heard[at] / expected;
         stray = std::max(stray, std::abs(heard[at] - ratio * expected));
@@ -237,7 +239,7 @@ TEST(AudioDeviceTest, MusicDecodedAheadStartsWhenReadyUnlessItWasStoppedMeanwhil
     device.SetModule(std::make_unique<ToneModule>(), true);
     device.PlayMusic("music/20000.ogg", true);
     std::this_thread::sleep_for(kDecoded);
-    EXPECT_GT(Peak(device, 0.2f), 1000);
+    EXPECT_GT(Peak(device, AudioDevice::kLoopFadeInSeconds), 1000);
 
     device.PlayMusic("music/10000.ogg", true);
     device.StopMusic();
@@ -313,7 +315,7 @@ TEST(AudioDeviceTest, MusicThatFallsBehindIsSilentAndGoesOnWhereItWas) {
     const std::size_t playedFrames = static_cast<std::size_t>(played - heard.music.begin()) / kChannels;
     EXPECT_GE(playedFrames, MusicStream::kAheadFrames);
     EXPECT_LE(playedFrames, kReadable);
-    EXPECT_LT(StrayFromRamp({heard.music.begin(), played}, kPieceFrames), 1e-6);
+    EXPECT_LT(StrayFromRamp({heard.music.begin(), played}, kPieceFrames, kFadeInFrames), 1e-6);
     EXPECT_TRUE(std::all_of(played, heard.music.end(), [](float sample) { return sample == 0; }))
         << "the dry ring gave something other than silence";
     EXPECT_TRUE(std::all_of(heard.mixed.end() - kDryBlocks * kBlockFrames * kChannels, heard.mixed.end(),
@@ -361,6 +363,7 @@ TEST(AudioDeviceTest, MusicInStepHoldsOneRingWhateverItsLengthAndTwoWhileOneFade
 TEST(AudioDeviceTest, NewMusicFadesInAsTheOldFadesOutWithoutAClickAndTheSamePieceAskedAgainStartsOver) {
     AudioDevice device(std::make_unique<ToneModule>());
     device.PlayMusic("music/20000.ogg", true);
+    Peak(device, AudioDevice::kLoopFadeInSeconds);
     Recorder before;
     Peak(device, 0.3f, &before);
     const auto largestStep = [](const std::vector<std::int16_t>& samples) {
@@ -392,11 +395,14 @@ TEST(AudioDeviceTest, NewMusicFadesInAsTheOldFadesOutWithoutAClickAndTheSamePiec
     // The two tones sound together for a while, at half and all of the level before; a piece cut short steps by its
     // whole level.
     EXPECT_LE(largestStep(fading.mixed), usualStep * 3 / 2 + 1) << "the change clicked";
-    // The new piece comes in at once, and from its fade out on only it is heard.
+    // The new piece comes in at once, and from its fade out on only it is heard, rising to its full level.
     EXPECT_NE(*std::max_element(fading.mixed.begin(), fading.mixed.begin() + 200), 0);
     const int afterFade = *std::max_element(fading.mixed.begin() + fadeOutSamples + kChannels, fading.mixed.end());
-    EXPECT_GT(afterFade, 10000 / 2 * 9 / 10);
-    EXPECT_LT(afterFade, 10000 / 2 + 10);
+    EXPECT_LT(afterFade, 10000 / 2 / 5) << "it came in at once";
+    Peak(device, AudioDevice::kLoopFadeInSeconds);
+    const int risen = Peak(device, 0.2f);
+    EXPECT_GT(risen, 10000 / 2 * 9 / 10);
+    EXPECT_LT(risen, 10000 / 2 + 10);
 }
 
 /// A baked file, as the game plays it.
@@ -424,14 +430,14 @@ TEST(AudioDeviceTest, APieceLongerThanItsRingLoopsSeamlesslyAsTheSameFileDecoded
     ASSERT_EQ(heard.music.size(), heard.other.size());
     double together = 0;
     double whole = 0;
-    for (std::size_t at = kFadeInFrames * kChannels; at < heard.music.size(); ++at) {
+    for (std::size_t at = kLoopFadeInFrames * kChannels; at < heard.music.size(); ++at) {
         together += heard.music[at] * heard.other[at];
         whole += heard.other[at] * heard.other[at];
     }
     ASSERT_GT(whole, 0);
     const double ratio = together / whole;
     double stray = 0;
-    for (std::size_t at = kFadeInFrames * kChannels; at < heard.music.size(); ++at) {
+    for (std::size_t at = kLoopFadeInFrames * kChannels; at < heard.music.size(); ++at) {
         stray = std::max(stray, std::abs(heard.music[at] - ratio * heard.other[at]));
     }
     EXPECT_LT(stray, 1e-5);
@@ -529,10 +535,10 @@ TEST(AudioDeviceTest, AFileAtAnotherRateIsResampledAndOneOfMoreThanTwoChannelsIs
     }
     EXPECT_NEAR(crossings, 880, 10);
 
-    // As music it loops: the second time round sounds as the first.
+    // As music it loops: the third time round sounds as the second, both past the fade in.
     device->PlayMusic(slow, true);
     Recorder music;
-    Peak(*device, 2.5f, &music);
+    Peak(*device, 3.5f, &music);
     const auto energy = [&](float from, float to) {
         double sum = 0;
         for (auto at = static_cast<std::size_t>(from * kRate) * kChannels;
@@ -541,8 +547,8 @@ TEST(AudioDeviceTest, AFileAtAnotherRateIsResampledAndOneOfMoreThanTwoChannelsIs
         }
         return sum;
     };
-    EXPECT_GT(energy(0.1f, 0.9f), 0);
-    EXPECT_NEAR(energy(1.1f, 1.9f), energy(0.1f, 0.9f), energy(0.1f, 0.9f) / 100);
+    EXPECT_GT(energy(1.6f, 1.9f), 0);
+    EXPECT_NEAR(energy(2.6f, 2.9f), energy(1.6f, 1.9f), energy(1.6f, 1.9f) / 100);
 }
 
 }  // namespace
@@ -581,6 +587,89 @@ TEST(AudioDeviceTest, AnEffectCutShortIsReportedAndPlaysOnceRatherThanLoop) {
     Peak(*device, 6);
     EXPECT_GT(Peak(*device, 1), 0);
     EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+/// Every piece of music that it hears, by name, on the time line of the mix.
+struct Timeline final : MixListener {
+    std::map<std::string, std::vector<float>> music;
+    std::size_t position = 0;
+
+    void Heard(int, const std::string& name, Bus bus, std::span<const float> block) override {
+        if (bus != Bus::Music) return;
+        std::vector<float>& heard = music[name];
+        heard.resize(std::max(heard.size(), position + block.size()));
+        for (std::size_t at = 0; at < block.size(); ++at) heard[position + at] += block[at];
+    }
+    void Mixed(std::span<const std::int16_t> block) override { position += block.size(); }
+
+    /// The RMS level of one piece between two times, in dB of full scale; -200 where it was silent.
+    double Level(const std::string& name, double from, double to) {
+        std::vector<float>& heard = music[name];
+        const auto at = [](double seconds) { return static_cast<std::size_t>(seconds * kRate) * kChannels; };
+        heard.resize(std::max(heard.size(), at(to)));
+        double energy = 0;
+        for (std::size_t sample = at(from); sample < at(to); ++sample) energy += heard[sample] * heard[sample];
+        return energy > 0 ? 10 * std::log10(energy / static_cast<double>(at(to) - at(from))) : -200;
+    }
+};
+
+TEST(AudioDeviceTest, MusicThatLoopsRisesWhereItStartsAndAJingleComesInAtOnceThenWhatFollowsIt) {
+    // A jingle of a second and a loop to follow it, on their own and after a level's music.
+    for (const bool isAfterMusic : {false, true}) {
+        SCOPED_TRACE(isAfterMusic);
+        AudioDevice device(std::make_unique<ToneModule>());
+        Timeline heard;
+        if (isAfterMusic) {
+            device.PlayMusic("music/20000.ogg", true);
+            Peak(device, 3, &heard);
+            EXPECT_LT(heard.Level("music/20000", 0, 0.1), heard.Level("music/20000", 2, 3) - 10)
+                << "the level's music started with a jump";
+            heard = Timeline();
+        }
+        device.PlayMusic("music/30000.ogg", false, "music/8000.ogg");
+        Peak(device, 6, &heard);
+        // The jingle at its full level from its first tenth of a second, the piece that follows not at all meanwhile.
+        EXPECT_NEAR(heard.Level("music/30000", 0.03, 0.1), heard.Level("music/30000", 0.5, 0.9), 0.5);
+        EXPECT_EQ(heard.Level("music/8000", 0, 1.0 + AudioDevice::kThenPauseSeconds), -200);
+        // Then it rises: its first tenth of a second more than 10 dB under its level once it has come up.
+        const double start = 1.0 + AudioDevice::kThenPauseSeconds;
+        const double steady = heard.Level("music/8000", start + 2, start + 4);
+        EXPECT_NEAR(steady, 20 * std::log10(8000.0 / 32767 / 2) - 3, 0.5);
+        EXPECT_LT(heard.Level("music/8000", start, start + 0.1), steady - 10);
+        EXPECT_GT(heard.Level("music/8000", start, start + 0.1), -200);
+    }
+
+    // What follows does not come once other music is asked for, or music is stopped, while it waits.
+    AudioDevice device(std::make_unique<ToneModule>());
+    device.PlayMusic("music/30000.ogg", false, "music/8000.ogg");
+    Peak(device, 0.5f);
+    device.StopMusic();
+    Peak(device, 0.1f);
+    EXPECT_EQ(Peak(device, 4), 0);
+    EXPECT_EQ(device.MusicHeld().bytes, 0U);
+    device.PlayMusic("music/30000.ogg", false, "music/8000.ogg");
+    Peak(device, 0.5f);
+    device.PlayMusic("music/10000.ogg", false);
+    Timeline heard;
+    Peak(device, 4, &heard);
+    EXPECT_EQ(heard.Level("music/8000", 0, 4), -200);
+    EXPECT_GT(heard.Level("music/10000", 0, 1), -200);
+}
+
+TEST(AudioDeviceTest, MusicDecodedAheadIsFollowedByWhatWasAskedToFollowIt) {
+    AudioDevice device;
+    device.SetModule(std::make_unique<ToneModule>(), true);
+    device.PlayMusic("music/30000.ogg", false, "music/8000.ogg");
+    ASSERT_TRUE(Eventually([&] { return device.MusicHeld().frames > 0; }));
+    Timeline heard;
+    std::vector<std::int16_t> block(kBlockFrames * kChannels);
+    while (heard.position < static_cast<std::size_t>(5 * kRate) * kChannels) {
+        ASSERT_TRUE(Eventually([&] { return device.MusicHeld().frames >= kBlockFrames; }));
+        device.Render(block, &heard);
+    }
+    EXPECT_GT(heard.Level("music/30000", 0.1, 0.9), -200);
+    EXPECT_EQ(heard.Level("music/8000", 0, 1.0 + AudioDevice::kThenPauseSeconds), -200);
+    EXPECT_NEAR(heard.Level("music/8000", 3.5, 5), 20 * std::log10(8000.0 / 32767 / 2) - 3, 0.5);
 }
 
 /// A sound card that asks for sound from its own thread as soon as the module opens it, before the device has its

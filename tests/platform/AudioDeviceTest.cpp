@@ -487,8 +487,11 @@ TEST(AudioDeviceTest, ADamagedOrMissingFileGivesAClearErrorAndSilenceAndLosesNot
         EXPECT_THAT(logged[0], testing::HasSubstr(one.error));
         const bool isHeard = std::any_of(heard.music.begin(), heard.music.end(), [](float s) { return s != 0; });
         EXPECT_EQ(isHeard, one.isHeard);
-        const auto again = heard.music.begin() + static_cast<std::ptrdiff_t>(6.5 * kRate * kChannels);
-        EXPECT_EQ(std::any_of(again, heard.music.end(), [](float s) { return s != 0; }), one.loops);
+        // Nothing at all is heard of a piece that does not open.
+        const std::size_t again = std::min(heard.music.size(), static_cast<std::size_t>(6.5 * kRate) * kChannels);
+        EXPECT_EQ(std::any_of(heard.music.begin() + static_cast<std::ptrdiff_t>(again), heard.music.end(),
+                              [](float s) { return s != 0; }),
+                  one.loops);
         EXPECT_TRUE(std::any_of(heard.other.begin(), heard.other.end(), [](float s) { return s != 0; }));
         for (std::size_t at = 0; at < heard.other.size(); at += kChannels) {
             ASSERT_EQ(heard.other[at], heard.other[at + 1]) << "a mono effect is heard the same in both ears";

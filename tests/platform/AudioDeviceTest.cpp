@@ -59,7 +59,7 @@ public:
 
 struct Ears final : MixListener {
     std::map<std::string, double> energy;
-    void Heard(const std::string& name, Bus, std::span<const float> block) override {
+    void Heard(int, const std::string& name, Bus, std::span<const float> block) override {
         for (const float sample : block) energy[name] += sample * sample;
     }
     void Mixed(std::span<const std::int16_t>) override {}
@@ -144,22 +144,24 @@ struct Recorder final : MixListener {
     std::vector<std::int16_t> mixed;
     std::string otherName;
 
-    void Heard(const std::string& name, Bus bus, std::span<const float> block) override {
+    void Heard(int, const std::string& name, Bus bus, std::span<const float> block) override {
         if (bus == Bus::Music) music.insert(music.end(), block.begin(), block.end());
         if (bus != Bus::Music && name == otherName) other.insert(other.end(), block.begin(), block.end());
     }
     void Mixed(std::span<const std::int16_t> block) override { mixed.insert(mixed.end(), block.begin(), block.end()); }
 };
 
-/// The frames that a new piece takes to come up to its full level.
+/// The frames that a new piece takes to come up to its full level: one that plays once, and one that loops.
 constexpr std::size_t kFadeInFrames = kRate / 50;
+constexpr auto kLoopFadeInFrames = static_cast<std::size_t>(AudioDevice::kLoopFadeInSeconds * kRate);
 
 /// How far the music heard strays from a ramp of `frames` frames that loops, at a level that it finds itself; the first
 /// frames, which fade in, are left out.
-double StrayFromRamp(const std::vector<float>& heard, std::size_t frames) {
+double StrayFromRamp(const std::vector<float>& heard, std::size_t frames,
+                     std::size_t fadeInFrames = kLoopFadeInFrames) {
     double ratio = 0;
     double stray = 0;
-    for (std::size_t at = kFadeInFrames * kChannels; at < heard.size(); ++at) {
+    for (std::size_t at = fadeInFrames * kChannels; at < heard.size(); ++at) {
         const double expected = RampSample((at / kChannels) % frames, at % kChannels);
         if (ratio == 0) ratio = heard[at] / expected;
         stray = std::max(stray, std::abs(heard[at] - ratio * expected));
@@ -237,7 +239,7 @@ TEST(AudioDeviceTest, MusicDecodedAheadStartsWhenReadyUnlessItWasStoppedMeanwhil
     device.SetModule(std::make_unique<ToneModule>(), true);
     device.PlayMusic("music/20000.ogg", true);
     std::this_thread::sleep_for(kDecoded);
-    EXPECT_GT(Peak(device, 0.2f), 1000);
+    EXPECT_GT(Peak(device, AudioDevice::kLoopFadeInSeconds), 1000);
 
     device.PlayMusic("music/10000.ogg", true);
     device.StopMusic();
@@ -313,7 +315,7 @@ TEST(AudioDeviceTest, MusicThatFallsBehindIsSilentAndGoesOnWhereItWas) {
     const std::size_t playedFrames = static_cast<std::size_t>(played - heard.music.begin()) / kChannels;
     EXPECT_GE(playedFrames, MusicStream::kAheadFrames);
     EXPECT_LE(playedFrames, kReadable);
-    EXPECT_LT(StrayFromRamp({heard.music.begin(), played}, kPieceFrames), 1e-6);
+    EXPECT_LT(StrayFromRamp({heard.music.begin(), played}, kPieceFrames, kFadeInFrames), 1e-6);
     EXPECT_TRUE(std::all_of(played, heard.music.end(), [](float sample) { return sample == 0; }))
         << "the dry ring gave something other than silence";
     EXPECT_TRUE(std::all_of(heard.mixed.end() - kDryBlocks * kBlockFrames * kChannels, heard.mixed.end(),
@@ -361,6 +363,7 @@ TEST(AudioDeviceTest, MusicInStepHoldsOneRingWhateverItsLengthAndTwoWhileOneFade
 TEST(AudioDeviceTest, NewMusicFadesInAsTheOldFadesOutWithoutAClickAndTheSamePieceAskedAgainStartsOver) {
     AudioDevice device(std::make_unique<ToneModule>());
     device.PlayMusic("music/20000.ogg", true);
+    Peak(device, AudioDevice::kLoopFadeInSeconds);
     Recorder before;
     Peak(device, 0.3f, &before);
     const auto largestStep = [](const std::vector<std::int16_t>& samples) {
@@ -392,11 +395,14 @@ TEST(AudioDeviceTest, NewMusicFadesInAsTheOldFadesOutWithoutAClickAndTheSamePiec
     // The two tones sound together for a while, at half and all of the level before; a piece cut short steps by its
     // whole level.
     EXPECT_LE(largestStep(fading.mixed), usualStep * 3 / 2 + 1) << "the change clicked";
-    // The new piece comes in at once, and from its fade out on only it is heard.
+    // The new piece comes in at once, and from its fade out on only it is heard, rising to its full level.
     EXPECT_NE(*std::max_element(fading.mixed.begin(), fading.mixed.begin() + 200), 0);
     const int afterFade = *std::max_element(fading.mixed.begin() + fadeOutSamples + kChannels, fading.mixed.end());
-    EXPECT_GT(afterFade, 10000 / 2 * 9 / 10);
-    EXPECT_LT(afterFade, 10000 / 2 + 10);
+    EXPECT_LT(afterFade, 10000 / 2 / 5) << "it came in at once";
+    Peak(device, AudioDevice::kLoopFadeInSeconds);
+    const int risen = Peak(device, 0.2f);
+    EXPECT_GT(risen, 10000 / 2 * 9 / 10);
+    EXPECT_LT(risen, 10000 / 2 + 10);
 }
 
 /// A baked file, as the game plays it.
@@ -424,14 +430,14 @@ TEST(AudioDeviceTest, APieceLongerThanItsRingLoopsSeamlesslyAsTheSameFileDecoded
     ASSERT_EQ(heard.music.size(), heard.other.size());
     double together = 0;
     double whole = 0;
-    for (std::size_t at = kFadeInFrames * kChannels; at < heard.music.size(); ++at) {
+    for (std::size_t at = kLoopFadeInFrames * kChannels; at < heard.music.size(); ++at) {
         together += heard.music[at] * heard.other[at];
         whole += heard.other[at] * heard.other[at];
     }
     ASSERT_GT(whole, 0);
     const double ratio = together / whole;
     double stray = 0;
-    for (std::size_t at = kFadeInFrames * kChannels; at < heard.music.size(); ++at) {
+    for (std::size_t at = kLoopFadeInFrames * kChannels; at < heard.music.size(); ++at) {
         stray = std::max(stray, std::abs(heard.music[at] - ratio * heard.other[at]));
     }
     EXPECT_LT(stray, 1e-5);
@@ -454,12 +460,17 @@ TEST(AudioDeviceTest, ADamagedOrMissingFileGivesAClearErrorAndSilenceAndLosesNot
         std::filesystem::path file;
         const char* error;
         bool isHeard;
+        /// Whether it is heard again after its length, as it loops.
+        bool loops;
     };
+    // The piece is five and a half seconds long.
     const Case cases[] = {
-        {music / "missing.ogg", "music/missing.ogg cannot be opened: No such file or directory", false},
-        {write("text.ogg", "not a sound at all"), "music/text.ogg is not a whole Ogg Vorbis file", false},
-        {write("cut.ogg", bytes.substr(0, 3000)), "music/cut.ogg is not a whole Ogg Vorbis file", false},
-        {write("holed.ogg", holed), "music/holed.ogg is damaged near", true},
+        {music / "missing.ogg", "music/missing.ogg cannot be opened: No such file or directory", false, false},
+        {write("text.ogg", "not a sound at all"), "music/text.ogg is not a whole Ogg Vorbis file", false, false},
+        {write("cut.ogg", bytes.substr(0, 3000)), "music/cut.ogg is not a whole Ogg Vorbis file", false, false},
+        {write("half.ogg", bytes.substr(0, bytes.size() / 2)), "music/half.ogg is damaged: it is cut short", true,
+         false},
+        {write("holed.ogg", holed), "music/holed.ogg is damaged near", true, true},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.file.string());
@@ -470,12 +481,17 @@ TEST(AudioDeviceTest, ADamagedOrMissingFileGivesAClearErrorAndSilenceAndLosesNot
         device->PlayMusic(one.file, true);
         Recorder heard;
         heard.otherName = "sfx/boil";
-        Peak(*device, 6, &heard);
+        Peak(*device, 8, &heard);
         const std::vector<std::string> logged = errors.Take();
         ASSERT_EQ(logged.size(), 1U);
         EXPECT_THAT(logged[0], testing::HasSubstr(one.error));
         const bool isHeard = std::any_of(heard.music.begin(), heard.music.end(), [](float s) { return s != 0; });
         EXPECT_EQ(isHeard, one.isHeard);
+        // Nothing at all is heard of a piece that does not open.
+        const std::size_t again = std::min(heard.music.size(), static_cast<std::size_t>(6.5 * kRate) * kChannels);
+        EXPECT_EQ(std::any_of(heard.music.begin() + static_cast<std::ptrdiff_t>(again), heard.music.end(),
+                              [](float s) { return s != 0; }),
+                  one.loops);
         EXPECT_TRUE(std::any_of(heard.other.begin(), heard.other.end(), [](float s) { return s != 0; }));
         for (std::size_t at = 0; at < heard.other.size(); at += kChannels) {
             ASSERT_EQ(heard.other[at], heard.other[at + 1]) << "a mono effect is heard the same in both ears";
@@ -522,10 +538,10 @@ TEST(AudioDeviceTest, AFileAtAnotherRateIsResampledAndOneOfMoreThanTwoChannelsIs
     }
     EXPECT_NEAR(crossings, 880, 10);
 
-    // As music it loops: the second time round sounds as the first.
+    // As music it loops: the third time round sounds as the second, both past the fade in.
     device->PlayMusic(slow, true);
     Recorder music;
-    Peak(*device, 2.5f, &music);
+    Peak(*device, 3.5f, &music);
     const auto energy = [&](float from, float to) {
         double sum = 0;
         for (auto at = static_cast<std::size_t>(from * kRate) * kChannels;
@@ -534,8 +550,167 @@ TEST(AudioDeviceTest, AFileAtAnotherRateIsResampledAndOneOfMoreThanTwoChannelsIs
         }
         return sum;
     };
-    EXPECT_GT(energy(0.1f, 0.9f), 0);
-    EXPECT_NEAR(energy(1.1f, 1.9f), energy(0.1f, 0.9f), energy(0.1f, 0.9f) / 100);
+    EXPECT_GT(energy(1.6f, 1.9f), 0);
+    EXPECT_NEAR(energy(2.6f, 2.9f), energy(1.6f, 1.9f), energy(1.6f, 1.9f) / 100);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(AudioDeviceTest, AnEffectCutShortIsReportedAndPlaysOnceRatherThanLoop) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / "sfx");
+    std::ifstream in(Baked("sfx/boil.ogg"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 8192U) << "the baked effect is missing";
+    // Cut where a page ends, and partway through one: both read as a clean end to the decoder.
+    const std::size_t lastPage = bytes.rfind("OggS");
+    for (const std::size_t length : {lastPage, bytes.size() * 2 / 3}) {
+        SCOPED_TRACE(length);
+        const std::filesystem::path cut = folder / "sfx" / "cut.ogg";
+        std::ofstream(cut, std::ios::binary | std::ios::trunc) << bytes.substr(0, length);
+        const std::unique_ptr<AudioDevice> device = OpenRecordingDevice();
+        ASSERT_TRUE(device);
+        LogCapture errors;
+        ASSERT_NE(device->PlayEffect(cut, 1, true), 0);
+        EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("sfx/cut.ogg is damaged: it is cut short")));
+        EXPECT_GT(Peak(*device, 0.5f), 0);
+        // The effect is some seconds long; what remains of it ends within them, and does not come round again.
+        Peak(*device, 6);
+        EXPECT_EQ(Peak(*device, 1), 0);
+    }
+    // The whole file loops, unreported.
+    const std::unique_ptr<AudioDevice> device = OpenRecordingDevice();
+    ASSERT_TRUE(device);
+    LogCapture errors;
+    device->PlayEffect(Baked("sfx/boil.ogg"), 1, true);
+    Peak(*device, 6);
+    EXPECT_GT(Peak(*device, 1), 0);
+    EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+/// Every piece of music that it hears, by name, on the time line of the mix.
+struct Timeline final : MixListener {
+    std::map<std::string, std::vector<float>> music;
+    std::size_t position = 0;
+
+    void Heard(int, const std::string& name, Bus bus, std::span<const float> block) override {
+        if (bus != Bus::Music) return;
+        std::vector<float>& heard = music[name];
+        heard.resize(std::max(heard.size(), position + block.size()));
+        for (std::size_t at = 0; at < block.size(); ++at) heard[position + at] += block[at];
+    }
+    void Mixed(std::span<const std::int16_t> block) override { position += block.size(); }
+
+    /// The RMS level of one piece between two times, in dB of full scale; -200 where it was silent.
+    double Level(const std::string& name, double from, double to) {
+        std::vector<float>& heard = music[name];
+        const auto at = [](double seconds) { return static_cast<std::size_t>(seconds * kRate) * kChannels; };
+        heard.resize(std::max(heard.size(), at(to)));
+        double energy = 0;
+        for (std::size_t sample = at(from); sample < at(to); ++sample) energy += heard[sample] * heard[sample];
+        return energy > 0 ? 10 * std::log10(energy / static_cast<double>(at(to) - at(from))) : -200;
+    }
+};
+
+TEST(AudioDeviceTest, MusicThatLoopsRisesWhereItStartsAndAJingleComesInAtOnceThenWhatFollowsIt) {
+    // A jingle of a second and a loop to follow it, on their own and after a level's music.
+    for (const bool isAfterMusic : {false, true}) {
+        SCOPED_TRACE(isAfterMusic);
+        AudioDevice device(std::make_unique<ToneModule>());
+        Timeline heard;
+        if (isAfterMusic) {
+            device.PlayMusic("music/20000.ogg", true);
+            Peak(device, 3, &heard);
+            EXPECT_LT(heard.Level("music/20000", 0, 0.1), heard.Level("music/20000", 2, 3) - 10)
+                << "the level's music started with a jump";
+            heard = Timeline();
+        }
+        device.PlayMusic("music/30000.ogg", false, "music/8000.ogg");
+        Peak(device, 6, &heard);
+        // The jingle at its full level from its first tenth of a second, the piece that follows not at all meanwhile.
+        EXPECT_NEAR(heard.Level("music/30000", 0.03, 0.1), heard.Level("music/30000", 0.5, 0.9), 0.5);
+        EXPECT_EQ(heard.Level("music/8000", 0, 1.0 + AudioDevice::kThenPauseSeconds), -200);
+        // Then it rises: its first tenth of a second more than 10 dB under its level once it has come up.
+        const double start = 1.0 + AudioDevice::kThenPauseSeconds;
+        const double steady = heard.Level("music/8000", start + 2, start + 4);
+        EXPECT_NEAR(steady, 20 * std::log10(8000.0 / 32767 / 2) - 3, 0.5);
+        EXPECT_LT(heard.Level("music/8000", start, start + 0.1), steady - 10);
+        EXPECT_GT(heard.Level("music/8000", start, start + 0.1), -200);
+    }
+
+    // What follows does not come once other music is asked for, or music is stopped, while it waits.
+    AudioDevice device(std::make_unique<ToneModule>());
+    device.PlayMusic("music/30000.ogg", false, "music/8000.ogg");
+    Peak(device, 0.5f);
+    device.StopMusic();
+    Peak(device, 0.1f);
+    EXPECT_EQ(Peak(device, 4), 0);
+    EXPECT_EQ(device.MusicHeld().bytes, 0U);
+    device.PlayMusic("music/30000.ogg", false, "music/8000.ogg");
+    Peak(device, 0.5f);
+    device.PlayMusic("music/10000.ogg", false);
+    Timeline heard;
+    Peak(device, 4, &heard);
+    EXPECT_EQ(heard.Level("music/8000", 0, 4), -200);
+    EXPECT_GT(heard.Level("music/10000", 0, 1), -200);
+}
+
+TEST(AudioDeviceTest, MusicDecodedAheadIsFollowedByWhatWasAskedToFollowIt) {
+    AudioDevice device;
+    device.SetModule(std::make_unique<ToneModule>(), true);
+    device.PlayMusic("music/30000.ogg", false, "music/8000.ogg");
+    ASSERT_TRUE(Eventually([&] { return device.MusicHeld().frames > 0; }));
+    Timeline heard;
+    std::vector<std::int16_t> block(kBlockFrames * kChannels);
+    while (heard.position < static_cast<std::size_t>(5 * kRate) * kChannels) {
+        ASSERT_TRUE(Eventually([&] { return device.MusicHeld().frames >= kBlockFrames; }));
+        device.Render(block, &heard);
+    }
+    EXPECT_GT(heard.Level("music/30000", 0.1, 0.9), -200);
+    EXPECT_EQ(heard.Level("music/8000", 0, 1.0 + AudioDevice::kThenPauseSeconds), -200);
+    EXPECT_NEAR(heard.Level("music/8000", 3.5, 5), 20 * std::log10(8000.0 / 32767 / 2) - 3, 0.5);
+}
+
+/// A sound card that asks for sound from its own thread as soon as the module opens it, before the device has its
+/// module, as the mixer's does.
+class EagerCardModule final : public SoundModule {
+public:
+    std::atomic<int> asked{0};
+
+    explicit EagerCardModule(AudioDevice& device)
+        : card([this, &device](const std::stop_token& stop) {
+              constexpr int kFrames = 256;
+              std::vector<std::int16_t> samples(kFrames * kChannels);
+              while (!stop.stop_requested()) {
+                  AudioDevice::Fill(&device, samples.data(), kFrames);
+                  ++asked;
+                  std::this_thread::sleep_for(std::chrono::microseconds(500));
+              }
+          }) {}
+
+    std::unique_ptr<SoundStream> OpenFile(const std::filesystem::path& file) override {
+        return ToneModule().OpenFile(file);
+    }
+
+private:
+    std::jthread card;
+};
+
+TEST(AudioDeviceTest, ASoundCardThatAsksBeforeTheDeviceHasItsModuleHearsSilenceAndThenTheMusic) {
+    // Under the thread sanitizer, any field that the card reads and the device writes unguarded is reported here.
+    AudioDevice device;
+    auto module = std::make_unique<EagerCardModule>(device);
+    const EagerCardModule& card = *module;
+    ASSERT_TRUE(Eventually([&] { return card.asked > 0; }));
+    device.SetModule(std::move(module), true);
+    device.PlayMusic("music/20000.ogg", false);
+    // The card plays the second-long piece, and the decoding thread lets it go once it is over.
+    ASSERT_TRUE(Eventually([&] { return device.MusicHeld().bytes > 0; }));
+    EXPECT_TRUE(Eventually([&] { return device.MusicHeld().bytes == 0; }));
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ void PlayEffect(std::string_view name, float volume) {
     StartVoice(name, volume, false);
 }
 
-void PlayMusic(std::string_view name, bool loop) {
+void PlayMusic(std::string_view name, bool loop, std::string_view then) {
     const std::filesystem::path* file = App().GetAssets().SoundFile(name);
-    if (file && Device()) Device()->PlayMusic(*file, loop);
+    const std::filesystem::path* next = then.empty() ? nullptr : App().GetAssets().SoundFile(then);
+    if (file && Device()) Device()->PlayMusic(*file, loop, next ? *next : std::filesystem::path());
 }
 
 void StopMusic() {

@@ -7,8 +7,8 @@
 namespace engine::audio {
 
 void PlayEffect(std::string_view name, float volume = 1);
-/// Replaces the music that is playing.
-void PlayMusic(std::string_view name, bool loop);
+/// Replaces the music that is playing. A piece that plays once may be followed by one that loops, `then`.
+void PlayMusic(std::string_view name, bool loop, std::string_view then = {});
 void StopMusic();
 /// Muted music plays on unheard.
 void SetMusicMuted(bool muted);

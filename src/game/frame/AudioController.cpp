@@ -57,10 +57,11 @@ void AudioController::PlaySfx(std::string_view clip) {
     if (!Instance().isSfxMute) audio::PlayEffect(clip);
 }
 
-void AudioController::PlayMusic(std::string_view clip, bool isLoop) {
+void AudioController::PlayMusic(std::string_view clip, bool isLoop, std::string_view then) {
     AudioController& self = Instance();
     self.musicClip = clip;
     self.musicLoops = isLoop;
+    self.musicThen = then;
     if (!self.isMusicMute) self.StartMusic();
 }
 
@@ -77,7 +78,7 @@ void AudioController::Vibrate() {
 }
 
 void AudioController::StartMusic() const {
-    audio::PlayMusic(musicClip, musicLoops);
+    audio::PlayMusic(musicClip, musicLoops, musicThen);
 }
 
 }  // namespace game

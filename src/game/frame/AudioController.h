@@ -24,8 +24,9 @@ public:
     static void ResetAudio();
 
     static void PlaySfx(std::string_view clip);
-    /// While music is off, the clip is kept for when it is switched on.
-    static void PlayMusic(std::string_view clip, bool isLoop);
+    /// While music is off, the clip is kept for when it is switched on. A clip that does not loop may be followed by
+    /// one that does, `then`.
+    static void PlayMusic(std::string_view clip, bool isLoop, std::string_view then = {});
     /// Silences the music, which plays on unheard.
     static void PauseMusic();
     static void UnPauseMusic();
@@ -38,6 +39,7 @@ private:
     bool isMusicMute = !Music();
     std::string musicClip;
     bool musicLoops = false;
+    std::string musicThen;
 };
 
 }  // namespace game

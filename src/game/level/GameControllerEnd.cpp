@@ -23,6 +23,8 @@ namespace game {
 namespace {
 
 constexpr float kResultDelaySeconds = 0.35f;
+// A quiet piece that rises beneath the result panels once their jingle is over, and plays on until the next music.
+constexpr const char* kResultMusic = "music/results";
 
 struct FunnelStep {
     int chapter;
@@ -56,7 +58,7 @@ Routine GameController::GameEnd() {
     while (pausePanel->IsOpen()) co_await NextFrame();
     Time::SetScale(1);
     isGameWin ? Win() : Lose();
-    AudioController::PlayMusic(isGameWin ? "music/win" : "music/lose", false);
+    AudioController::PlayMusic(isGameWin ? "music/win" : "music/lose", false, kResultMusic);
     const auto status = isGameWin ? LevelTrackingStatus::win : LevelTrackingStatus::lose;
     ORVController::LevelLog(levelData.chapter, levelData.id, status, counterTimePlay);
     FirebaseTrackings::LogEventLevelEnd(LevelText());

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/files/Module.h"
@@ -24,7 +25,8 @@ constexpr float kFullScale = 32767;
 constexpr float kMusicGain = 0.5f;
 constexpr float kEffectGain = 0.6f;
 constexpr float kLoopGain = 0.3f;
-// What a stopped sound takes to fall silent, and new music to come up, so that neither clicks.
+// What a stopped sound takes to fall silent, and a new sound to come up, so that neither clicks. Music that loops
+// takes longer, so that it rises into being rather than starting with a jump.
 constexpr float kFadeOutSeconds = 0.08f;
 constexpr float kFadeInSeconds = 0.02f;
 // The limiter holds the mix at -1.5 dBFS. It looks 1.5 ms ahead, so that it is already down when a peak comes, and
@@ -84,9 +86,11 @@ struct AudioDevice::Sound {
     /// Interleaved; a sound whose two sides are the same, as a mono file's are, keeps one.
     std::vector<std::int16_t> samples;
     std::size_t channels = kChannels;
+    /// Whether it is whole, so that it may loop; one that is damaged at its end plays once.
+    bool canLoop = true;
 
     /// What an effect keeps of its decoded stereo: one side where both are the same, in no more memory than it needs.
-    static Sound Kept(std::string name, std::vector<std::int16_t> samples) {
+    static Sound Kept(std::string name, std::vector<std::int16_t> samples, bool canLoop) {
         bool isMono = true;
         for (std::size_t at = 0; at < samples.size() && isMono; at += kChannels)
             isMono = samples[at] == samples[at + 1];
@@ -97,7 +101,7 @@ struct AudioDevice::Sound {
             samples.resize(samples.size() / kChannels);
         }
         samples.shrink_to_fit();
-        return {std::move(name), std::move(samples), isMono ? std::size_t{1} : std::size_t{kChannels}};
+        return {std::move(name), std::move(samples), isMono ? std::size_t{1} : std::size_t{kChannels}, canLoop};
     }
 
     std::size_t FrameCount() const { return samples.size() / channels; }
@@ -118,7 +122,13 @@ struct AudioDevice::Playing {
     bool loops = false;
     /// An effect's next frame.
     std::size_t frame = 0;
+    /// Music's request, and whether it waits for the piece of that request to end, and then so many frames more.
+    int request = 0;
+    bool follows = false;
+    std::size_t pauseLeft = 0;
+    /// Frames left of a fade in, and its length.
     int fadeIn = 0;
+    int fadeInLength = 1;
     /// Frames left of a fade out, and its length; none while `fadeLength` is 0.
     int fadeLeft = 0;
     int fadeLength = 0;
@@ -132,7 +142,7 @@ struct AudioDevice::Playing {
     /// The gain of the next frame, with the fades.
     float Envelope() {
         float gain = volume;
-        if (fadeIn > 0) gain *= 1 - static_cast<float>(fadeIn--) / static_cast<float>(Frames(kFadeInSeconds));
+        if (fadeIn > 0) gain *= 1 - static_cast<float>(fadeIn--) / static_cast<float>(fadeInLength);
         if (fadeLength > 0) gain *= static_cast<float>(fadeLeft--) / static_cast<float>(fadeLength);
         return gain;
     }
@@ -194,9 +204,13 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::SetModule(std::unique_ptr<SoundModule> soundModule, bool decodeMusicAhead) {
-    module = std::move(soundModule);
-    decodesAhead = decodeMusicAhead;
-    if (decodesAhead) loader = std::jthread([this](const std::stop_token& stop) { DecodeAhead(stop); });
+    {
+        // The sound card may already be asking for sound, which reads how the music is decoded.
+        const std::scoped_lock lock(guard);
+        module = std::move(soundModule);
+        decodesAhead = decodeMusicAhead;
+    }
+    if (decodeMusicAhead) loader = std::jthread([this](const std::stop_token& stop) { DecodeAhead(stop); });
 }
 
 std::shared_ptr<const AudioDevice::Sound> AudioDevice::Decode(const std::filesystem::path& file) {
@@ -211,7 +225,9 @@ std::shared_ptr<const AudioDevice::Sound> AudioDevice::Decode(const std::filesys
         samples.resize(at + static_cast<std::size_t>(std::max(read, 0)) * kChannels);
     }
     if (samples.empty()) return nullptr;
-    return std::make_shared<const Sound>(Sound::Kept(NameOf(file), std::move(samples)));
+    // A file that cannot go back to its start, as one cut short, has been reported, and plays once.
+    const bool canLoop = stream->Restart();
+    return std::make_shared<const Sound>(Sound::Kept(NameOf(file), std::move(samples), canLoop));
 }
 
 std::shared_ptr<const AudioDevice::Sound> AudioDevice::Load(const std::filesystem::path& file) {
@@ -235,11 +251,12 @@ AudioDevice::Voice AudioDevice::PlayEffect(const std::filesystem::path& file, fl
     const std::scoped_lock lock(guard);
     const auto effectCount = std::ranges::count_if(playing, [](const Playing& one) { return one.bus != Bus::Music; });
     if (effectCount >= kVoices) return 0;
+    const bool loops = loop && sound->canLoop;
     playing.push_back({.voice = ++lastVoice,
                        .sound = std::move(sound),
                        .bus = loop ? Bus::Loop : Bus::Effect,
                        .volume = volume,
-                       .loops = loop});
+                       .loops = loops});
     return lastVoice;
 }
 
@@ -255,29 +272,61 @@ void AudioDevice::StopEffect(Voice voice) {
     }
 }
 
-void AudioDevice::PlayMusic(const std::filesystem::path& file, bool loop) {
-    int request = 0;
+void AudioDevice::PlayMusic(const std::filesystem::path& file, bool loop, const std::filesystem::path& then) {
+    Request request{file, loop, loop ? std::filesystem::path() : then};
+    bool isAhead = false;
     {
         const std::scoped_lock lock(guard);
-        request = ++musicRequest;
+        request.number = ++musicRequest;
         pending = std::nullopt;
-        if (decodesAhead) {
+        isAhead = decodesAhead;
+        if (isAhead) {
             // Opening a piece reads its file, which the frame would show. What played fades meanwhile.
             FadeOutMusic();
-            pending = Request{file, loop, request};
+            pending = request;
         }
     }
-    if (decodesAhead) return wake.notify_one();
-    StartMusic(OpenMusic(file, loop), request);
+    if (isAhead) return wake.notify_one();
+    StartRequest(request);
 }
 
-void AudioDevice::StartMusic(std::shared_ptr<MusicStream> piece, int request) {
+void AudioDevice::StartRequest(const Request& request) {
+    StartMusic(OpenMusic(request.file, request.loop), request.number);
+    if (!request.then.empty()) StartMusic(OpenMusic(request.then, true), request.number, true);
+}
+
+void AudioDevice::StartMusic(std::shared_ptr<MusicStream> piece, int request, bool follows) {
     const std::scoped_lock lock(guard);
     if (request != musicRequest) return;
-    FadeOutMusic();
+    if (!follows) FadeOutMusic();
     if (!piece) return;
-    playing.push_back(
-        {.voice = ++lastVoice, .piece = std::move(piece), .bus = Bus::Music, .fadeIn = Frames(kFadeInSeconds)});
+    const int fadeIn = Frames(piece->Loops() ? kLoopFadeInSeconds : kFadeInSeconds);
+    playing.push_back({.voice = ++lastVoice,
+                       .piece = std::move(piece),
+                       .bus = Bus::Music,
+                       .request = request,
+                       .follows = follows,
+                       .pauseLeft = follows ? static_cast<std::size_t>(Frames(kThenPauseSeconds)) : 0,
+                       .fadeIn = fadeIn,
+                       .fadeInLength = fadeIn});
+}
+
+bool AudioDevice::Waits(Playing& one) const {
+    if (!one.follows) return false;
+    // Stopped before its turn came, it never comes.
+    if (one.fadeLength > 0) return true;
+    const bool isBehind = std::ranges::any_of(playing, [&](const Playing& other) {
+        return other.bus == Bus::Music && !other.follows && other.request == one.request && !other.isOver;
+    });
+    // Its turn has come: the pause before it is heard as it is mixed.
+    one.follows = isBehind;
+    return isBehind;
+}
+
+void AudioDevice::DelayFollowers(int request, std::size_t frames) {
+    for (Playing& other : playing) {
+        if (other.follows && other.request == request) other.pauseLeft += frames;
+    }
 }
 
 void AudioDevice::FadeOutMusic() {
@@ -327,7 +376,7 @@ void AudioDevice::DecodeAhead(const std::stop_token& stop) {
         lock.unlock();
         // Closing a file, as reading one, can wait on the disk, which the sound card must never do.
         over.clear();
-        if (request) StartMusic(OpenMusic(request->file, request->loop), request->number);
+        if (request) StartRequest(*request);
         for (const std::shared_ptr<MusicStream>& piece : feeding) piece->Decode();
         feeding.clear();
         lock.lock();
@@ -356,17 +405,28 @@ void AudioDevice::Render(std::span<std::int16_t> samples, MixListener* listener)
 
 void AudioDevice::MixVoices(std::span<float> mix, MixListener* listener) {
     for (Playing& one : playing) {
+        // A piece that waits for its turn is not heard; stopped meanwhile, it goes.
+        if (Waits(one)) {
+            one.isOver = one.fadeLength > 0;
+            if (one.isOver) retired.push_back(std::move(one.piece));
+            continue;
+        }
         const float busGain = one.bus == Bus::Music && isMusicMuted ? 0 : BusGain(one.bus);
         voiceBlock.assign(mix.size(), 0.f);
+        std::size_t heardFrames = 0;
         if (one.piece) {
-            MixMusic(one, busGain);
+            heardFrames = MixMusic(one, busGain);
         } else {
             MixEffect(one, busGain);
         }
         for (std::size_t at = 0; at < mix.size(); ++at) mix[at] += voiceBlock[at];
-        if (listener) listener->Heard(one.Name(), one.bus, voiceBlock);
+        if (listener) listener->Heard(one.voice, one.Name(), one.bus, voiceBlock);
         one.isOver = one.IsOver();
-        if (one.isOver && one.piece) retired.push_back(std::move(one.piece));
+        if (one.isOver && one.piece) {
+            // What follows a piece that has ended waits from the frame where it ended.
+            if (!one.IsFadedOut()) DelayFollowers(one.request, heardFrames);
+            retired.push_back(std::move(one.piece));
+        }
     }
     std::erase_if(playing, [](const Playing& one) { return one.isOver; });
 }
@@ -382,8 +442,12 @@ void AudioDevice::MixEffect(Playing& one, float busGain) {
     }
 }
 
-void AudioDevice::MixMusic(Playing& one, float busGain) {
-    musicBlock.resize(voiceBlock.size());
+std::size_t AudioDevice::MixMusic(Playing& one, float busGain) {
+    // A piece that follows another begins after a pause, which may end partway through the block.
+    const std::size_t lead = std::min(one.pauseLeft, voiceBlock.size() / kChannels);
+    one.pauseLeft -= lead;
+    const std::span<float> block = std::span(voiceBlock).subspan(lead * kChannels);
+    musicBlock.resize(block.size());
     std::size_t frames = one.piece->Take(musicBlock);
     // In step, the piece is decoded as far as the block needs, which may be further than its ring holds.
     while (!decodesAhead && frames < musicBlock.size() / kChannels && !one.piece->IsOver()) {
@@ -391,13 +455,14 @@ void AudioDevice::MixMusic(Playing& one, float busGain) {
         frames += one.piece->Take(std::span(musicBlock).subspan(frames * kChannels));
     }
     // Where the decoding has fallen behind, the piece is silent for the rest of the block, and its fades go on.
-    for (std::size_t at = 0; at < voiceBlock.size() && !one.IsFadedOut(); at += kChannels) {
+    for (std::size_t at = 0; at < block.size() && !one.IsFadedOut(); at += kChannels) {
         const float gain = busGain * one.Envelope() / kFullScale;
         if (at >= frames * kChannels) continue;
         for (int channel = 0; channel < kChannels; ++channel) {
-            voiceBlock[at + channel] = static_cast<float>(musicBlock[at + channel]) * gain;
+            block[at + channel] = static_cast<float>(musicBlock[at + channel]) * gain;
         }
     }
+    return lead + frames;
 }
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {

@@ -56,8 +56,9 @@ enum class Bus : std::uint8_t { Music, Effect, Loop };
 class MixListener {
 public:
     virtual ~MixListener() = default;
-    /// One sound's share of a block, interleaved stereo in full scale 1.
-    virtual void Heard(const std::string& name, Bus bus, std::span<const float> block) = 0;
+    /// One sound's share of a block, interleaved stereo in full scale 1. `voice` tells apart two sounds of one name,
+    /// as a piece of music that starts over while it fades out.
+    virtual void Heard(int voice, const std::string& name, Bus bus, std::span<const float> block) = 0;
     /// The block as it leaves for the loudspeaker.
     virtual void Mixed(std::span<const std::int16_t> block) = 0;
 };
@@ -88,8 +89,10 @@ public:
     Voice PlayEffect(const std::filesystem::path& file, float volume, bool loop);
     void StopEffect(Voice voice);
     /// The piece that plays fades out as the new one comes in from its start, as it does when the same piece is asked
-    /// for again.
-    void PlayMusic(const std::filesystem::path& file, bool loop);
+    /// for again. Music that loops fades in over `kLoopFadeInSeconds`, so that it never starts with a jump; a piece
+    /// that plays once, a jingle, comes in at once. Such a piece may be followed by one that loops, `then`, which fades
+    /// in `kThenPauseSeconds` after the first has ended.
+    void PlayMusic(const std::filesystem::path& file, bool loop, const std::filesystem::path& then = {});
     void StopMusic();
     /// Muted music plays on unheard.
     void SetMusicMuted(bool muted);
@@ -101,6 +104,8 @@ public:
     void Render(std::span<std::int16_t> samples, MixListener* listener = nullptr);
     /// How many effects may sound at once; one more is not played.
     static constexpr int kVoices = 24;
+    static constexpr float kLoopFadeInSeconds = 1.5f;
+    static constexpr float kThenPauseSeconds = 0.5f;
 
     /// What the music holds decoded, over every piece that plays or fades out.
     struct Held {
@@ -122,6 +127,7 @@ private:
     struct Request {
         std::filesystem::path file;
         bool loop = false;
+        std::filesystem::path then;
         int number = 0;
     };
 
@@ -131,14 +137,21 @@ private:
     static void FadeOut(Playing& one);
     /// With `guard` held.
     void FadeOutMusic();
-    /// Unless music was asked for again since `request`.
-    void StartMusic(std::shared_ptr<MusicStream> piece, int request);
+    /// Unless music was asked for again since `request`. A piece that `follows` waits for the one of its request.
+    void StartMusic(std::shared_ptr<MusicStream> piece, int request, bool follows = false);
+    /// Opens what was asked for, and what follows it.
+    void StartRequest(const Request& request);
+    /// Whether a piece that follows another still waits for the other to end.
+    bool Waits(Playing& one) const;
+    /// A piece of `request` ended so many frames into the block: what follows it waits from there.
+    void DelayFollowers(int request, std::size_t frames);
     /// The loudspeaker's decoding thread: it opens the piece asked for, keeps every playing piece decoded ahead, and
     /// closes those that are over.
     void DecodeAhead(const std::stop_token& stop);
     void MixVoices(std::span<float> mix, MixListener* listener);
     void MixEffect(Playing& one, float busGain);
-    void MixMusic(Playing& one, float busGain);
+    /// Gives the frames of the block through which the piece sounded.
+    std::size_t MixMusic(Playing& one, float busGain);
 
     std::map<std::filesystem::path, std::shared_ptr<const Sound>> effects;
     std::mutex guard;

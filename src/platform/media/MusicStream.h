@@ -26,6 +26,8 @@ public:
 
     /// "music/menu": the name that the game plays it by.
     const std::string& Name() const { return name; }
+    /// Whether the piece starts again at its end.
+    bool Loops() const { return loops; }
 
     /// Decodes until the ring is full or the piece has ended. Only ever on one thread at a time.
     void Decode();

@@ -17,6 +17,11 @@ using platform::SoundModule;
 constexpr int kBytesPerSample = 2;
 constexpr int kHeaderBytes = 44;
 constexpr double kFullScale = 32768;
+// How a piece of music comes in: its first tenth of a second against what it plays from the end of its fade in on,
+// over some seconds.
+constexpr long kFirstFrames = SoundModule::kSampleRate / 10;
+constexpr long kSteadyFromFrames = 2 * SoundModule::kSampleRate;
+constexpr long kSteadyToFrames = 10 * SoundModule::kSampleRate;
 
 double Energy(std::span<const float> block) {
     double sum = 0;
@@ -82,9 +87,26 @@ void SoundRecording::Advance(float seconds) {
     frames += static_cast<long>(count);
 }
 
-void SoundRecording::Heard(const std::string& name, platform::Bus bus, std::span<const float> block) {
-    if (bus == platform::Bus::Music) musicOfBlock += Energy(block);
+void SoundRecording::Heard(int voice, const std::string& name, platform::Bus bus, std::span<const float> block) {
+    if (bus == platform::Bus::Music) HeardMusic(voice, name, block);
     if (bus == platform::Bus::Loop) loopsOfBlock[name] += Energy(block);
+}
+
+void SoundRecording::HeardMusic(int voice, const std::string& name, std::span<const float> block) {
+    musicOfBlock += Energy(block);
+    MusicStart& start = musicStarts[voice];
+    // A piece starts with its first sound: one that follows another may wait in silence a while.
+    for (std::size_t at = 0; at + 1 < block.size(); at += SoundModule::kChannels) {
+        const double energy = Energy(block.subspan(at, SoundModule::kChannels));
+        if (start.name.empty()) {
+            if (energy == 0) continue;
+            start.name = name;
+            start.at = frames + static_cast<long>(at / SoundModule::kChannels);
+        }
+        if (start.heard < kFirstFrames) start.firstEnergy += energy;
+        if (start.heard >= kSteadyFromFrames && start.heard < kSteadyToFrames) start.steadyEnergy += energy;
+        ++start.heard;
+    }
 }
 
 void SoundRecording::Mixed(std::span<const std::int16_t> block) {
@@ -143,10 +165,25 @@ platform::Json SoundRecording::Report() const {
                             {"music_db", Rounded(music)},
                             {"above_music_db", Rounded(loop - music)}};
     }
+    platform::Json musicReport = platform::Json::array();
+    for (const auto& entry : musicStarts) {
+        const MusicStart& start = entry.second;
+        if (start.name.empty()) continue;
+        const auto samples = [&start](long from, long to) {
+            return std::clamp(start.heard - from, 0L, to - from) * SoundModule::kChannels;
+        };
+        musicReport.push_back(
+            {{"name", start.name},
+             {"at", Rounded(static_cast<double>(start.at) / SoundModule::kSampleRate)},
+             {"seconds", Rounded(static_cast<double>(start.heard) / SoundModule::kSampleRate)},
+             {"first_db", Rounded(Decibels(start.firstEnergy, samples(0, kFirstFrames)))},
+             {"steady_db", Rounded(Decibels(start.steadyEnergy, samples(kSteadyFromFrames, kSteadyToFrames)))}});
+    }
     return {{"file", file.string()},
             {"seconds", Rounded(static_cast<double>(frames) / SoundModule::kSampleRate)},
             {"peak_db", Rounded(peak > 0 ? 20 * std::log10(peak / kFullScale) : -200)},
-            {"loops", loopReport}};
+            {"loops", loopReport},
+            {"music", musicReport}};
 }
 
 }  // namespace playtest

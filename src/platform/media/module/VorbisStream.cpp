@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -31,6 +32,32 @@ int CloseFile(void* source) {
 
 long TellFile(void* source) {
     return static_cast<long>(ftello(static_cast<std::FILE*>(source)));
+}
+
+/// Whether the file ends as a whole Ogg stream does, on a page that closes its stream. The decoder reads a file that
+/// was cut short as one that ends there, whether the cut falls between pages or inside one: the last whole page it
+/// finds then is one that does not close the stream. The largest page there can be is some 64 KiB, so the last 128 KiB
+/// hold at least one whole page, which the checksum tells from bytes that merely look like one.
+bool EndsWhole(const std::filesystem::path& path) {
+    constexpr std::streamoff kTailBytes = 128 * 1024;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (!in || size <= 0) return false;
+    const std::streamoff tail = std::min(size, kTailBytes);
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(tail));
+    in.seekg(size - tail);
+    const bool isRead = buffer && in.read(buffer, tail);
+    bool closes = false;
+    if (isRead && ogg_sync_wrote(&sync, static_cast<long>(tail)) == 0) {
+        ogg_page page;
+        for (long got = 0; (got = ogg_sync_pageseek(&sync, &page)) != 0;) {
+            if (got > 0) closes = ogg_page_eos(&page) != 0;
+        }
+    }
+    ogg_sync_clear(&sync);
+    return closes;
 }
 
 std::string Reason(int code) {
@@ -71,6 +98,13 @@ std::unique_ptr<SoundStream> VorbisStream::Open(const std::filesystem::path& pat
     if (const std::string wrong = stream->CheckFormat(); !wrong.empty()) {
         report(fmt::format("{} {}", stream->name, wrong).c_str());
         return nullptr;
+    }
+    // What there is of a file cut short plays once, and it does not loop, as if it were whole.
+    if (!EndsWhole(path)) {
+        stream->isCut = true;
+        report(
+            fmt::format("{} is damaged: it is cut short after {:.1f} s", stream->name, ov_time_total(&stream->file, -1))
+                .c_str());
     }
     return stream;
 }
@@ -117,7 +151,10 @@ int VorbisStream::Decode(std::int16_t* samples, int frames) {
         int link = 0;
         const long bytes = ov_read(&file, reinterpret_cast<char*>(at), (frames - done) * channels * kBytesPerSample,
                                    kBigEndian, kBytesPerSample, kSigned, &link);
-        if (bytes == 0) break;
+        if (bytes == 0) {
+            isBroken = isCut;
+            break;
+        }
         if (bytes == OV_HOLE) {
             Report("where some of it is skipped", true);
             continue;

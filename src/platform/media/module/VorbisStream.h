@@ -16,7 +16,7 @@ namespace platform {
 
 /// An Ogg Vorbis file decoded a little at a time, as the mix's stereo at its rate: a mono file is heard the same in
 /// both ears, and a file at another rate is resampled. A file of more than two channels is refused, as is one whose
-/// chained parts differ in format.
+/// chained parts differ in format. A file cut short is reported as it opens, and plays what it holds once.
 class VorbisStream final : public SoundStream {
 public:
     /// Null, with a report naming the file and the reason, where the file cannot be played.
@@ -54,6 +54,8 @@ private:
     std::int64_t mixFrames = 0;
     bool isBroken = false;
     bool hasReportedHole = false;
+    /// The file ends before its stream does, which was reported as it opened.
+    bool isCut = false;
 };
 
 }  // namespace platform

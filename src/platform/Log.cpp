@@ -52,7 +52,8 @@ constexpr std::array kSinkLevels{spdlog::level::debug, spdlog::level::info, spdl
 void Log::AddSecret(std::string_view secret) {
     LogState& state = State();
     const std::scoped_lock lock(state.mutex);
-    if (!state.secrets.Add(secret) || state.isSilenced || state.secrets.Bytes() <= kMostSecretBytes) return;
+    // Once silent, the log needs no more secrets.
+    if (state.isSilenced || !state.secrets.Add(secret) || state.secrets.Bytes() <= kMostSecretBytes) return;
     state.isSilenced = true;
     state.logger.log(spdlog::level::err, "The log holds more secrets than it can keep, and shows no more lines");
 }

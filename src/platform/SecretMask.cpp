@@ -15,8 +15,9 @@ constexpr int kMostDecodings = 3;
 constexpr size_t kBase64GroupBytes = 3;
 constexpr size_t kBase64CharBits = 6;
 constexpr size_t kByteBits = 8;
-// What a pattern costs beyond its characters: its entry and its place in the index.
-constexpr size_t kPatternOverhead = 48;
+// What a secret and each of its runs cost beyond their characters: their entries and their places in the indexes.
+constexpr size_t kEntryOverhead = 64;
+constexpr size_t kPatternOverhead = 64;
 
 /// A text as matching sees it. Byte i came from the span [from[i], to[i]) of the original text.
 struct View {
@@ -234,7 +235,7 @@ std::string Base64Run(std::string_view secret, size_t offset) {
 bool SecretMask::Add(std::string_view secret) {
     if (secret.size() < kShortestSecret) return false;
     if (!secrets.emplace(secret).second) return true;
-    bytes += secret.size();
+    bytes += secret.size() + kEntryOverhead;
     AddPattern(ViewOf(secret).text, false);
     for (size_t offset = 0; offset < kBase64GroupBytes; ++offset) AddPattern(Base64Run(secret, offset), true);
     return true;

@@ -34,10 +34,18 @@ public:
     /// The least level that reaches standard error. It starts at Warning.
     static void SetLevel(Level level);
 
-    /// From now on, `secret` is shown as "[secret]" wherever a line would hold it, as it is or written as JSON or in
-    /// an address. Texts shorter than kShortestSecret cannot be told from ordinary words, and are not taken.
+    /// From now on, `secret` is shown as "[secret]" wherever a line would hold it: as it is, in another case, escaped
+    /// as JSON or in an address, broken across lines, or in base64 (see SecretMask). Texts shorter than
+    /// kShortestSecret cannot be told from ordinary words, and are not taken. No secret is ever let go; should they
+    /// outgrow what the log keeps for them, the log shows no more lines.
     static void AddSecret(std::string_view secret);
     static constexpr size_t kShortestSecret = 6;
+
+    /// The text as a line would show it, secrets hidden.
+    static std::string Masked(std::string_view text);
+    /// The start of a text from outside, masked and cut short, for a line that must not carry the whole: what is
+    /// free to say anything may hold a secret in a form that masking cannot tell.
+    static std::string Excerpt(std::string_view text);
 
 private:
     static void Write(Level level, fmt::string_view format, fmt::format_args args);

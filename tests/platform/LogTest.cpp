@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/Log.h"
+#include "support/SecretForms.h"
 
 namespace platform {
 namespace {
@@ -52,6 +53,75 @@ TEST(LogTest, SecretsAreHiddenInEveryForm) {
         Log::Warning("{}", text);
         EXPECT_THAT(lines.Take(), testing::ElementsAre(shown));
     }
+}
+
+std::string Logged(const std::string& text) {
+    LogCapture lines(Log::Level::Warning);
+    Log::Warning("{}", text);
+    std::vector<std::string> taken = lines.Take();
+    return taken.size() == 1 ? taken[0] : "";
+}
+
+TEST(LogTest, SecretsAreHiddenInAnyCaseEscapedAndBroken) {
+    const std::string secret = "Zk93/hQ0+pLm2x";
+    Log::AddSecret(secret);
+    const std::pair<std::string, std::string> cases[] = {
+        {"BEARER ZK93/HQ0+PLM2X", "BEARER [secret]"},
+        {"bearer zk93/hq0+plm2x", "bearer [secret]"},
+        {R"({"t":"Zk93\/hQ0\u002BpLm2x"})", R"({"t":"[secret]"})"},
+        {R"({"t":"Zk93\/hQ0\u002bpLm2x"})", R"({"t":"[secret]"})"},
+        {support::JsonEscaped(secret), "[secret]"},
+        {support::PercentEncoded(secret), "[secret]"},
+        {support::PercentEncoded(support::UpperCase(secret), true), "[secret]"},
+        // An address inside JSON, and JSON inside an address.
+        {R"(u=https://a/?t=Zk93%2FhQ0%2BpLm2x\u0026x)", R"(u=https://a/?t=[secret]\u0026x)"},
+        {"t=Zk93%5C%2FhQ0%5Cu002BpLm2x", "t=[secret]"},
+        {"Zk93/hQ0+\r\npLm2x and Zk93/hQ\n 0+pLm2x", "[secret] and [secret]"},
+        {"Zk93/h\u200bQ0+p\u2060Lm2x", "[secret]"},
+        {R"(["Zk93/hQ0+\r\npLm2x"])", R"(["[secret]"])"},
+        {"Zk93/hQ0+pLm2 is not it", "Zk93/hQ0+pLm2 is not it"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(Logged(text), shown) << text;
+}
+
+TEST(LogTest, SecretsAreHiddenInBase64AtEveryAlignmentAndInBothAlphabets) {
+    // Its bytes give base64 both characters in which the two alphabets differ.
+    const std::string secret = "Zk93/hQ0+pLm2x?>~~";
+    Log::AddSecret(secret);
+    for (size_t offset = 0; offset < 3; ++offset) {
+        const std::string header = std::string(offset, 'x') + "Authorization: Bearer " + secret + "\r\nHost: a";
+        for (const bool isUrlSafe : {false, true}) {
+            const std::string encoded = support::Base64(header, isUrlSafe);
+            std::string wrapped;
+            for (size_t at = 0; at < encoded.size(); at += 16) wrapped += encoded.substr(at, 16) + "\r\n";
+            for (const std::string& text : {encoded, wrapped}) {
+                const std::string shown = Logged("echo " + text);
+                EXPECT_THAT(shown, HasSubstr("[secret]")) << text;
+                EXPECT_FALSE(support::Shows(shown, secret)) << shown;
+                // Case folded, the same characters are hidden.
+                EXPECT_EQ(support::UpperCase(Logged("echo " + support::UpperCase(text))), support::UpperCase(shown));
+            }
+        }
+    }
+    EXPECT_NE(support::Base64("x" + secret), support::Base64("x" + secret, true));
+}
+
+TEST(LogTest, ALongerSecretIsHiddenWholeAndNoSecretIsLetGo) {
+    Log::AddSecret("inner-secret-1");
+    Log::AddSecret("inner-secret-1.Zk93hQ0pLm2x");
+    EXPECT_EQ(Logged("token inner-secret-1.Zk93hQ0pLm2x"), "token [secret]");
+    constexpr int kMany = 300;
+    for (int i = 0; i < kMany; ++i) Log::AddSecret(fmt::format("many-secret-{:04}", i));
+    EXPECT_EQ(Logged("inner-secret-1 and many-secret-0000"), "[secret] and [secret]");
+    EXPECT_EQ(Logged(fmt::format("many-secret-{:04}", kMany - 1)), "[secret]");
+}
+
+TEST(LogTest, AnExcerptIsMaskedBeforeItIsCut) {
+    Log::AddSecret("Cut-Secret-77881");
+    const std::string text = std::string(30, 'x') + "Cut-Secret-77881" + std::string(100, 'y');
+    EXPECT_EQ(Log::Excerpt(text), std::string(30, 'x') + "[secret]yy\u2026");
+    EXPECT_EQ(Log::Excerpt(std::string(26, 'x') + "Cut-Secret-77881"), std::string(26, 'x') + "[secret]");
+    EXPECT_EQ(Log::Excerpt("short \x1b"), "short \\x1b");
 }
 
 TEST(LogTest, StandardErrorTakesTheSameLine) {

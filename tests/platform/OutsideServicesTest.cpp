@@ -58,6 +58,12 @@ TEST_F(OutsideServicesTest, SettingsChooseHostsAndSurviveBadValues) {
     Restart();
     EXPECT_TRUE(services->Network().IsReachable());
     EXPECT_THAT(errors.Take(), ElementsAre(AllOf(HasSubstr("settings.json.damaged"), HasSubstr("backend"))));
+
+    // Cut off inside a token: where it stops is named, and nothing of what it holds is quoted.
+    WriteFile(folder / "settings.json", "{\n  \"tokens\": {\"campaignAppKey\": \"CampKey/S3cr3t+7781");
+    Restart();
+    EXPECT_THAT(errors.Take(), ElementsAre(AllOf(HasSubstr("settings.json.damaged-2"), HasSubstr("line 2, column 52"),
+                                                 Not(HasSubstr("S3cr3t")), Not(HasSubstr("CampKey")))));
 }
 
 TEST_F(OutsideServicesTest, RemoteValuesApplyOnceActivated) {

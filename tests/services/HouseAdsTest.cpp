@@ -86,7 +86,9 @@ TEST_F(HouseAdsTest, TheServerCannotNameOtherFilesOrSchemes) {
                             {{type, server.Url("/picture"), "../data.dat"},
                              {type, server.Url("/picture"), dataFolder / "planted"},
                              {type, "file://" + (dataFolder / "data.dat").string(), "copy"},
-                             {type, server.Url("/missing"), "missing"}}};
+                             {type, server.Url("/missing"), "missing"},
+                             // U+202E, which shows the name backwards.
+                             {type, server.Url("/picture"), std::string{'\xe2', '\x80', '\xae'} + "gnp.exe"}}};
     server.Answer("/api/ads/load", 200, platform::ToJsonText(campaign));
     EXPECT_FALSE(Start().IsInterstitialAdsReady());
     EXPECT_EQ(platform::ReadFile(dataFolder / "data.dat"), "the save");

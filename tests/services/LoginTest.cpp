@@ -1,6 +1,7 @@
 #include "BackendFixture.h"
 #include "platform/Preferences.h"
 #include "platform/files/Files.h"
+#include "platform/json/Json.h"
 #include "platform/net/Reachability.h"
 #include "services/ads/ORVMaxInfo.h"
 #include "services/core/DomainHelper.h"
@@ -124,6 +125,32 @@ TEST_F(LoginTest, AServerErrorEndsTheAttemptsOnlyWithAStoredCountry) {
     Pass(60);
     EXPECT_THAT(Targets(kLoginPath), SizeIs(2));
     EXPECT_EQ(engine::Prefs().GetString("CountryCode"), "VN");
+}
+
+TEST_F(LoginTest, TheCountryIsTwoLettersOrNothing) {
+    // U+202E, U+2066, U+200B, U+FEFF, U+2028 and U+0085, as bytes: a literal that holds some is refused by the checks.
+    const std::string invisible[] = {{'\xe2', '\x80', '\xae'}, {'\xe2', '\x81', '\xa6'}, {'\xe2', '\x80', '\x8b'},
+                                     {'\xef', '\xbb', '\xbf'}, {'\xe2', '\x80', '\xa8'}, {'\xc2', '\x85'}};
+    std::vector<std::pair<std::string, std::string>> cases{{"VN", "VN"}, {"de", "DE"}, {"USA", ""},    {"V1", ""},
+                                                           {"V", ""},    {"", ""},     {"\u00c9S", ""}};
+    for (const std::string& character : invisible) {
+        cases.emplace_back(character + "VN", "");
+        cases.emplace_back("V" + character + "N", "");
+    }
+    for (const auto& [country, kept] : cases) {
+        engine::Prefs().DeleteKey("CountryCode");
+        server.Answer("/api/geo", 200, platform::DumpJson({{"country", country}}));
+        Sdk().Init();
+        Settle();
+        EXPECT_EQ(engine::Prefs().GetString("CountryCode"), kept) << country;
+        EXPECT_EQ(FromMessagePack<LoginInfo>(Bodies(kLoginPath).back())->countryCode, kept) << country;
+    }
+    // A value kept before is looked up again.
+    engine::Prefs().SetString("CountryCode", invisible[0] + "VN");
+    server.Answer("/api/geo", 200, R"({"country": "fr"})");
+    Sdk().Init();
+    Settle();
+    EXPECT_EQ(engine::Prefs().GetString("CountryCode"), "FR");
 }
 
 TEST_F(LoginTest, AFailedLoginIsReplayedOnALaterDayOnly) {

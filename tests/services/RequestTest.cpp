@@ -11,6 +11,7 @@
 #include "services/records/UserProperties.h"
 #include "services/users/ORVNotificationData.h"
 #include "services/users/ORVUser.h"
+#include "support/SecretForms.h"
 
 namespace ORV {
 namespace {
@@ -71,30 +72,50 @@ TEST_F(RequestTest, AnEchoingServerPutsNoSecretAndNoTrickInTheLog) {
                         fmt::format(R"({{"backend": "{}", "tokens": {{"maxSdkKey": "{}"}}}})", server.Url(), kSdkKey));
     RestartClient();
     LogIn();
-    // U+202E, U+2066, U+2069, U+2028, then ESC and U+0085, which were escaped before.
+    // U+202E, U+2066, U+2069, U+2028, then ESC and U+0085.
     // Made of bytes, as a literal that holds them is what the static checks refuse.
     const std::string rightToLeft{'\xe2', '\x80', '\xae'};
     const std::string isolate{'\xe2', '\x81', '\xa6'};
     const std::string endOfIsolate{'\xe2', '\x81', '\xa9'};
     const std::string lineSeparator{'\xe2', '\x80', '\xa8'};
     const std::string tricks = rightToLeft + isolate + "txt.exe" + endOfIsolate + lineSeparator + "\x1b[2J\xc2\x85";
+    using Form = std::function<std::string(const std::string&)>;
+    const std::vector<Form> forms{
+        [](const std::string& text) { return text; },
+        [](const std::string& text) { return support::Base64(text); },
+        [](const std::string& text) { return support::Base64("x" + text); },
+        [](const std::string& text) { return support::Base64("xy" + text, true); },
+        [](const std::string& text) { return support::UpperCase(text); },
+        [](const std::string& text) { return support::JsonEscaped(text); },
+        [](const std::string& text) { return support::PercentEncoded(text); },
+        [](const std::string& text) { return std::string(text).insert(text.size() / 2, "\r\n"); },
+    };
     server.Handle("/a", [&](const support::LoopbackServer::Request& request) {
-        const std::string echo = request.headers.at("Authorization") + " " + kSdkKey + " " + tricks;
-        const int status = std::stoi(request.target.substr(request.target.find('=') + 1));
-        return support::LoopbackServer::Reply{status, platform::DumpJson({{"Message", "echo " + echo}})};
+        const std::string headers = request.headers.at("Authorization") + "\r\nX-Key: " + kSdkKey;
+        const auto number = [&](const char* name) {
+            return std::stoi(request.target.substr(request.target.find(name) + std::string_view(name).size()));
+        };
+        const std::string echo = forms.at(number("form=")).operator()(headers);
+        const int status = number("status=");
+        if (status == 404) return support::LoopbackServer::Reply{status, echo};
+        return support::LoopbackServer::Reply{status, platform::DumpJson({{"Message", "echo " + echo + tricks}})};
     });
     platform::LogCapture log(platform::Log::Level::Debug);
-    for (const int status : {400, 500, 600}) {
-        ORVBehaviour::Send(RequestInfo::Get(server.Url(fmt::format("/a?status={}", status))), {}, Collect());
-        Settle();
-        LogIn();
+    for (size_t form = 0; form < forms.size(); ++form) {
+        for (const int status : {400, 404, 500, 600}) {
+            ORVBehaviour::Send(RequestInfo::Get(server.Url(fmt::format("/a?form={}&status={}", form, status))), {},
+                               Collect());
+            Settle();
+            LogIn();
+        }
     }
-    ASSERT_THAT(failures, SizeIs(3));
+    ASSERT_THAT(failures, SizeIs(forms.size() * 4));
     const std::vector<std::string> lines = log.Take();
-    EXPECT_THAT(
-        lines, Contains(HasSubstr("echo Bearer [secret] [secret] \\u202e\\u2066txt.exe\\u2069\\u2028\\x1b[2J\\u0085")));
+    EXPECT_THAT(lines, Contains(AllOf(HasSubstr("/a?form=0&status=500: status 500, a message of"),
+                                      HasSubstr("echo Bearer [secret]\\r\\nX-Key: [secret]"))));
     for (const std::string& line : lines) {
-        EXPECT_THAT(line, AllOf(Not(HasSubstr("secret-token")), Not(HasSubstr(kSdkKey)))) << line;
+        EXPECT_FALSE(support::Shows(line, "secret-token")) << line;
+        EXPECT_FALSE(support::Shows(line, kSdkKey)) << line;
         for (const std::string& raw : {rightToLeft, isolate, endOfIsolate, lineSeparator, "\x1b"s, "\xc2\x85"s}) {
             EXPECT_THAT(line, Not(HasSubstr(raw))) << line;
         }
@@ -171,8 +192,11 @@ TEST_F(RequestTest, WhatTheBackEndSaysIsEscapedInTheLog) {
         EXPECT_TRUE(std::ranges::none_of(line, [](unsigned char c) { return c < ' ' || c == 0x7f; })) << line;
         EXPECT_NO_THROW(platform::DumpJson(platform::Json(line))) << "not UTF-8: " << line;
     }
-    EXPECT_THAT(logged, Contains(AllOf(StartsWith("GetConfig Error2: "), HasSubstr("\\xff"))));
-    EXPECT_THAT(logged, Contains("\\x1b[2J\\x1b]0;owned\\x07\\n12:00:00 error: forged"));
+    // The parser names where it stopped, but no longer quotes what it read there.
+    EXPECT_THAT(logged, Contains(AllOf(StartsWith("GetConfig Error2: "), HasSubstr("line 1, column 1"))));
+    EXPECT_THAT(logged, Each(Not(HasSubstr("\\xff"))));
+    EXPECT_THAT(logged, Contains(AllOf(HasSubstr("status 500, a message of 37 bytes: "),
+                                       EndsWith("\\x1b[2J\\x1b]0;owned\\x07\\n12:00:00 error:\u2026"))));
 }
 
 TEST_F(RequestTest, UserCallsEncodeTheirValues) {

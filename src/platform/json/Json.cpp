@@ -42,6 +42,13 @@ private:
     int depth = 0;
 };
 
+/// What the parser found wrong and where, without the piece of the text that it quotes, which may be a secret.
+std::string Unquoted(std::string_view problem) {
+    size_t cut = problem.find("; last read: ");
+    if (cut == std::string_view::npos) cut = problem.find(" '");
+    return std::string(problem.substr(0, cut));
+}
+
 }  // namespace
 
 JsonError::JsonError(const std::string& problem, const std::string& path)
@@ -58,7 +65,7 @@ Json ParseJson(std::string_view text) {
     try {
         Json::sax_parse(text, &parser);
     } catch (const Json::exception& error) {
-        throw JsonError(fmt::format("not JSON: {}", error.what()));
+        throw JsonError(fmt::format("not JSON: {}", Unquoted(error.what())));
     }
     return json;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "platform/Preferences.h"
+#include "platform/Printable.h"
 #include "platform/Services.h"
 #include "platform/files/Files.h"
 #include "platform/json/Json.h"
@@ -76,7 +77,7 @@ void AdInhouseController::LoadAds(ORVAdsType type) {
 
 void AdInhouseController::Accept(const Campaign& campaign) {
     for (const AdsItem& item : campaign.ads) {
-        if (!platform::IsPlainFileName(item.name)) {
+        if (!platform::IsPlainFileName(item.name) || platform::WithoutInvisible(item.name) != item.name) {
             Log::Warning("Skipped an ad of campaign {}: its name is not a plain file name", campaign.id);
         } else if (item.IsAdsAvaiable()) {
             adsStore.UpdateAdsData(campaign, item, HouseAdFolder());

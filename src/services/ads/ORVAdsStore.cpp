@@ -1,6 +1,7 @@
 #include "services/ads/ORVAdsStore.h"
 
 #include "engine/core/Application.h"
+#include "platform/Printable.h"
 
 namespace ORV {
 namespace {
@@ -33,7 +34,8 @@ void ORVAdsStore::ResetAds(ORVAdsType type) {
 
 void ORVAdsStore::UpdateAdsData(const Campaign& campaign, const AdsItem& item, const std::filesystem::path& folder) {
     if (HasSlot(item.type))
-        slots[SlotOf(item.type)] = {campaign.id, item.type, item.name, item.installLink, folder / item.name};
+        slots[SlotOf(item.type)] = {platform::WithoutInvisible(campaign.id), item.type, item.name,
+                                    platform::WithoutInvisible(item.installLink), folder / item.name};
 }
 
 std::optional<ORVAdsData> ORVAdsStore::Ready(ORVAdsType type) const {

@@ -1,5 +1,7 @@
 #include "services/core/LoginService.h"
 
+#include <algorithm>
+
 #include "engine/tween/Tween.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
@@ -25,6 +27,18 @@ struct GeoInfo {
 
     void Fields(auto& field) { field("country", country); }
 };
+
+/// The code as ISO 3166 writes it, two letters in upper case; nothing for any other text.
+std::string CountryCodeOf(std::string_view text) {
+    constexpr size_t kLetters = 2;
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (text.size() != kLetters || !std::ranges::all_of(text, isLetter)) return {};
+    std::string code(text);
+    for (char& letter : code) {
+        if (letter >= 'a') letter = static_cast<char>(letter - 'a' + 'A');
+    }
+    return code;
+}
 
 }  // namespace
 
@@ -61,7 +75,7 @@ void LoginService::ScheduleLogin() {
 }
 
 engine::Routine LoginService::Attempt() {
-    std::string country = engine::Prefs().GetString(kCountryKey);
+    std::string country = CountryCodeOf(engine::Prefs().GetString(kCountryKey));
     const bool wasStored = !country.empty();
     if (!wasStored) {
         co_await LookUpCountry(country);
@@ -71,7 +85,7 @@ engine::Routine LoginService::Attempt() {
 
     co_await Post([this, wasStored](std::int64_t code, const std::string& text) {
         if (wasStored && code == status::kException) _retryCount = 0;
-        if (!wasStored && sdk.AllowLogRuntime()) Log::Warning("Fail to login: {} {}", code, text);
+        if (!wasStored && sdk.AllowLogRuntime()) Log::Warning("Fail to login: {} {}", code, Log::Excerpt(text));
         SaveLoginService::WriteFileSync(sdk.GetApplicationFolder(), sdk.GetLoginInfo());
         ScheduleLogin();
     });
@@ -84,7 +98,8 @@ engine::Routine LoginService::LookUpCountry(std::string& country) {
 
     const platform::HttpResponse& response = transfer.Response();
     if (response.IsSuccess()) {
-        country = ORVSerializer::Deserialize<GeoInfo>(response.body, "GeoInfo").value_or(GeoInfo()).country;
+        country =
+            CountryCodeOf(ORVSerializer::Deserialize<GeoInfo>(response.body, "GeoInfo").value_or(GeoInfo()).country);
     } else {
         Log::Info("GetCountryCode Error: {}", response.Problem());
     }

@@ -7,10 +7,16 @@
 
 #include "app/FrameLoop.h"
 #include "engine/assets/Assets.h"
+#include "engine/text/Localization.h"
+#include "engine/text/TextTable.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/Services.h"
+#include "platform/files/Files.h"
+#include "platform/files/FolderLock.h"
 #include "platform/files/Folders.h"
 #include "platform/media/AudioDevice.h"
+#include "platform/media/Locale.h"
 
 namespace app {
 namespace {
@@ -49,6 +55,29 @@ void Play(const Program& program, const Options& options) {
     FrameLoop(window, application).Run();
 }
 
+constexpr const char* kAlreadyRunningText = "app.already_running";
+
+/// The player's language: the one chosen in the game, else the system's, else the first.
+const engine::Language& PlayersLanguage(const std::filesystem::path& dataFolder) {
+    std::vector<std::string> wishes = platform::PreferredLanguages();
+    wishes.insert(wishes.begin(),
+                  platform::Preferences::PeekString(dataFolder / "prefs.json", engine::Localization::kPreference));
+    for (const std::string& wish : wishes) {
+        if (const engine::Language* language = engine::Localization::FindLanguage(wish)) return *language;
+    }
+    return engine::Localization::Languages().front();
+}
+
+/// The copy that holds the folder owns its files, so this one reads them and writes nothing.
+void TellOfTheOtherCopy(const Program& program, const std::filesystem::path& dataFolder) {
+    if (!program.showWarning) return;
+    const std::string file = fmt::format("text/{}.txt", PlayersLanguage(dataFolder).code);
+    const engine::TextTable texts =
+        engine::ParseTextTable(platform::ReadFile(platform::AssetFolder() / file).value_or(""), file);
+    const auto text = texts.find(kAlreadyRunningText);
+    program.showWarning(program.title, text == texts.end() ? "The game is already running." : text->second);
+}
+
 /// Help and the version go to standard output as they are. A mistake quotes the command line, which may hold anything,
 /// so it goes through the log.
 int ReportParseError(const CLI::App& cli, const CLI::ParseError& failure) {
@@ -80,6 +109,10 @@ int Run(const Program& program, int argc, char** argv) {
     try {
         Play(program, options);
         return EXIT_SUCCESS;
+    } catch (const platform::FolderInUse& failure) {
+        platform::Log::Error("{}: {}", program.name, failure.what());
+        TellOfTheOtherCopy(program, options.dataFolder);
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         // It may quote a path or a reply from outside, so it goes through the log's escaping.
         platform::Log::Error("{}: {}", program.name, failure.what());

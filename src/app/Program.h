@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 namespace engine {
 class Application;
@@ -18,9 +19,12 @@ struct Program {
     void (*start)(engine::Application& application);
     /// The picture sheets of the first frame, decoded while the window opens.
     std::span<const char* const> firstSheets;
+    /// Shows the player a warning, in a window of its own, and returns once it is closed.
+    bool (*showWarning)(const std::string& title, const std::string& text) = nullptr;
 };
 
-/// Reads the command line, opens the window and runs until the player quits. Returns the exit status.
+/// Reads the command line, opens the window and runs until the player quits. Returns the exit status. When another
+/// copy is using the data folder, says so in the log and, in the player's language, through `showWarning`.
 int Run(const Program& program, int argc, char** argv);
 
 }  // namespace app

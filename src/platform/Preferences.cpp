@@ -41,6 +41,19 @@ Preferences::~Preferences() {
     Save();
 }
 
+std::string Preferences::PeekString(const std::filesystem::path& file, std::string_view key) {
+    std::string problem;
+    const std::optional<std::string> text = ReadFile(file, kLargestDataFile, problem);
+    if (!text) return {};
+    try {
+        const auto stored = FromJsonText<StoredPreferences>(*text);
+        const auto entry = stored.texts.find(std::string(key));
+        return entry == stored.texts.end() ? std::string() : entry->second;
+    } catch (const JsonError&) {
+        return {};  // Its owner reports it.
+    }
+}
+
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     const auto* text = std::get_if<std::string>(Find(key));
     return text ? *text : std::string(fallback);

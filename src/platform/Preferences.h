@@ -18,6 +18,10 @@ public:
 
     /// A damaged file is reported and kept aside, and the preferences start empty.
     explicit Preferences(std::filesystem::path file);
+
+    /// One text from a file that another process may own: nothing is written, and a damaged file stays as it is and
+    /// reads as empty.
+    static std::string PeekString(const std::filesystem::path& file, std::string_view key);
     ~Preferences();
 
     int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }

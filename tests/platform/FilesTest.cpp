@@ -259,6 +259,16 @@ TEST(FolderLock, AdmitsOneOwnerAtATime) {
     EXPECT_NO_THROW(FolderLock(folder / "data"));
 }
 
+// A copy that deletes whatever the folder holds, as a player tidying it might, still cannot run beside the first.
+TEST(FolderLock, HoldsWhenTheFolderIsEmptied) {
+    const TempFolder folder;
+    const FolderLock first(folder / "data");
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "data")) std::filesystem::remove(entry);
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "data"));
+    EXPECT_THAT([&] { FolderLock second(folder / "data"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("Another copy")));
+}
+
 TEST(Nrbf, WritesThePublishedLayoutAndIgnoresAnOldTail) {
     const auto head = "\0\1\0\0\0\xff\xff\xff\xff\1\0\0\0\0\0\0\0\6\1\0\0\0"s;
     EXPECT_EQ(EncodeNrbfString("{}"), head + "\2{}\x0b");

@@ -2,7 +2,9 @@
 
 #include "engine/input/TapArea.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/Text.h"
 #include "game/frame/Boot.h"
+#include "game/widgets/guides/Guides.h"
 #include "platform/outside/RemoteConfig.h"
 
 namespace support {
@@ -41,6 +43,16 @@ void GameFixture::UseEmptyScenes() {
     for (const char* name : {game::kMainMenuScene, game::kFirstPlayScene}) {
         engine::Scenes().Register(name, [](engine::Node&) {});
     }
+}
+
+std::vector<std::string> GameFixture::Toasts() {
+    std::vector<std::string> texts;
+    for (const auto& text : engine::FindAll<engine::Text>()) {
+        const engine::Node* toast = text->GetNode().Parent();
+        if (toast && toast->Name() == game::ui::kToastName && toast->IsActiveInHierarchy())
+            texts.push_back(text->Words());
+    }
+    return texts;
 }
 
 void GameFixture::Win(int chapter, int lastLevel, int times) {

@@ -25,6 +25,9 @@ protected:
     /// Puts empty scenes in the place of the menu and the first level, for tests that only pass through them.
     void UseEmptyScenes();
 
+    /// The texts of the notices on screen.
+    static std::vector<std::string> Toasts();
+
     /// Wins levels 1 to `lastLevel` of a restaurant `times` times.
     static void Win(int chapter, int lastLevel, int times = 1);
 

@@ -28,12 +28,26 @@ const std::string& AccountId() {
     return FirebaseServiceController::GetAthInstance().UserId();
 }
 
+/// A copy that cannot be read is kept beside the save, where the player can find it, and they are told of it.
+void KeepCloudCopyAside(const std::string& json, const char* problem) {
+    const std::filesystem::path folder = Platform().DataFolder();
+    const std::string name = "cloud_copy.json.damaged";
+    std::filesystem::path aside = folder / name;
+    for (int copy = 2; platform::FileExists(aside); ++copy) aside = folder / fmt::format("{}-{}", name, copy);
+    if (!platform::WriteFile(aside, json)) {
+        Log::Error("The cloud copy is damaged: {}", problem);
+        return;
+    }
+    Log::Error("The cloud copy is damaged: {}; it was kept as {}", problem, aside.filename().string());
+    DataController::Instance().TellOfDamage(DataController::kDamagedCloudText, aside.filename().string());
+}
+
 std::optional<DatabaseClient> ParseCloudCopy(const std::string& json) {
     try {
         auto copy = platform::FromJsonText<DatabaseClient>(json);
         if (copy.ClientID != DatabaseClient::kNoClient) return copy;
     } catch (const platform::JsonError& error) {
-        Log::Error("The cloud copy is damaged: {}", error.what());
+        KeepCloudCopyAside(json, error.what());
     }
     return std::nullopt;
 }

@@ -132,18 +132,43 @@ void DataController::OnQuit() {
 }
 
 void DataController::Update() {
+    TellOfDamage();
     TellOfAFullDisk();
 }
 
-// Once a run, when there is progress to lose and a scene of play stands still, so that the notice is neither hidden
-// by the logo nor taken away with the scene that it came on.
-void DataController::TellOfAFullDisk() {
-    if (hasToldOfFullDisk || !isLoaded || platform::WritesRefusedForRoom() == refusedForRoomAtStart) return;
-    if (SceneController::instance && SceneController::Instance().IsChanging()) return;
+// When a scene of play stands still, so that a notice is neither hidden by the logo nor taken away with the scene
+// that it came on.
+bool DataController::IsNoticeSeen() const {
+    if (!isLoaded || (SceneController::instance && SceneController::Instance().IsChanging())) return false;
     const std::string scene = Scenes().ActiveSceneName();
-    if (scene == kFirstScene || scene == kLoginScene || scene == kReLoginScene || scene == kLoadingScene) return;
+    return scene != kFirstScene && scene != kLoginScene && scene != kReLoginScene && scene != kLoadingScene;
+}
+
+// Once a run, when there is progress to lose.
+void DataController::TellOfAFullDisk() {
+    if (hasToldOfFullDisk || platform::WritesRefusedForRoom() == refusedForRoomAtStart) return;
+    if (Time::RealNow() < damageNoticeUntil || !IsNoticeSeen()) return;
     hasToldOfFullDisk = true;
     ui::ShowToast(Loc(kFullDiskText), kFullDiskNoticeSeconds);
+}
+
+void DataController::TellOfDamage(const char* text, std::string keptAs) {
+    damageNotices.emplace_back(text, std::move(keptAs));
+}
+
+// Each save is read at the start, and its notice waits for the first screen of play; one at a time, as a notice
+// replaces the one before it.
+void DataController::TellOfDamage() {
+    if (std::string aside = TakeKeptAside(); !aside.empty()) TellOfDamage(kDamagedSaveText, std::move(aside));
+    if (EventDataController::instance) {
+        std::string aside = EventDataController::Instance().TakeKeptAside();
+        if (!aside.empty()) TellOfDamage(kDamagedSaveText, std::move(aside));
+    }
+    if (damageNotices.empty() || Time::RealNow() < damageNoticeUntil || !IsNoticeSeen()) return;
+    const auto [text, keptAs] = damageNotices.front();
+    damageNotices.erase(damageNotices.begin());
+    ui::ShowToast(Loc(text, keptAs), kDamageNoticeSeconds);
+    damageNoticeUntil = Time::RealNow() + kDamageNoticeSeconds;
 }
 
 SaveContent DataController::Content() const {

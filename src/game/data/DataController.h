@@ -227,11 +227,23 @@ public:
     static constexpr const char* kFullDiskText = "storage.full";
     /// Two sentences that matter: time enough to read them.
     static constexpr float kFullDiskNoticeSeconds = 5;
+    /// Shown once, on the first screen of play, when a copy of the player's progress could not be read; `{0}` names
+    /// the file it was kept as.
+    static constexpr const char* kDamagedSaveText = "storage.damaged";
+    static constexpr const char* kDamagedCloudText = "storage.damaged_cloud";
+    /// Two longer sentences, with a file name to note.
+    static constexpr float kDamageNoticeSeconds = 8;
+
+    /// Tells the player, on the next screen of play, that a copy of their progress could not be read.
+    void TellOfDamage(const char* text, std::string keptAs);
 
 private:
     void OnQuit() override;
     void Update() override;
     void TellOfAFullDisk();
+    void TellOfDamage();
+    /// Whether a notice shown now would be seen: progress is loaded and a scene of play stands still.
+    bool IsNoticeSeen() const;
     SaveContent Content() const override;
     int KeyState(int chapter, int levelId) const override;
     int Tier() const override;
@@ -242,6 +254,10 @@ private:
     // What came before this run is not its to tell.
     std::uint64_t refusedForRoomAtStart = platform::WritesRefusedForRoom();
     bool hasToldOfFullDisk = false;
+    /// Notices of damage still to show, each a text and the name it fills in.
+    std::vector<std::pair<const char*, std::string>> damageNotices;
+    /// A notice of damage stays until this real time, and the full-disk warning waits for it.
+    double damageNoticeUntil = 0;
 };
 
 }  // namespace game

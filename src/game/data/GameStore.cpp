@@ -23,7 +23,9 @@ GameStore& GameStore::For(int chapter) {
 }
 
 bool GameStore::ReadSave() {
-    auto stored = ReadSaveFile(dataPath);
+    std::filesystem::path aside;
+    auto stored = ReadSaveFile(dataPath, &aside);
+    if (!aside.empty()) keptAside = aside.filename().string();
     if (!stored) return false;
     stored->UpdateGameData(Content());
     gameData = std::move(*stored);
@@ -33,7 +35,11 @@ bool GameStore::ReadSave() {
 
 bool GameStore::WriteSave() const {
     // Before the load the record is blank, and must not take the place of the player's.
-    return isLoaded && platform::WriteFileOrKeep(dataPath, EncodeSave(gameData));
+    if (!isLoaded) return false;
+    // A claim that grants once marks itself in the preferences before it saves its prize, and the mark must be on
+    // disk first: otherwise a kill before the preferences' next write would find the prize paid and the claim open.
+    Prefs().Save();
+    return platform::WriteFileOrKeep(dataPath, EncodeSave(gameData));
 }
 
 void GameStore::StartNewSave() {

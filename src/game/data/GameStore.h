@@ -29,6 +29,8 @@ public:
 
     /// Whether `gameData` is the player's yet.
     bool IsLoaded() const { return isLoaded; }
+    /// The name that a save which could not be read was kept as, since this was last asked; empty if none.
+    std::string TakeKeptAside() { return std::exchange(keptAside, {}); }
 
     // Restaurants
 
@@ -85,13 +87,14 @@ protected:
     /// Reads and migrates the file. False, with `gameData` unchanged, if it is missing or damaged.
     bool ReadSave();
     /// A failed write is kept (`platform::WriteFileOrKeep`): the save as it was when it was asked for, so that a retry
-    /// keeps to the moments that callers chose.
+    /// keeps to the moments that callers chose. The preferences are written first, and on disk when it starts.
     bool WriteSave() const;
     void StartNewSave();
 
     bool isLoaded = false;
 
 private:
+    std::string keptAside;
     int ReachedLevel(int currentLevel);
 
     std::filesystem::path dataPath;

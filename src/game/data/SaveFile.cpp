@@ -14,8 +14,18 @@ GameData DecodeSave(std::string_view bytes) {
     return DecodeRecord<GameData>(bytes);
 }
 
-std::optional<GameData> ReadSaveFile(const std::filesystem::path& path) {
-    return LoadRecordFile<GameData>(path);
+std::optional<GameData> ReadSaveFile(const std::filesystem::path& path, std::filesystem::path* keptAs) {
+    if (!FileExists(path)) return std::nullopt;
+    try {
+        std::string problem;
+        const std::optional<std::string> bytes = ReadFile(path, kLargestDataFile, problem);
+        if (!bytes) throw JsonError(problem);
+        return DecodeSave(*bytes);
+    } catch (const JsonError& error) {
+        const auto aside = KeepAside(path, error.what());
+        if (aside && keptAs) *keptAs = *aside;
+        return std::nullopt;
+    }
 }
 
 bool WriteSaveFile(const std::filesystem::path& path, const GameData& save) {

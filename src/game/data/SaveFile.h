@@ -18,8 +18,9 @@ std::string EncodeSave(const GameData& save);
 /// Throws platform::JsonError, saying what is wrong, for bytes that are not a save.
 GameData DecodeSave(std::string_view bytes);
 
-/// Nothing when the file is missing or damaged. A damaged one is reported and kept aside under another name.
-std::optional<GameData> ReadSaveFile(const std::filesystem::path& path);
+/// Nothing when the file is missing or damaged. A damaged one is reported and kept aside under another name, which
+/// goes to `keptAs` if given.
+std::optional<GameData> ReadSaveFile(const std::filesystem::path& path, std::filesystem::path* keptAs = nullptr);
 
 /// Whatever happens, the file holds the old save or the new one. A failure is logged and returns false.
 bool WriteSaveFile(const std::filesystem::path& path, const GameData& save);

@@ -187,7 +187,6 @@ Routine MainMenuController::DelayUnlockAndCollectReward(int chapter) {
 void MainMenuController::PayZoneReward(int chapter) {
     activeRestaurantCollection->SetMapPosition(kFerryX);
     const auto onClose = [this, chapter] {
-        DataController::Instance().SetRestaurantRewarded(chapter);
         LogCompletionReward("unlock_zone", kZoneRubies);
         if (chapter == 6) ORVController::AdjustLog_Level(Milestone::CompleteRestaurant6);
         activeRestaurantCollection->ShowSwitchZoneTutorial();
@@ -196,18 +195,20 @@ void MainMenuController::PayZoneReward(int chapter) {
                                  .unlimitedMinutes = kCompletionMinutes,
                                  .canDouble = true,
                                  .adsName = "default",
+                                 .onClaim = [chapter] { DataController::Instance().SetRestaurantRewarded(chapter); },
                                  .onClose = onClose});
 }
 
 void MainMenuController::PayRatingReward(int chapter) {
     const auto onClose = [chapter] {
-        DataController::Instance().SetRestaurantRewarded(chapter);
         LogCompletionReward("unlock_restaurant", kRestaurantRubies);
         if (chapter == 2) ORVController::AdjustLog_Level(Milestone::CompleteRestaurant2);
         SettingPanelController::OnClickRateUs();
     };
-    RewardPanelController::Init(
-        {.ruby = kRestaurantRubies, .unlimitedMinutes = kCompletionMinutes, .onClose = onClose});
+    RewardPanelController::Init({.ruby = kRestaurantRubies,
+                                 .unlimitedMinutes = kCompletionMinutes,
+                                 .onClaim = [chapter] { DataController::Instance().SetRestaurantRewarded(chapter); },
+                                 .onClose = onClose});
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "engine/scene/SceneManager.h"
+#include "engine/text/Localization.h"
 #include "game/account/AccountAlert.h"
 #include "game/account/DatabaseController.h"
 #include "game/ads/house/AdsCampaign.h"
@@ -159,6 +160,10 @@ TEST_F(CloudSaveTest, ACancelledSignInOrAnUnreadableCopyChangesNothing) {
     }
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("cloud copy is damaged")));
     EXPECT_EQ(platform::ReadFile(node), "{broken");
+    EXPECT_EQ(platform::ReadFile(deviceFolder / "cloud_copy.json.damaged"), "{broken") << "kept beside the save";
+    Run(1);
+    EXPECT_THAT(Toasts(), ElementsAre(Localization::Get(DataController::kDamagedCloudText, "cloud_copy.json.damaged")))
+        << "and the player told";
 }
 
 TEST_F(CloudSaveTest, ALostLocalSaveIsNotUploadedAndSigningInBringsTheCopyBack) {

@@ -20,16 +20,6 @@ struct GameFullDiskTest : support::GameFixture {
         Restart();
     }
 
-    /// The texts of the notices on screen.
-    static std::vector<std::string> Toasts() {
-        std::vector<std::string> texts;
-        for (const auto& text : FindAll<Text>()) {
-            const Node* toast = text->GetNode().Parent();
-            if (toast && toast->Name() == ui::kToastName && toast->IsActiveInHierarchy())
-                texts.push_back(text->Words());
-        }
-        return texts;
-    }
     int SavedGold() const { return ReadSaveFile(disk.Path() / kSaveFileName).value().gold; }
 
     support::SmallDisk disk{kDiskKilobytes};

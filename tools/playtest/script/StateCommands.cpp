@@ -87,6 +87,17 @@ void SetMember(Session& session, const char* fileName, const std::string& key, J
     if (!platform::WriteFile(file, platform::DumpJson(object))) Fail("cannot write {}", file.string());
 }
 
+/// Writes a file of the data folder before the game starts, as damage or another program would leave it.
+void SetFile(Session& session, Arguments& arguments) {
+    if (session.IsRunning()) Fail("this sets the game up, so it must come before the game starts");
+    const std::string name = arguments.Word();
+    if (!platform::IsPlainFileName(name)) Fail("\"{}\" is not a plain file name", name);
+    const Json content = ReadValue(arguments);
+    if (!content.is_string()) Fail("expected the file's content as a text");
+    std::filesystem::create_directories(session.DataFolder());
+    if (!platform::WriteFile(session.DataFolder() / name, content.get<std::string>())) Fail("cannot write {}", name);
+}
+
 void SetRemote(Session& session, Arguments& arguments) {
     const std::string key = arguments.Word();
     SetMember(session, "remote_config.json", key, arguments.Rest());
@@ -131,6 +142,7 @@ std::vector<Command> StateCommands() {
         {"pref", SetPreference},
         {"remote", SetRemote},
         {"setting", SetSetting},
+        {"file", SetFile},
         {"expect save", ExpectSave},
         {"expect item", ExpectItem},
         {"expect pref", ExpectPreference},

@@ -67,12 +67,9 @@ void DailyRewardController::BTN_OnClickClaimReward() {
     if (!canClaim || !Close()) return;
     const Items& prize = dailyRewards[currentDay - 1];
     RewardOffer offer = IsPrize(prize.itemId) ? OfferOf(prize) : RewardOffer{};
-    // The day counts as received once its prize is paid, so that a game quit before the claim offers it again.
-    offer.onClose = [logEarnings = EarningsLog(offer, "daily_reward_panel"), day = currentDay,
-                     today = DayOfYear(LocalNow())] {
-        MarkReceived(day, today);
-        logEarnings();
-    };
+    // The day counts as received as its prize is paid, so that a game quit before the claim offers it again.
+    offer.onClaim = [day = currentDay, today = DayOfYear(LocalNow())] { MarkReceived(day, today); };
+    offer.onClose = EarningsLog(offer, "daily_reward_panel");
     offer.canDouble = AdsController::CanShowAds(kAdsName);
     offer.adsName = kAdsName;
     RewardPanelController::Init(std::move(offer));

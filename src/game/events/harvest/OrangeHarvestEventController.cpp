@@ -70,10 +70,12 @@ void OrangeHarvestEventController::Harvest() {
     RewardOffer offer = OfferOf(Items{tier.itemId, tier.itemQuantity});
     offer.ruby += tier.rubyMax > tier.rubyMin ? Random::Range(tier.rubyMin, tier.rubyMax) : tier.rubyMin;
     offer.unlimitedMinutes += tier.energyTime;
-    offer.onClose = [this, rubies = offer.ruby] {
-        if (rubies > 0) LogEarned("ruby", "orange_harvest_panel", rubies);
+    offer.onClaim = [this] {
         Prefs().SetInt(kHarvestedKey, Harvested() + 1);
         if (Harvested() == kTiers) Prefs().SetInt(event.doneKey, 1);
+    };
+    offer.onClose = [this, rubies = offer.ruby] {
+        if (rubies > 0) LogEarned("ruby", "orange_harvest_panel", rubies);
         RefreshButton();
     };
     RewardPanelController::Init(std::move(offer));

@@ -48,9 +48,11 @@ ItemCollectHeartController& ItemCollectHeartController::AddTo(Node& row, int tie
 }
 
 void ItemCollectHeartController::Pay(RewardOffer offer, std::vector<int> tiers) {
-    offer.onClose = [tiers = std::move(tiers)] {
+    offer.onClaim = [tiers = std::move(tiers)] {
         for (const int tier : tiers) Prefs().SetInt(StateKey(tier), kClaimed);
         if (StateOf(kLastTier) == kClaimed) CollectHeartController::SetDone();
+    };
+    offer.onClose = [] {
         for (const Ref<ItemCollectHeartController>& item : FindAll<ItemCollectHeartController>()) {
             item->SetupData();
             item->changed.Emit();

@@ -134,9 +134,9 @@ void Pass::Claim(Side side, int tier, Action onClaimed) const {
     const bool isChest = tier == kChest;
     RewardOffer offer = isChest ? RewardOffer{.ruby = SetGemForLastReward()} : OfferOf(Rewards(side, tier));
     const char* source = isChest ? "item_event_pass_chess" : side == Side::Free ? "event_pass_free" : "event_pass_vip";
-    offer.onClose = [this, side, tier, logEarnings = EarningsLog(offer, source), onClaimed = std::move(onClaimed)] {
+    offer.onClaim = [this, side, tier] { MarkClaimed(side, tier); };
+    offer.onClose = [this, logEarnings = EarningsLog(offer, source), onClaimed = std::move(onClaimed)] {
         if (isLogged) logEarnings();
-        MarkClaimed(side, tier);
         onClaimed();
     };
     RewardPanelController::Init(std::move(offer));

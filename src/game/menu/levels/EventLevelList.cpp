@@ -69,16 +69,22 @@ void EventLevelList::Init(int newChapter) {
 void EventLevelList::OnClickOpenLevelBox() {
     const int block = BlockOf(LevelBlocks(chapter).highest);
     // The block counts as opened only once it has paid, so that a game quit before the claim finds the box again.
-    const auto openBlock = [list = Ref<EventLevelList>(this), chapter = chapter, block] {
+    const auto markOpened = [chapter = chapter, block] {
         EventDataController::Instance().SetRestaurantRewarded(chapter, block);
+    };
+    const auto showOpened = [list = Ref<EventLevelList>(this), chapter = chapter] {
         if (list) list->Init(chapter);
     };
     auto reward = EventLevelSelectorController::BlockReward(block);
-    if (!reward) return openBlock();
-    reward->onClose = [ruby = reward->ruby, minutes = reward->unlimitedMinutes, openBlock] {
+    if (!reward) {
+        markOpened();
+        return showOpened();
+    }
+    reward->onClaim = markOpened;
+    reward->onClose = [ruby = reward->ruby, minutes = reward->unlimitedMinutes, showOpened] {
         if (ruby > 0) LogEarned("ruby", "open_level_box", ruby);
         LogEarned("unlimit energy", "open_level_box", minutes);
-        openBlock();
+        showOpened();
     };
     RewardPanelController::Init(*std::move(reward));
 }

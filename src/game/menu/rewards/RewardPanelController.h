@@ -18,6 +18,10 @@ struct RewardOffer {
     /// Whether a video may double it, and the offer that the video counts for.
     bool canDouble = false;
     std::string adsName;
+    /// Runs as the rewards are granted, before they are saved: where a claim that grants once marks itself, so that the
+    /// save that holds its prize holds its mark or finds it on disk already (a mark in the preferences is written
+    /// first).
+    Action onClaim;
     /// Runs once the rewards are granted and saved, and the pop-up has left the panel stack.
     Action onClose;
     int multiple = 1;

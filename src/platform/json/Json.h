@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/json/JsonFwd.h"
+#include "platform/json/MemberMap.h"
 
 // Maps plain records to and from JSON. A record lists its fields once, and needs no JSON header to do so:
 //

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -89,11 +90,11 @@ public:
 
     template <class Name>
     T& at(const Name& name) {
-        return Found(Position(name)).second;
+        return members[Existing(Position(name))].second;
     }
     template <class Name>
     const T& at(const Name& name) const {
-        return const_cast<MemberMap&>(*this).at(name);
+        return members[Existing(Position(name))].second;
     }
     template <class Name>
     T& operator[](Name&& name) {
@@ -108,6 +109,7 @@ public:
     std::pair<iterator, bool> emplace(Name&& name, Value&&... value) {
         const size_type position = Position(name);
         if (position < size()) return {begin() + static_cast<difference_type>(position), false};
+        CheckRoom();
         members.emplace_back(std::forward<Name>(name), T(std::forward<Value>(value)...));
         Added();
         return {std::prev(end()), true};
@@ -115,6 +117,7 @@ public:
     std::pair<iterator, bool> insert(const value_type& member) {
         const size_type position = Position(member.first);
         if (position < size()) return {begin() + static_cast<difference_type>(position), false};
+        CheckRoom();
         members.push_back(member);
         Added();
         return {std::prev(end()), true};
@@ -179,23 +182,32 @@ private:
         }
     }
 
-    value_type& Found(size_type position) {
+    size_type Existing(size_type position) const {
         if (position == size()) throw std::out_of_range("key not found");
-        return members[position];
+        return position;
+    }
+
+    /// The index counts positions in 32 bits.
+    void CheckRoom() const {
+        if (size() >= kFree - 1) throw std::length_error("too many members");
     }
 
     iterator ToMutable(const_iterator position) { return begin() + (position - cbegin()); }
 
-    /// Keeps the index at most half full, so that a search rarely looks at more than two places.
-    void Added() {
-        if (size() >= kFree) throw std::length_error("too many members");
-        if (slots.empty()) {
-            if (size() >= kIndexedFrom) Reindex();
-        } else if (4 * size() > 3 * slots.size()) {
-            Grow();
-        } else {
-            const size_type position = size() - 1;
-            Place({static_cast<std::uint32_t>(position), Hash(std::string_view(members[position].first))});
+    /// Indexes the member just added, keeping the index at most three quarters full, so that a search looks at a few
+    /// neighbouring places. Should there be no memory for a larger index, the object does without one: slower, but
+    /// whole.
+    void Added() noexcept {
+        try {
+            if (slots.empty()) {
+                if (size() >= kIndexedFrom) Reindex();
+            } else if (4 * size() > 3 * slots.size()) {
+                Grow();
+            } else {
+                PlaceLast();
+            }
+        } catch (const std::bad_alloc&) {
+            slots.clear();
         }
     }
 
@@ -205,15 +217,23 @@ private:
         for (const Slot& slot : placed) {
             if (slot.position != kFree) Place(slot);
         }
+        PlaceLast();
+    }
+
+    void PlaceLast() {
         const size_type position = size() - 1;
         Place({static_cast<std::uint32_t>(position), Hash(std::string_view(members[position].first))});
     }
 
-    /// Builds the index afresh, or drops it when the object has become small.
-    void Reindex() {
+    /// Builds the index afresh, or drops it when the object has become small or there is no memory for it.
+    void Reindex() noexcept {
         slots.clear();
         if (size() < kIndexedFrom) return;
-        slots.resize(std::bit_ceil(2 * size()));
+        try {
+            slots.resize(std::bit_ceil(2 * size()));
+        } catch (const std::bad_alloc&) {
+            return;
+        }
         for (size_type position = 0; position < size(); ++position) {
             Place({static_cast<std::uint32_t>(position), Hash(std::string_view(members[position].first))});
         }
@@ -227,7 +247,7 @@ private:
     }
 
     Container members;
-    /// Placed by the hash of the members' names, and searched onwards from there; more than half of them are free.
+    /// Placed by the hash of the members' names, and searched onwards from there; a quarter or more of them are free.
     /// Empty while the object is small.
     std::vector<Slot> slots;
 };

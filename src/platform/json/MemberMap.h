@@ -107,19 +107,19 @@ public:
 
     template <class Name, class... Value>
     std::pair<iterator, bool> emplace(Name&& name, Value&&... value) {
-        const size_type position = Position(name);
-        if (position < size()) return {begin() + static_cast<difference_type>(position), false};
+        const Search search = Seek(name);
+        if (search.position < size()) return {begin() + static_cast<difference_type>(search.position), false};
         CheckRoom();
         members.emplace_back(std::forward<Name>(name), T(std::forward<Value>(value)...));
-        Added();
+        Added(search.hash);
         return {std::prev(end()), true};
     }
     std::pair<iterator, bool> insert(const value_type& member) {
-        const size_type position = Position(member.first);
-        if (position < size()) return {begin() + static_cast<difference_type>(position), false};
+        const Search search = Seek(member.first);
+        if (search.position < size()) return {begin() + static_cast<difference_type>(search.position), false};
         CheckRoom();
         members.push_back(member);
-        Added();
+        Added(search.hash);
         return {std::prev(end()), true};
     }
     std::pair<iterator, bool> insert(value_type&& member) { return emplace(member.first, std::move(member.second)); }
@@ -163,23 +163,34 @@ private:
 
     static std::uint32_t Hash(std::string_view name) { return static_cast<std::uint32_t>(json_detail::HashName(name)); }
 
-    /// Where the member called `name` is, or size() if there is none.
+    /// Where the member called `name` is, or size() if there is none; and the hash of `name` if the object has an
+    /// index, so that a member added under that name need not be hashed again.
+    struct Search {
+        size_type position;
+        std::uint32_t hash;
+    };
+
     template <class Name>
-    size_type Position(const Name& name) const {
+    Search Seek(const Name& name) const {
         const std::string_view text(name);
         if (slots.empty()) {
             for (size_type position = 0; position < size(); ++position) {
-                if (members[position].first == text) return position;
+                if (members[position].first == text) return {position, 0};
             }
-            return size();
+            return {size(), 0};
         }
         const std::uint32_t hash = Hash(text);
         const size_type mask = slots.size() - 1;
         for (size_type at = hash & mask;; at = (at + 1) & mask) {
             const Slot& slot = slots[at];
-            if (slot.position == kFree) return size();
-            if (slot.hash == hash && members[slot.position].first == text) return slot.position;
+            if (slot.position == kFree) return {size(), hash};
+            if (slot.hash == hash && members[slot.position].first == text) return {slot.position, hash};
         }
+    }
+
+    template <class Name>
+    size_type Position(const Name& name) const {
+        return Seek(name).position;
     }
 
     size_type Existing(size_type position) const {
@@ -197,33 +208,30 @@ private:
     /// Indexes the member just added, keeping the index at most three quarters full, so that a search looks at a few
     /// neighbouring places. Should there be no memory for a larger index, the object does without one: slower, but
     /// whole.
-    void Added() noexcept {
+    void Added(std::uint32_t hash) noexcept {
         try {
             if (slots.empty()) {
                 if (size() >= kIndexedFrom) Reindex();
             } else if (4 * size() > 3 * slots.size()) {
-                Grow();
+                Grow(hash);
             } else {
-                PlaceLast();
+                PlaceLast(hash);
             }
         } catch (const std::bad_alloc&) {
             slots.clear();
         }
     }
 
-    void Grow() {
+    void Grow(std::uint32_t hash) {
         std::vector<Slot> placed(2 * slots.size());
         placed.swap(slots);
         for (const Slot& slot : placed) {
             if (slot.position != kFree) Place(slot);
         }
-        PlaceLast();
+        PlaceLast(hash);
     }
 
-    void PlaceLast() {
-        const size_type position = size() - 1;
-        Place({static_cast<std::uint32_t>(position), Hash(std::string_view(members[position].first))});
-    }
+    void PlaceLast(std::uint32_t hash) { Place({static_cast<std::uint32_t>(size() - 1), hash}); }
 
     /// Builds the index afresh, or drops it when the object has become small or there is no memory for it.
     void Reindex() noexcept {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/QuitSignal.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -23,7 +24,7 @@ FrameLoop::FrameLoop(platform::Window& window, engine::Application& application)
 }
 
 void FrameLoop::Run() {
-    while (!window.IsCloseRequested() && !application.IsQuitRequested()) {
+    while (!window.IsCloseRequested() && !application.IsQuitRequested() && !IsQuitSignalled()) {
         for (const platform::InputEvent& event : window.Poll(application.IsPaused() ? kRestMilliseconds : 0)) {
             if (!window.IsInBackground()) application.GetInput().Push(event);
         }

@@ -15,7 +15,7 @@ class FrameLoop {
 public:
     FrameLoop(platform::Window& window, engine::Application& application);
 
-    /// Returns when the window is closed or the application asks to quit.
+    /// Returns when the window is closed, the application asks to quit or a quit signal comes (IsQuitSignalled).
     void Run();
 
 private:

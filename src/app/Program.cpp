@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/FrameLoop.h"
+#include "app/QuitSignal.h"
 #include "engine/assets/Assets.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TextTable.h"
@@ -106,6 +107,7 @@ int Run(const Program& program, int argc, char** argv) {
 
     if (options.verbose) platform::Log::SetLevel(platform::Log::Level::Debug);
     TuneTheAllocator();
+    CatchQuitSignals();
     try {
         Play(program, options);
         return EXIT_SUCCESS;

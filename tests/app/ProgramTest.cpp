@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
 
 #include "app/Program.h"
+#include "app/QuitSignal.h"
 #include "platform/Log.h"
 #include "platform/files/Files.h"
 #include "platform/files/FolderLock.h"
@@ -69,6 +75,63 @@ TEST(Program, ASecondCopySaysInAWindowAndInThePlayersLanguageThatTheGameIsRunnin
         EXPECT_THAT(log.Take(), Contains(HasSubstr("already using"))) << "the log still says so";
         EXPECT_THAT(warnings, ElementsAre(Pair("Brinehall", HasSubstr(shown)))) << preferences;
         EXPECT_EQ(platform::ReadFile(folder / "prefs.json"), preferences) << "the other copy's files are left alone";
+    }
+}
+
+enum class Task { Busy, Blocked, Quits };
+
+/// Runs `task` in a child that catches quit signals, sends it SIGTERM once it has begun, and returns how it ended.
+int StatusAfterQuitSignal(Task task) {
+    int ready[2];
+    int never[2];
+    EXPECT_EQ(pipe(ready), 0);
+    EXPECT_EQ(pipe(never), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        CatchQuitSignals();
+        const char begun = 1;
+        if (write(ready[1], &begun, 1) != 1) _exit(EXIT_FAILURE);
+        char unused = 0;
+        volatile unsigned long spins = 0;
+        switch (task) {
+            case Task::Busy:
+                for (;;) spins = spins + 1;
+            case Task::Blocked: static_cast<void>(read(never[0], &unused, 1)); break;
+            case Task::Quits:
+                while (!IsQuitSignalled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                _exit(EXIT_SUCCESS);
+        }
+        _exit(EXIT_FAILURE);
+    }
+    char begun = 0;
+    EXPECT_EQ(read(ready[0], &begun, 1), 1);
+    kill(child, SIGTERM);
+    // A bound on the wait, so that a child that does not end fails the test rather than hanging it.
+    int status = 0;
+    for (int tries = 0; tries < 500 && waitpid(child, &status, WNOHANG) == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        status = -1;
+    }
+    for (const int end : {ready[0], ready[1], never[0], never[1]}) close(end);
+    return status;
+}
+
+// The first signal asks for a clean quit; a program that is deaf to it, stuck in a task or a call that does not
+// return, ends all the same, on its own status rather than killed by the signal.
+TEST(Program, AQuitSignalEndsTheProgramWhateverItIsDoing) {
+    const std::tuple<Task, const char*, int> cases[] = {
+        {Task::Quits, "quits", EXIT_SUCCESS},
+        {Task::Busy, "busy", 128 + SIGTERM},
+        {Task::Blocked, "blocked", 128 + SIGTERM},
+    };
+    for (const auto& [task, name, expected] : cases) {
+        const int status = StatusAfterQuitSignal(task);
+        ASSERT_NE(status, -1) << name << ": did not end";
+        ASSERT_TRUE(WIFEXITED(status)) << name << ": was killed";
+        EXPECT_EQ(WEXITSTATUS(status), expected) << name;
     }
 }
 

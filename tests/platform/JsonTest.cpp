@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/json/Json.h"
@@ -43,6 +44,83 @@ TEST(Json, ErrorsNameTheField) {
         EXPECT_THAT([&] { FromJsonText<Menu>(test.first); },
                     testing::ThrowsMessage<JsonError>(testing::HasSubstr(test.second)));
     }
+}
+
+/// An object of `count` members "k0", "k1"... whose values are their numbers, written as JSON.
+std::string Members(int count) {
+    std::string text = "{";
+    for (int at = 0; at < count; ++at) text += fmt::format("{}\"k{}\":{}", at == 0 ? "" : ",", at, at);
+    return text + "}";
+}
+
+// Objects on both sides of the size from which they carry an index behave alike.
+TEST(Json, ObjectsKeepTheirOrderAndFindEveryMemberAtEverySize) {
+    for (const int count : {3, 15, 16, 17, 1000}) {
+        const std::string text = Members(count);
+        Json object = ParseJson(text);
+        ASSERT_EQ(object.size(), count);
+        EXPECT_EQ(DumpJson(object), text);
+        for (int at = 0; at < count; ++at) ASSERT_EQ(object.at(fmt::format("k{}", at)), at) << count;
+        EXPECT_FALSE(object.contains("k-1"));
+
+        // A member taken out leaves the others in order and findable; one put back goes last.
+        object.erase(fmt::format("k{}", count / 2));
+        const Json copy = object;
+        ASSERT_EQ(copy.size(), count - 1);
+        for (int at = 0; at < count; ++at) {
+            EXPECT_EQ(copy.contains(fmt::format("k{}", at)), at != count / 2) << count << " " << at;
+        }
+        object[fmt::format("k{}", count / 2)] = -1;
+        EXPECT_EQ(object.items().begin().key(), count / 2 == 0 ? "k1" : "k0");
+        EXPECT_EQ(std::prev(object.end()).key(), fmt::format("k{}", count / 2));
+        EXPECT_EQ(object.at(fmt::format("k{}", count / 2)), -1);
+        EXPECT_NE(object, copy);
+        object.erase(fmt::format("k{}", count / 2));
+        EXPECT_EQ(object, copy);
+    }
+}
+
+// A name given twice keeps the place of the first and the value of the last, at every size.
+TEST(Json, ARepeatedNameKeepsItsFirstPlaceAndItsLastValue) {
+    for (const int count : {3, 40}) {
+        std::string text = Members(count);
+        text.insert(text.size() - 1, R"(,"k0":"again","k1":"again")");
+        const Json object = ParseJson(text);
+        ASSERT_EQ(object.size(), count);
+        EXPECT_EQ(object.begin().key(), "k0");
+        EXPECT_EQ(object.at("k0"), "again");
+        EXPECT_EQ(object.at("k1"), "again");
+        EXPECT_EQ(object.at("k2"), 2);
+    }
+}
+
+/// A name that counts how often it is compared with another.
+struct CountedName {
+    static inline std::size_t comparisons = 0;
+
+    CountedName(std::string_view text) : text(text) {}  // As a map's key, it is made from any text.
+    operator std::string_view() const { return text; }
+    friend bool operator==(const CountedName& name, std::string_view other) {
+        ++comparisons;
+        return name.text == other;
+    }
+
+    std::string text;
+};
+
+// Searching a large object member by member would compare names some 100 million times here.
+TEST(Json, AddingAndFindingMembersComparesFewNames) {
+    constexpr int kMembers = 20'000;
+    MemberMap<CountedName, int> members;
+    CountedName::comparisons = 0;
+    for (int at = 0; at < kMembers; ++at) members[fmt::format("k{}", at)] = at;
+    for (int at = 0; at < kMembers; ++at) {
+        ASSERT_EQ(members.at(fmt::format("k{}", at)), at);
+        ASSERT_EQ(members.count(fmt::format("absent{}", at)), 0);
+    }
+    EXPECT_LT(CountedName::comparisons, 3 * kMembers);
+    ASSERT_EQ(members.size(), kMembers);
+    EXPECT_EQ(members.begin()->first.text, "k0");
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <random>
 
 namespace platform {
 namespace {
@@ -75,6 +79,61 @@ std::string DumpJson(const Json& json, int indent) {
 }
 
 namespace json_detail {
+namespace {
+
+/// SipHash with one round a block and three at the end: keyed, so that without the key nobody can pick names that
+/// collide, and quick on the short names that objects have.
+class NameHasher {
+public:
+    NameHasher() {
+        std::random_device device;
+        for (std::uint64_t& half : key) half = (std::uint64_t{device()} << 32) | device();
+    }
+
+    std::uint64_t operator()(std::string_view text) const {
+        std::array<std::uint64_t, 4> v = {key[0] ^ 0x736f6d6570736575, key[1] ^ 0x646f72616e646f6d,
+                                          key[0] ^ 0x6c7967656e657261, key[1] ^ 0x7465646279746573};
+        const std::size_t whole = text.size() / 8 * 8;
+        for (std::size_t at = 0; at < whole; at += 8) Absorb(v, Word(text.data() + at, 8));
+        Absorb(v, Word(text.data() + whole, text.size() - whole) | (std::uint64_t{text.size()} << 56));
+        v[2] ^= 0xff;
+        for (int round = 0; round < 3; ++round) Round(v);
+        return v[0] ^ v[1] ^ v[2] ^ v[3];
+    }
+
+private:
+    static std::uint64_t Word(const char* bytes, std::size_t count) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, count);
+        return word;
+    }
+    static void Absorb(std::array<std::uint64_t, 4>& v, std::uint64_t word) {
+        v[3] ^= word;
+        Round(v);
+        v[0] ^= word;
+    }
+    static void Round(std::array<std::uint64_t, 4>& v) {
+        v[0] += v[1];
+        v[1] = std::rotl(v[1], 13) ^ v[0];
+        v[0] = std::rotl(v[0], 32);
+        v[2] += v[3];
+        v[3] = std::rotl(v[3], 16) ^ v[2];
+        v[0] += v[3];
+        v[3] = std::rotl(v[3], 21) ^ v[0];
+        v[2] += v[1];
+        v[1] = std::rotl(v[1], 17) ^ v[2];
+        v[2] = std::rotl(v[2], 32);
+    }
+
+    std::array<std::uint64_t, 2> key{};
+};
+
+}  // namespace
+
+std::uint64_t HashName(std::string_view name) {
+    static const NameHasher hasher;
+    return hasher(name);
+}
 
 void Require(bool holds, const char* expected) {
     if (!holds) throw JsonError(fmt::format("expected {}", expected));

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/json/JsonFwd.h"
+#include "platform/json/MemberMap.h"
 
 // Maps plain records to and from JSON. A record lists its fields once, and needs no JSON header to do so:
 //
@@ -69,16 +70,25 @@ double Shortest(float value);
 template <class T>
 void ReadJson(const Json& json, T& value);
 
+namespace json_detail {
+
+/// Reads `member`, called `name`, into `value`; an error names the member.
+template <class T>
+void ReadNamed(const Json& member, std::string_view name, T& value) {
+    try {
+        ReadJson(member, value);
+    } catch (const JsonError& error) {
+        throw error.Within(name);
+    }
+}
+
+}  // namespace json_detail
+
 /// Reads the member `name` of an object into `value`, if it is there.
 template <class T>
 void ReadMember(const Json& object, const std::string& name, T& value) {
     const auto member = object.find(name);
-    if (member == object.end()) return;
-    try {
-        ReadJson(*member, value);
-    } catch (const JsonError& error) {
-        throw error.Within(name);
-    }
+    if (member != object.end()) json_detail::ReadNamed(*member, name, value);
 }
 
 template <class T>
@@ -112,9 +122,8 @@ void ReadJson(const Json& json, T& value) {
     } else if constexpr (Map<T>) {
         Require(json.is_object(), "an object");
         value.clear();
-        for (auto member = json.begin(); member != json.end(); ++member) {
-            ReadMember(json, member.key(), value[member.key()]);
-        }
+        for (auto member = json.begin(); member != json.end(); ++member)
+            ReadNamed(*member, member.key(), value[member.key()]);
     } else {
         Require(json.is_array(), "a list");
         value.clear();

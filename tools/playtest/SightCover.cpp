@@ -1,11 +1,14 @@
 #include "playtest/SightCover.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include "engine/animation/ParticleEmitter.h"
 #include "engine/core/Application.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Text.h"
+#include "game/level/customers/SeatController.h"
 #include "game/widgets/guides/Guides.h"
 
 namespace playtest {
@@ -110,6 +113,10 @@ PixelRect ShownArea(const PixelRect& display) {
     return Intersect(inner, display);
 }
 
+/// The burst and the bonus that cheer a serving over the guest's order, and the coins that fly from it, which leave it
+/// again within a second.
+constexpr std::array<std::string_view, 3> kCheerNames = {"ComboEffect", "ComboText", "EffectsCanvas"};
+
 /// Whether the node belongs to a tip of the kind that a tap on something calls up and the next tap sends away.
 bool IsTip(const engine::Node& node) {
     for (const engine::Node* above = &node; above; above = above->Parent()) {
@@ -118,8 +125,46 @@ bool IsTip(const engine::Node& node) {
     return false;
 }
 
+/// The order board whose bubble the node is, if it is one.
+const engine::Node* BoardOfBubble(const engine::Node& node) {
+    const engine::Node* board = node.Parent();
+    const bool isBubble =
+        node.Name() == game::SeatController::kPaperName && board && board->Name() == game::SeatController::kBoardName;
+    return isBubble ? board : nullptr;
+}
+
+bool IsWithinNamed(const engine::Node& node, std::string_view name) {
+    for (const engine::Node* above = &node; above; above = above->Parent()) {
+        if (above->Name() == name) return true;
+    }
+    return false;
+}
+
+bool IsWithin(const engine::Node& node, const engine::Node& ancestor) {
+    for (const engine::Node* above = &node; above; above = above->Parent()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
+}
+
+/// What the player is meant to read: a text, or the bubble of a guest's order, with the dishes that it holds.
+struct Readable {
+    std::string words;
+    /// What is drawn over it as a part of it, such as an order's dishes; none for a text.
+    const engine::Node* whole = nullptr;
+};
+
+std::optional<Readable> ReadableOf(const engine::Graphic& graphic) {
+    if (const auto* text = dynamic_cast<const engine::Text*>(&graphic)) return Readable{.words = text->Words()};
+    if (const engine::Node* board = BoardOfBubble(graphic.GetNode())) {
+        return Readable{.words = "the order of " + board->Parent()->Path(), .whole = board};
+    }
+    return std::nullopt;
+}
+
 /// How much of the text's ink the later drawings hide, and which of them hides most.
-std::optional<CoveredText> Inspect(std::span<const Drawn> drawn, size_t index, SoftwareRenderer& renderer) {
+std::optional<CoveredText> Inspect(std::span<const Drawn> drawn, size_t index, const Readable& readable,
+                                   const std::function<bool(const Drawn&)>& standsInFront, SoftwareRenderer& renderer) {
     const Drawn& text = drawn[index];
     SoftwareRenderer::Opacity ink{.area = text.bounds};
     Veil(text, renderer, ink);
@@ -132,6 +177,10 @@ std::optional<CoveredText> Inspect(std::span<const Drawn> drawn, size_t index, S
     for (const Drawn& later : drawn.subspan(index + 1)) {
         // Sparks and confetti pass over in a moment, and a tip that the player called up goes at the next tap.
         if (dynamic_cast<const engine::ParticleEmitter*>(later.graphic) || IsTip(later.graphic->GetNode())) continue;
+        if (readable.whole && IsWithin(later.graphic->GetNode(), *readable.whole)) continue;
+        if (standsInFront(later)) continue;
+        const auto isCheer = [&later](std::string_view name) { return IsWithinNamed(later.graphic->GetNode(), name); };
+        if (readable.whole && std::ranges::any_of(kCheerNames, isCheer)) continue;
         const PixelRect overlap = Intersect(later.bounds, text.bounds);
         if (IsEmpty(overlap)) continue;
         SoftwareRenderer::Opacity alone{.area = overlap};
@@ -152,9 +201,7 @@ std::optional<CoveredText> Inspect(std::span<const Drawn> drawn, size_t index, S
     const float share = static_cast<float>(hiddenCount) / static_cast<float>(inkCount);
     if (share <= kSliver || hiders.empty()) return std::nullopt;
     const auto most = std::ranges::max_element(hiders, {}, [](const auto& entry) { return entry.second; });
-    return CoveredText{.words = static_cast<const engine::Text*>(text.graphic)->Words(),
-                       .coveredBy = most->first->GetNode().Path(),
-                       .share = share};
+    return CoveredText{.words = readable.words, .coveredBy = most->first->GetNode().Path(), .share = share};
 }
 
 }  // namespace
@@ -164,16 +211,32 @@ std::vector<CoveredText> FindCoveredTexts(const Painter& painter, SoftwareRender
     const PixelRect display{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
     const std::vector<Painter::DrawnShape> shapes = painter.DrawnShapes();
     const std::vector<Drawn> drawn = GroupByGraphic(shapes, display);
-    // Only what is drawn after the last shade is meant to be read.
+    // Only what is drawn after the last shade is meant to be read, but for the guests' orders: a level's offer leaves
+    // them in view, as what the player weighs. There the panel, the largest drawing over the shade, and what belongs to
+    // it stand in front of them by design; what is put beside it should leave them whole.
     const PixelRect shown = ShownArea(display);
     size_t first = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
         if (Shades(drawn[i], shown)) first = i + 1;
     }
-    std::vector<CoveredText> covered;
+    const Drawn* panel = nullptr;
     for (size_t i = first; i < drawn.size(); ++i) {
-        if (!dynamic_cast<const engine::Text*>(drawn[i].graphic) || IsEmpty(drawn[i].bounds)) continue;
-        if (auto found = Inspect(drawn, i, renderer)) covered.push_back(std::move(*found));
+        if (!panel || drawn[i].area > panel->area) panel = &drawn[i];
+    }
+    const auto isOnPanel = [&](const Drawn& later) {
+        return Shades(later, shown) || (panel && IsWithin(later.graphic->GetNode(), panel->graphic->GetNode()));
+    };
+    const auto nothing = [](const Drawn&) { return false; };
+    std::vector<CoveredText> covered;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const std::optional<Readable> readable = ReadableOf(*drawn[i].graphic);
+        if (!readable || IsEmpty(drawn[i].bounds)) continue;
+        const bool isBeneath = i < first;
+        if (isBeneath && !readable->whole) continue;
+        if (auto found =
+                Inspect(drawn, i, *readable, isBeneath ? std::function(isOnPanel) : std::function(nothing), renderer)) {
+            covered.push_back(std::move(*found));
+        }
     }
     return covered;
 }

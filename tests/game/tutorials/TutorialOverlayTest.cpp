@@ -1,6 +1,8 @@
+#include "engine/render/Painter.h"
 #include "game/menu/FlyingProp.h"
 #include "game/tutorials/TutorialOverlay.h"
 #include "game/widgets/Widgets.h"
+#include "playtest/SoftwareRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace game {
@@ -94,6 +96,54 @@ TEST_F(TutorialOverlayTest, ItLightsTheWholeBoardThatItsFocusLiesOn) {
     const Rect drawn{mask.ToLocal(area.min), mask.ToLocal(area.max)};
     EXPECT_EQ(mask.Hole().Union(drawn), mask.Hole());
     EXPECT_THAT(mask.ShadedParts(), testing::IsEmpty());
+}
+
+TEST_F(TutorialOverlayTest, ItsShadeIsLaidOnceAndFadesOutBeyondTheLight) {
+    // On a white ground, two plain signs that overlap lie mostly outside the light of a focus 200 pixels square at the
+    // middle, so that the parts of them that it meets stay in the shade.
+    Node& canvas = root->AddCanvas("Scene", ui::layer::kHud);
+    canvas.AddChild("Ground").FillScreen().Add<Image>(Color{});
+    for (const auto& [place, size] : {std::pair{Vec2{0, -150}, Vec2{160, 100}}, {Vec2{60, -140}, Vec2{100, 100}}}) {
+        canvas.AddChild("Sign").SetSize(size).SetPosition(place).Add<Image>(Color{});
+    }
+    const Node& lesson = TutorialOverlay::Show(*root, "Lesson",
+                                               {.textKey = "common.tap_to_continue",
+                                                .focus = Rect::Around({}, CanvasToWorld({200, 200}))})
+                             .GetNode();
+    Run(0.5f);
+    const ui::TutorialMask& mask = *lesson.GetInChildren<ui::TutorialMask>();
+    ASSERT_EQ(mask.ShadedParts().size(), 2U);
+
+    const Vec2 pixels = App().GetScreen().Pixels();
+    playtest::SoftwareRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    Painter().Paint(renderer);
+    // How much of the shade lies over a point of the mask, from 0 for none to 1 for the shade around it.
+    const auto shadeAt = [&](Vec2 local) {
+        const Vec2 pixel = App().GetScreen().WorldToPixels() * (mask.GetNode().PixelTransform() * local);
+        const auto red = [&renderer](Vec2 at) {
+            return static_cast<float>(renderer.Picture().At(static_cast<int>(at.x), static_cast<int>(at.y)).r);
+        };
+        constexpr float kWhite = 255;
+        return (kWhite - red(pixel)) / (kWhite - red({pixels.x / 2 + pixels.x * 0.3f, pixels.y * 0.9f}));
+    };
+
+    // Where the two parts overlap, and where one meets the side of the light, the shade is as dark as anywhere.
+    const Rect hole = mask.Hole();
+    for (const Vec2 place : {Vec2{40, hole.min.y + 8}, Vec2{-40, hole.min.y + 2}, Vec2{90, hole.min.y + 2}}) {
+        EXPECT_NEAR(shadeAt(place), 1, 0.04f) << place.x << ", " << place.y;
+    }
+    // Across the right side, where nothing is shaded, the light takes in the hole whole and the shade comes in by
+    // degrees rather than at a line.
+    EXPECT_LT(shadeAt({hole.max.x - 4, 0}), 0.2f);
+    std::optional<float> faint;
+    std::optional<float> deep;
+    for (float x = hole.max.x - 40; x < hole.max.x + 120 && !deep; x += 1) {
+        const float shade = shadeAt({x, 0});
+        if (shade >= 0.1f && !faint) faint = x;
+        if (shade >= 0.9f) deep = x;
+    }
+    ASSERT_TRUE(faint && deep);
+    EXPECT_GE(*deep - *faint, 24) << "the shade rises from a tenth to nine tenths within a few pixels";
 }
 
 }  // namespace

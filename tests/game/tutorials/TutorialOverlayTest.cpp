@@ -82,6 +82,24 @@ TEST_F(TutorialOverlayTest, ItsLightTakesAWholeObjectOrLeavesItDark) {
     EXPECT_NEAR(shaded.max.y, signInLight.max.y, 0.01f);
 }
 
+TEST_F(TutorialOverlayTest, WhatLiesBehindAPanelsShadeIsNeitherLitNorShaded) {
+    // A sign on the menu reaches into the light of a focus on a panel's card, behind the panel's shade.
+    Node& menu = root->AddCanvas("Menu", ui::layer::kHud);
+    ui::AddIcon(menu, "icons/gold", 0).GetNode().SetName("Sign").SetSize({300, 80}).SetPosition(Vec2{-200, 0});
+    Node& panel = root->AddCanvas("Panel", ui::layer::kPanels);
+    panel.AddChild("Shade").FillScreen().Add<Image>(ui::kShade);
+    const Node& card = ui::AddIcon(panel, "icons/gold", 0).GetNode().SetName("Card").SetSize({200, 200});
+    const Node& lesson =
+        TutorialOverlay::Show(*root, "Lesson", {.textKey = "common.tap_to_continue", .focus = card.WorldRect()})
+            .GetNode();
+    Run(0.5f);
+    const ui::TutorialMask& mask = *lesson.GetInChildren<ui::TutorialMask>();
+    EXPECT_THAT(mask.ShadedParts(), testing::IsEmpty()) << "its shade would show over the panel";
+    const Vec2 size = mask.Hole().Size() - WorldToCanvas(card.WorldRect().Size());
+    EXPECT_NEAR(size.x, 36, 0.1f) << "the hole is the focus's, with its margin";
+    EXPECT_NEAR(size.y, 36, 0.1f);
+}
+
 TEST_F(TutorialOverlayTest, ItLightsTheWholeBoardThatItsFocusLiesOn) {
     // The board of a guest who orders a drink and a dish, with the focus on the drink at its top.
     Node& canvas = root->AddCanvas("Scene", ui::layer::kHud);
@@ -144,6 +162,26 @@ TEST_F(TutorialOverlayTest, ItsShadeIsLaidOnceAndFadesOutBeyondTheLight) {
     }
     ASSERT_TRUE(faint && deep);
     EXPECT_GE(*deep - *faint, 24) << "the shade rises from a tenth to nine tenths within a few pixels";
+
+    // Out from the light into the shade around it, across a side and across a corner, the shade only deepens, and by
+    // no step that would show as a line where the soft edge meets the plain shade.
+    const struct {
+        const char* way = nullptr;
+        Vec2 from;
+        Vec2 step;
+    } ways[] = {{"across the side", {hole.max.x - 40, 0}, {1, 0}},
+                {"across the corner", {hole.max.x, hole.min.y}, {1, -1}}};
+    for (const auto& [way, from, step] : ways) {
+        SCOPED_TRACE(way);
+        float last = shadeAt(from);
+        for (int i = 1; i < 200; ++i) {
+            const float shade = shadeAt(from + step * static_cast<float>(i));
+            EXPECT_GT(shade, last - 0.03f) << "the shade lightens again at " << i;
+            EXPECT_LT(shade, last + 0.12f) << "the shade steps up at " << i;
+            last = shade;
+        }
+        EXPECT_NEAR(last, 1, 0.04f);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "playtest/SightCover.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 
 #include "engine/animation/ParticleEmitter.h"
@@ -9,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/text/Text.h"
 #include "game/level/customers/SeatController.h"
+#include "game/widgets/effects/Effects.h"
 #include "game/widgets/guides/Guides.h"
 
 namespace playtest {
@@ -113,10 +113,6 @@ PixelRect ShownArea(const PixelRect& display) {
     return Intersect(inner, display);
 }
 
-/// The burst and the bonus that cheer a serving over the guest's order, and the coins that fly from it, which leave it
-/// again within a second.
-constexpr std::array<std::string_view, 3> kCheerNames = {"ComboEffect", "ComboText", "EffectsCanvas"};
-
 /// Whether the node belongs to a tip of the kind that a tap on something calls up and the next tap sends away.
 bool IsTip(const engine::Node& node) {
     for (const engine::Node* above = &node; above; above = above->Parent()) {
@@ -125,19 +121,17 @@ bool IsTip(const engine::Node& node) {
     return false;
 }
 
+/// Whether the node belongs to an effect that passes over in a moment, such as the cheer over a serving.
+bool IsPassing(const engine::Node& node) {
+    return node.GetInParents<game::ui::PassingEffect>() != nullptr;
+}
+
 /// The order board whose bubble the node is, if it is one.
 const engine::Node* BoardOfBubble(const engine::Node& node) {
     const engine::Node* board = node.Parent();
     const bool isBubble =
         node.Name() == game::SeatController::kPaperName && board && board->Name() == game::SeatController::kBoardName;
     return isBubble ? board : nullptr;
-}
-
-bool IsWithinNamed(const engine::Node& node, std::string_view name) {
-    for (const engine::Node* above = &node; above; above = above->Parent()) {
-        if (above->Name() == name) return true;
-    }
-    return false;
 }
 
 bool IsWithin(const engine::Node& node, const engine::Node& ancestor) {
@@ -176,11 +170,10 @@ std::optional<CoveredText> Inspect(std::span<const Drawn> drawn, size_t index, c
     std::vector<std::pair<const engine::Graphic*, std::ptrdiff_t>> hiders;
     for (const Drawn& later : drawn.subspan(index + 1)) {
         // Sparks and confetti pass over in a moment, and a tip that the player called up goes at the next tap.
-        if (dynamic_cast<const engine::ParticleEmitter*>(later.graphic) || IsTip(later.graphic->GetNode())) continue;
-        if (readable.whole && IsWithin(later.graphic->GetNode(), *readable.whole)) continue;
+        const engine::Node& node = later.graphic->GetNode();
+        if (dynamic_cast<const engine::ParticleEmitter*>(later.graphic) || IsTip(node) || IsPassing(node)) continue;
+        if (readable.whole && IsWithin(node, *readable.whole)) continue;
         if (standsInFront(later)) continue;
-        const auto isCheer = [&later](std::string_view name) { return IsWithinNamed(later.graphic->GetNode(), name); };
-        if (readable.whole && std::ranges::any_of(kCheerNames, isCheer)) continue;
         const PixelRect overlap = Intersect(later.bounds, text.bounds);
         if (IsEmpty(overlap)) continue;
         SoftwareRenderer::Opacity alone{.area = overlap};

@@ -101,5 +101,17 @@ TEST_F(SightCoverTest, BeneathAnOfferLooksAtTheOrdersAndWhatIsPutBesideThePanel)
     EXPECT_THAT(covered[0].coveredBy, testing::EndsWith("Block"));
 }
 
+TEST_F(SightCoverTest, BeneathALessonLooksAtTheOrdersInItsLightAlone) {
+    AddOrder();
+    ui::TutorialMask& lesson = ui::AddTutorialMask(canvas);
+    AddBlock(kCoral);
+    lesson.SetHole(CanvasToWorld(Vec2{-500, 0}), {240, 240}, ui::TutorialMask::Shape::Rectangle);
+    EXPECT_THAT(Covered(), testing::IsEmpty()) << "an order in the shade is not to be read while the lesson shows";
+    lesson.SetHole(CanvasToWorld(Vec2{150, 0}), {240, 240}, ui::TutorialMask::Shape::Rectangle);
+    const std::vector<CoveredText> covered = Covered();
+    ASSERT_EQ(covered.size(), 1u);
+    EXPECT_THAT(covered[0].coveredBy, testing::EndsWith("Block"));
+}
+
 }  // namespace
 }  // namespace playtest

@@ -10,6 +10,7 @@
 #include "game/level/customers/SeatController.h"
 #include "game/widgets/effects/Effects.h"
 #include "game/widgets/guides/Guides.h"
+#include "game/widgets/guides/TutorialMask.h"
 
 namespace playtest {
 namespace {
@@ -141,6 +142,15 @@ bool IsWithin(const engine::Node& node, const engine::Node& ancestor) {
     return false;
 }
 
+/// Whether the middle of the drawing lies in the light of the lesson whose shade lies over it.
+bool IsInLight(const Drawn& drawn, const game::ui::TutorialMask& lesson) {
+    const engine::Affine toDisplay = engine::App().GetScreen().WorldToPixels() * lesson.GetNode().PixelTransform();
+    const engine::Rect light = toDisplay.Bounds(lesson.Hole());
+    const PixelRect& area = drawn.bounds;
+    return light.Contains({static_cast<float>(area.x) + static_cast<float>(area.width) / 2,
+                           static_cast<float>(area.y) + static_cast<float>(area.height) / 2});
+}
+
 /// What the player is meant to read: a text, or the bubble of a guest's order, with the dishes that it holds.
 struct Readable {
     std::string words;
@@ -206,14 +216,16 @@ std::vector<CoveredText> FindCoveredTexts(const Painter& painter, SoftwareRender
     const std::vector<Drawn> drawn = GroupByGraphic(shapes, display);
     // Only what is drawn after the last shade is meant to be read, but for the guests' orders: a level's offer leaves
     // them in view, as what the player weighs. There the panel, the largest drawing over the shade, and what belongs to
-    // it stand in front of them by design; what is put beside it should leave them whole.
+    // it stand in front of them by design; what is put beside it should leave them whole. A lesson leaves in view only
+    // the orders in its light, and has no panel.
     const PixelRect shown = ShownArea(display);
     size_t first = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
         if (Shades(drawn[i], shown)) first = i + 1;
     }
+    const auto* lesson = first > 0 ? drawn[first - 1].graphic->GetNode().Get<game::ui::TutorialMask>() : nullptr;
     const Drawn* panel = nullptr;
-    for (size_t i = first; i < drawn.size(); ++i) {
+    for (size_t i = first; i < drawn.size() && !lesson; ++i) {
         if (!panel || drawn[i].area > panel->area) panel = &drawn[i];
     }
     const auto isOnPanel = [&](const Drawn& later) {
@@ -225,7 +237,7 @@ std::vector<CoveredText> FindCoveredTexts(const Painter& painter, SoftwareRender
         const std::optional<Readable> readable = ReadableOf(*drawn[i].graphic);
         if (!readable || IsEmpty(drawn[i].bounds)) continue;
         const bool isBeneath = i < first;
-        if (isBeneath && !readable->whole) continue;
+        if (isBeneath && (!readable->whole || (lesson && !IsInLight(drawn[i], *lesson)))) continue;
         if (auto found =
                 Inspect(drawn, i, *readable, isBeneath ? std::function(isOnPanel) : std::function(nothing), renderer)) {
             covered.push_back(std::move(*found));

@@ -34,6 +34,10 @@ void OpenPrivacyPage() {
     if (const std::string page = AddressOf("privacy"); !page.empty()) Open(page);
 }
 
+void OpenSubscriptionPage() {
+    if (const std::string page = AddressOf("subscription"); !page.empty()) Open(page);
+}
+
 void OpenFeedbackMail(const std::vector<std::string>& details) {
     const std::string address = AddressOf("feedback");
     if (address.empty()) return;

@@ -4,6 +4,7 @@
 #include "game/frame/Links.h"
 #include "game/frame/UIController.h"
 #include "game/menu/panels/FeedbackController.h"
+#include "game/menu/panels/SubcribePanelController.h"
 #include "game/settings/RateUsController.h"
 #include "game/settings/SandwichPanelController.h"
 #include "game/settings/SettingPanelController.h"
@@ -21,6 +22,7 @@ using testing::ElementsAre;
 
 const std::map<std::string, std::string> kLinks = {{"store", "https://store.example/brinehall"},
                                                    {"privacy", "https://brinehall.example/privacy"},
+                                                   {"subscription", "https://brinehall.example/subscription"},
                                                    {"feedback", "feedback@brinehall.example"}};
 
 class SettingsTest : public support::GameFixture {
@@ -108,6 +110,25 @@ TEST_F(SettingsTest, EachLinkOpensItsAddressOrSaysThatItHasNone) {
         Run(ui::kToastSeconds + 1);
         EXPECT_EQ(Notice(), std::nullopt);
     }
+}
+
+TEST_F(SettingsTest, TheSubscriptionTermsOpenTheirAddressOnceAgreedToOrSayThatTheyHaveNone) {
+    SubcribePanelController::Spawn();
+    Run(0.5f);
+    TapNode("Details");
+    EXPECT_THAT(device.links, testing::IsEmpty()) << "not before the player agrees";
+    TapNode("Confirm");
+    TapNode("Details");
+    EXPECT_THAT(device.links, ElementsAre("https://brinehall.example/subscription"));
+
+    SetLinks({});
+    device.links.clear();
+    SubcribePanelController::Spawn();
+    Run(0.5f);
+    TapNode("Confirm");
+    TapNode("Details");
+    EXPECT_THAT(device.links, testing::IsEmpty());
+    EXPECT_EQ(Notice(), Localization::Get(Loc(kNoAddressText)));
 }
 
 TEST_F(SettingsTest, ALinkThatTheSystemCannotOpenSaysSo) {

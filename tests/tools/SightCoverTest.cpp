@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Image.h"
+#include "game/level/customers/SeatController.h"
 #include "game/widgets/Widgets.h"
 #include "playtest/Session.h"
 #include "playtest/SightCover.h"
@@ -25,6 +26,14 @@ protected:
         Node& block = canvas.AddChild("Block").SetSize({200, 100}).SetPosition(Vec2{100, 0});
         block.Add<Image>(color);
         return block;
+    }
+
+    /// A guest's order: its board, holding the bubble that the dishes stand on, over the right half of the block.
+    Node& AddOrder() {
+        Node& board = canvas.AddChild("Guest").AddChild(SeatController::kBoardName).SetPosition(Vec2{150, 0});
+        board.AddChild(SeatController::kPaperName).SetSize({160, 160}).Add<Image>(kTeal);
+        board.AddChild("Dish").SetSize({80, 80}).Add<Image>(kCoral);
+        return board;
     }
 
     std::vector<CoveredText> Covered() {
@@ -63,6 +72,45 @@ TEST_F(SightCoverTest, LeavesOutWhatLiesBeneathAShadeOverAll) {
     const std::vector<CoveredText> covered = Covered();
     ASSERT_EQ(covered.size(), 1u);
     EXPECT_EQ(covered[0].words, "Tide Sushi");
+}
+
+TEST_F(SightCoverTest, CountsAnOrdersBubbleAsWordsAndAPassingEffectAsNothing) {
+    AddOrder();
+    EXPECT_THAT(Covered(), testing::IsEmpty()) << "its dishes are a part of it";
+    Node& block = AddBlock(kCoral);
+    std::vector<CoveredText> covered = Covered();
+    ASSERT_EQ(covered.size(), 1u);
+    EXPECT_THAT(covered[0].words, testing::EndsWith("Guest"));
+    EXPECT_THAT(covered[0].coveredBy, testing::EndsWith("Block"));
+
+    // The same block hides nothing when it passes in a moment, as a cheer over a serving does.
+    ui::MarkPassing(block);
+    EXPECT_THAT(Covered(), testing::IsEmpty());
+}
+
+TEST_F(SightCoverTest, BeneathAnOfferLooksAtTheOrdersAndWhatIsPutBesideThePanel) {
+    AddOrder();
+    canvas.AddChild("Shade").FillScreen().Add<Image>(kShade);
+    Node& panel = canvas.AddChild("Panel").SetSize({900, 700});
+    panel.Add<Image>(kCoral);
+    EXPECT_THAT(Covered(), testing::IsEmpty()) << "the offer's panel stands in front of the orders by design";
+    panel.SetSize({200, 200}).SetPosition(Vec2{-300, 0});
+    AddBlock(kCoral);
+    const std::vector<CoveredText> covered = Covered();
+    ASSERT_EQ(covered.size(), 1u);
+    EXPECT_THAT(covered[0].coveredBy, testing::EndsWith("Block"));
+}
+
+TEST_F(SightCoverTest, BeneathALessonLooksAtTheOrdersInItsLightAlone) {
+    AddOrder();
+    ui::TutorialMask& lesson = ui::AddTutorialMask(canvas);
+    AddBlock(kCoral);
+    lesson.SetHole(CanvasToWorld(Vec2{-500, 0}), {240, 240}, ui::TutorialMask::Shape::Rectangle);
+    EXPECT_THAT(Covered(), testing::IsEmpty()) << "an order in the shade is not to be read while the lesson shows";
+    lesson.SetHole(CanvasToWorld(Vec2{150, 0}), {240, 240}, ui::TutorialMask::Shape::Rectangle);
+    const std::vector<CoveredText> covered = Covered();
+    ASSERT_EQ(covered.size(), 1u);
+    EXPECT_THAT(covered[0].coveredBy, testing::EndsWith("Block"));
 }
 
 }  // namespace

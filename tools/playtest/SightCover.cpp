@@ -1,12 +1,16 @@
 #include "playtest/SightCover.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/animation/ParticleEmitter.h"
 #include "engine/core/Application.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Text.h"
+#include "game/level/customers/SeatController.h"
+#include "game/widgets/effects/Effects.h"
 #include "game/widgets/guides/Guides.h"
+#include "game/widgets/guides/TutorialMask.h"
 
 namespace playtest {
 namespace {
@@ -118,8 +122,53 @@ bool IsTip(const engine::Node& node) {
     return false;
 }
 
+/// Whether the node belongs to an effect that passes over in a moment, such as the cheer over a serving.
+bool IsPassing(const engine::Node& node) {
+    return node.GetInParents<game::ui::PassingEffect>() != nullptr;
+}
+
+/// The order board whose bubble the node is, if it is one.
+const engine::Node* BoardOfBubble(const engine::Node& node) {
+    const engine::Node* board = node.Parent();
+    const bool isBubble =
+        node.Name() == game::SeatController::kPaperName && board && board->Name() == game::SeatController::kBoardName;
+    return isBubble ? board : nullptr;
+}
+
+bool IsWithin(const engine::Node& node, const engine::Node& ancestor) {
+    for (const engine::Node* above = &node; above; above = above->Parent()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
+}
+
+/// Whether the middle of the drawing lies in the light of the lesson whose shade lies over it.
+bool IsInLight(const Drawn& drawn, const game::ui::TutorialMask& lesson) {
+    const engine::Affine toDisplay = engine::App().GetScreen().WorldToPixels() * lesson.GetNode().PixelTransform();
+    const engine::Rect light = toDisplay.Bounds(lesson.Hole());
+    const PixelRect& area = drawn.bounds;
+    return light.Contains({static_cast<float>(area.x) + static_cast<float>(area.width) / 2,
+                           static_cast<float>(area.y) + static_cast<float>(area.height) / 2});
+}
+
+/// What the player is meant to read: a text, or the bubble of a guest's order, with the dishes that it holds.
+struct Readable {
+    std::string words;
+    /// What is drawn over it as a part of it, such as an order's dishes; none for a text.
+    const engine::Node* whole = nullptr;
+};
+
+std::optional<Readable> ReadableOf(const engine::Graphic& graphic) {
+    if (const auto* text = dynamic_cast<const engine::Text*>(&graphic)) return Readable{.words = text->Words()};
+    if (const engine::Node* board = BoardOfBubble(graphic.GetNode())) {
+        return Readable{.words = "the order of " + board->Parent()->Path(), .whole = board};
+    }
+    return std::nullopt;
+}
+
 /// How much of the text's ink the later drawings hide, and which of them hides most.
-std::optional<CoveredText> Inspect(std::span<const Drawn> drawn, size_t index, SoftwareRenderer& renderer) {
+std::optional<CoveredText> Inspect(std::span<const Drawn> drawn, size_t index, const Readable& readable,
+                                   const std::function<bool(const Drawn&)>& standsInFront, SoftwareRenderer& renderer) {
     const Drawn& text = drawn[index];
     SoftwareRenderer::Opacity ink{.area = text.bounds};
     Veil(text, renderer, ink);
@@ -131,7 +180,10 @@ std::optional<CoveredText> Inspect(std::span<const Drawn> drawn, size_t index, S
     std::vector<std::pair<const engine::Graphic*, std::ptrdiff_t>> hiders;
     for (const Drawn& later : drawn.subspan(index + 1)) {
         // Sparks and confetti pass over in a moment, and a tip that the player called up goes at the next tap.
-        if (dynamic_cast<const engine::ParticleEmitter*>(later.graphic) || IsTip(later.graphic->GetNode())) continue;
+        const engine::Node& node = later.graphic->GetNode();
+        if (dynamic_cast<const engine::ParticleEmitter*>(later.graphic) || IsTip(node) || IsPassing(node)) continue;
+        if (readable.whole && IsWithin(node, *readable.whole)) continue;
+        if (standsInFront(later)) continue;
         const PixelRect overlap = Intersect(later.bounds, text.bounds);
         if (IsEmpty(overlap)) continue;
         SoftwareRenderer::Opacity alone{.area = overlap};
@@ -152,9 +204,7 @@ std::optional<CoveredText> Inspect(std::span<const Drawn> drawn, size_t index, S
     const float share = static_cast<float>(hiddenCount) / static_cast<float>(inkCount);
     if (share <= kSliver || hiders.empty()) return std::nullopt;
     const auto most = std::ranges::max_element(hiders, {}, [](const auto& entry) { return entry.second; });
-    return CoveredText{.words = static_cast<const engine::Text*>(text.graphic)->Words(),
-                       .coveredBy = most->first->GetNode().Path(),
-                       .share = share};
+    return CoveredText{.words = readable.words, .coveredBy = most->first->GetNode().Path(), .share = share};
 }
 
 }  // namespace
@@ -164,16 +214,34 @@ std::vector<CoveredText> FindCoveredTexts(const Painter& painter, SoftwareRender
     const PixelRect display{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
     const std::vector<Painter::DrawnShape> shapes = painter.DrawnShapes();
     const std::vector<Drawn> drawn = GroupByGraphic(shapes, display);
-    // Only what is drawn after the last shade is meant to be read.
+    // Only what is drawn after the last shade is meant to be read, but for the guests' orders: a level's offer leaves
+    // them in view, as what the player weighs. There the panel, the largest drawing over the shade, and what belongs to
+    // it stand in front of them by design; what is put beside it should leave them whole. A lesson leaves in view only
+    // the orders in its light, and has no panel.
     const PixelRect shown = ShownArea(display);
     size_t first = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
         if (Shades(drawn[i], shown)) first = i + 1;
     }
+    const auto* lesson = first > 0 ? drawn[first - 1].graphic->GetNode().Get<game::ui::TutorialMask>() : nullptr;
+    const Drawn* panel = nullptr;
+    for (size_t i = first; i < drawn.size() && !lesson; ++i) {
+        if (!panel || drawn[i].area > panel->area) panel = &drawn[i];
+    }
+    const auto isOnPanel = [&](const Drawn& later) {
+        return Shades(later, shown) || (panel && IsWithin(later.graphic->GetNode(), panel->graphic->GetNode()));
+    };
+    const auto nothing = [](const Drawn&) { return false; };
     std::vector<CoveredText> covered;
-    for (size_t i = first; i < drawn.size(); ++i) {
-        if (!dynamic_cast<const engine::Text*>(drawn[i].graphic) || IsEmpty(drawn[i].bounds)) continue;
-        if (auto found = Inspect(drawn, i, renderer)) covered.push_back(std::move(*found));
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const std::optional<Readable> readable = ReadableOf(*drawn[i].graphic);
+        if (!readable || IsEmpty(drawn[i].bounds)) continue;
+        const bool isBeneath = i < first;
+        if (isBeneath && (!readable->whole || (lesson && !IsInLight(drawn[i], *lesson)))) continue;
+        if (auto found =
+                Inspect(drawn, i, *readable, isBeneath ? std::function(isOnPanel) : std::function(nothing), renderer)) {
+            covered.push_back(std::move(*found));
+        }
     }
     return covered;
 }

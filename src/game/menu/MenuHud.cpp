@@ -58,7 +58,7 @@ MenuHud& MenuHud::AddTo(Node& scene) {
     hud.AddPlayer(ui::AddRow(node, 14).Dock(anchor::kTopLeft, {kMargin, -10}));
     Node& purse = ui::AddRow(node, 22).Dock(anchor::kTopRight, {-kMargin, -12});
     hud.AddPurse(purse);
-    AddSideMenu(purse);
+    hud.sideMenu = AddSideMenu(purse);
     Text& version = ui::AddLabel(node, {}, ui::Outlined(28), {260, 40});
     version.GetNode().Dock(anchor::kBottom, {0, 4}).SetAlpha(0.7f).Add<EnableVersionApp>(version);
     DataController::Instance().onDataChange.Connect(hud, [&hud] {
@@ -106,11 +106,30 @@ void MenuHud::AddDocks() {
 }
 
 void MenuHud::Update() {
+    MakeWayForDrawer();
     const float room = GetNode().Size().y - kTopBarHeight - kBottomRowHeight;
     eventRoom = GlideTo(eventRoom, RoomAbovePlates(*eventDock, room));
     FitDock(*eventDock, room, eventRoom);
     offerRoom = GlideTo(offerRoom, RoomAbovePlates(*offerDock, room));
     FitDock(*offerDock, room, offerRoom);
+}
+
+float MenuHud::DrawerRoom() const {
+    /// Between the dock and the drawer beside it.
+    constexpr float kDrawerGap = 12;
+    if (!sideMenu || !sideMenu->IsOpen()) return 0;
+    const float edge = GetNode().Size().x / 2;
+    return std::max(0.f, edge - WorldToCanvas(sideMenu->DrawerArea().min).x + kDrawerGap);
+}
+
+void MenuHud::MakeWayForDrawer() {
+    /// About as fast as the drawer comes down, so that it never lies over a button on the way.
+    constexpr float kShiftPerSecond = 1600;
+    const float wanted = DrawerRoom();
+    if (wanted == offerShift) return;
+    const float step = Time::RealDelta() * kShiftPerSecond;
+    offerShift = wanted > offerShift ? std::min(wanted, offerShift + step) : std::max(wanted, offerShift - step);
+    offerDock->GetNode().Dock(anchor::kTopRight, {-offerShift, -kTopBarHeight});
 }
 
 float MenuHud::GlideTo(float shown, float wanted) {

@@ -3,6 +3,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/menu/HudCounter.h"
 #include "game/menu/map/RestaurantCollection.h"
+#include "game/settings/SandwichPanelController.h"
 
 namespace game {
 
@@ -31,6 +32,8 @@ public:
 
     /// The map beneath, whose name and key plates the docks keep clear of.
     Ref<RestaurantCollection> map;
+    /// The side menu in the top right corner, whose drawer the offers' dock makes way for.
+    Ref<SandwichPanelController> sideMenu;
 
     static MenuHud& AddTo(Node& scene);
 
@@ -43,10 +46,16 @@ private:
     float RoomAbovePlates(const ScrollView& dock, float room) const;
     /// Moves what a dock was given towards what it wants, a little each frame.
     static float GlideTo(float shown, float wanted);
+    /// How far the offers' dock moves in from the edge to leave the open drawer clear, on the canvas.
+    float DrawerRoom() const;
+    /// Moves the offers' dock aside while the drawer is open, as fast as the drawer comes down, and back after.
+    void MakeWayForDrawer();
 
     /// What each dock was given at the last frame.
     float eventRoom = 0;
     float offerRoom = 0;
+    /// How far the offers' dock stands in from the edge.
+    float offerShift = 0;
 };
 
 }  // namespace game

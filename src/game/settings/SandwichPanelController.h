@@ -10,6 +10,10 @@ class SandwichPanelController final : public Component {
 public:
     void DisplaySanwichNotify();
     void OnHideAchivementNotification(bool active);
+    /// Whether the drawer is open, or on its way down.
+    bool IsOpen() const { return isSandwichOpen; }
+    /// In the world: where the drawer hangs, as far down as it has come.
+    Rect DrawerArea() const { return drawer->WorldRect(); }
 
 private:
     friend SandwichPanelController& AddSideMenu(Node& parent);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
+#include "engine/scene/Stage.h"
 #include "game/frame/AudioController.h"
 #include "game/level/customers/CustomerFactory.h"
 #include "game/level/customers/SeatController.h"
@@ -50,36 +52,34 @@ constexpr double kSettleSeconds = 0.3;
 /// of a guest who orders two dishes, where the focus is one of them.
 constexpr float kMostGrowth = 0.75f;
 
-/// The layer that a node is drawn on: that of the nearest node that names one, or the world's.
-int LayerOf(const Node& node) {
-    for (const Node* step = &node; step; step = step->Parent()) {
-        if (step->Layer()) return *step->Layer();
-    }
-    return 0;
-}
-
-bool IsSeen(const Node& node) {
-    for (const Node* step = &node; step; step = step->Parent()) {
-        if (step->Alpha() <= 0) return false;
-    }
-    return true;
-}
+/// In the world: how far short of the screen's edge a graphic that covers it may stop, as rounding leaves it.
+constexpr Vec2 kCoverSlack{0.01f, 0.01f};
 
 float Area(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
 }
 
-/// In the world: what is drawn beneath a lesson and is no larger than `largest`, which sets objects apart from the
-/// scenery around them.
+/// In the world: what is drawn beneath a lesson, in front of the last thing that covers the whole screen, and is no
+/// larger than `largest`, which sets objects apart from the scenery around them. What lies behind a panel's shade is
+/// no object that the player sees: lit or shaded, it would show through the panel.
 std::vector<Rect> ObjectsBeneath(Vec2 largest) {
+    Stage<Graphic> stage;
+    const auto& drawn = stage.Collect();
+    const Rect screen = Rect::Around({}, CanvasToWorld(App().GetScreen().VisibleSize()));
+    const auto isSeen = [](const Stage<Graphic>::Item& item) {
+        return item.placement.layer < ui::layer::kTutorials && item.placement.alpha * item.component->Tint().a > 0;
+    };
+    size_t front = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Rect area = drawn[i].component->GetNode().WorldRect();
+        const Rect wider{area.min - kCoverSlack, area.max + kCoverSlack};
+        if (isSeen(drawn[i]) && wider.Contains(screen.min) && wider.Contains(screen.max)) front = i + 1;
+    }
     std::vector<Rect> objects;
-    for (const Ref<Graphic>& graphic : FindAll<Graphic>()) {
-        const Node& node = graphic->GetNode();
-        const Rect area = node.WorldRect();
+    for (const auto& item : std::span(drawn).subspan(front)) {
+        const Rect area = item.component->GetNode().WorldRect();
         const bool isObject = area.Size().x <= largest.x && area.Size().y <= largest.y;
-        if (isObject && !area.IsEmpty() && LayerOf(node) < ui::layer::kTutorials && IsSeen(node)) {
-            objects.push_back(area);
-        }
+        if (isObject && !area.IsEmpty() && isSeen(item)) objects.push_back(area);
     }
     return objects;
 }

@@ -1,13 +1,28 @@
 #include "game/widgets/Panel.h"
 
+#include <optional>
+
+#include "engine/input/Input.h"
 #include "game/frame/AudioController.h"
 
 namespace game {
 
 namespace {
 
+/// Real seconds with no pop-up and no press before a pop-up opens by itself, once one has shown or the player has
+/// pressed while it waited: the player who has just closed one, or is busy with the menu, taps on what they meant to,
+/// rather than on a pop-up that came up under their finger.
+constexpr double kRestSeconds = 1;
+
 Routine OpenWhenNoPopupShows(Action open) {
-    co_await UntilNoPopupShows();
+    std::optional<double> restingSince;
+    for (;; co_await NextFrame()) {
+        if (IsAnyPopupShowing() || App().GetInput().AnyPressed()) {
+            restingSince = Time::RealNow();
+        } else if (!restingSince || Time::RealNow() - *restingSince >= kRestSeconds) {
+            break;
+        }
+    }
     open();
 }
 

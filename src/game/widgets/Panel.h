@@ -76,7 +76,8 @@ bool IsAnyPopupShowing();
 /// the order it asked, so that the menu shows one pop-up at a time and each that closes lets the next come.
 Routine UntilNoPopupShows();
 
-/// Calls `open` once no modal page shows, for a pop-up that opens by itself; `owner`'s routine does the waiting.
+/// Calls `open` once no modal page shows, for a pop-up that opens by itself; `owner`'s routine does the waiting. After
+/// a page that showed, or a press while it waited, the screen first rests a moment with neither.
 void OpenInTurn(Component& owner, Action open);
 
 /// Adds a panel that stays hidden until it is opened. Scripts know it by `name`.

@@ -85,6 +85,7 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.button.state == SDL_PRESSED) TakeFocusAtPress();
             AddMouse(event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp, event.button.x,
                      event.button.y);
             break;
@@ -94,7 +95,10 @@ void Window::Handle(const SDL_Event& event) {
             AddMouse(Kind::Wheel, mouse.x, mouse.y, event.wheel.preciseY - event.wheel.preciseX);
             break;
         }
-        case SDL_FINGERDOWN: AddFinger(Kind::PointerDown, event); break;
+        case SDL_FINGERDOWN:
+            TakeFocusAtPress();
+            AddFinger(Kind::PointerDown, event);
+            break;
         case SDL_FINGERMOTION: AddFinger(Kind::PointerMove, event); break;
         case SDL_FINGERUP: AddFinger(Kind::PointerUp, event); break;
         default: break;
@@ -117,6 +121,15 @@ void Window::HandleWindow(const SDL_Event& event) {
     }
     // The screen stays awake for as long as the game is in front.
     IsInBackground() ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
+// A press on the window means that the player is at it, even where no focus came with its showing, as under X with no
+// window manager to give it: the game goes on at once, the press counts, and the keys follow.
+void Window::TakeFocusAtPress() {
+    if (!IsInBackground()) return;
+    focusLost = minimised = false;
+    SDL_SetWindowInputFocus(window);
+    SDL_DisableScreenSaver();
 }
 
 // SDL records a new size as soon as it is asked for, and the drawing and the layout follow that record. When the

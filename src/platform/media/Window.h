@@ -55,6 +55,7 @@ public:
 private:
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
+    void TakeFocusAtPress();
     void Settle();
     void HandleKey(const SDL_Event& event);
     void AddMouse(InputEvent::Kind kind, int x, int y, float wheel = 0);

@@ -1,42 +1,55 @@
 #include "game/account/DatabaseController.h"
 #include "game/account/ProfilePicController.h"
 #include "game/frame/AudioController.h"
+#include "game/frame/Links.h"
 #include "game/frame/UIController.h"
 #include "game/menu/panels/FeedbackController.h"
+#include "game/menu/panels/SubcribePanelController.h"
 #include "game/settings/RateUsController.h"
 #include "game/settings/SandwichPanelController.h"
 #include "game/settings/SettingPanelController.h"
+#include "game/widgets/guides/Guides.h"
 #include "platform/Settings.h"
 #include "platform/files/JsonFile.h"
 #include "platform/media/Bitmap.h"
-#include "platform/outside/Device.h"
 #include "support/GameFixture.h"
+#include "support/RecordingDevice.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre;
 
-struct RecordingDevice : platform::Device {
-    const platform::DeviceInfo& Info() override { return info; }
-    bool OpenLink(const std::string& link) override { return !links.emplace_back(link).empty(); }
-    void Vibrate() override {}
-
-    platform::DeviceInfo info{.uniqueId = "dev1", .model = "A&B Phone", .appVersion = "1.2.3"};
-    std::vector<std::string> links;
-};
+const std::map<std::string, std::string> kLinks = {{"store", "https://store.example/brinehall"},
+                                                   {"privacy", "https://brinehall.example/privacy"},
+                                                   {"subscription", "https://brinehall.example/subscription"},
+                                                   {"feedback", "feedback@brinehall.example"}};
 
 class SettingsTest : public support::GameFixture {
 protected:
-    SettingsTest() { services->Replace<platform::Device>(device); }
+    SettingsTest() { SetLinks(kLinks); }
     ~SettingsTest() override { app.reset(); }
+
+    /// Starts again with these addresses under "links" in the settings.
+    void SetLinks(std::map<std::string, std::string> links) {
+        platform::SaveJsonFile(dataFolder / "settings.json", platform::Settings{.links = std::move(links)});
+        Restart();
+        services->Replace<platform::Device>(device);
+    }
+
+    /// The words of the notice on screen, or none.
+    std::optional<std::string> Notice() {
+        const Node* toast = FindNode(ui::kToastName);
+        if (!toast) return std::nullopt;
+        return toast->GetInChildren<Text>()->Words();
+    }
 
     void Back() {
         UIController::GoBack(UIController::Place::Menu, [] {});
         Run(0.5f);
     }
 
-    RecordingDevice device;
+    support::RecordingDevice device;
 };
 
 TEST_F(SettingsTest, SwitchesAndLanguageLastAndTheBackKeyClosesOnePanelAtATime) {
@@ -65,8 +78,65 @@ TEST_F(SettingsTest, TheMailLinkEscapesWhatGoesIntoIt) {
     Data().SaveUserID("me&cc=x");
     SettingPanelController::Show();
     TapNode("ContactUs");
-    EXPECT_THAT(device.links, ElementsAre("mailto:feedback@brinehall.invalid?subject=Brinehall%20Feedback_id_"
+    EXPECT_THAT(device.links, ElementsAre("mailto:feedback@brinehall.example?subject=Brinehall%20Feedback_id_"
                                           "me%26cc%3Dx_dev1_A%26B%20Phone_1.2.3_f1&body=Your%20feedback%20here:"));
+}
+
+TEST_F(SettingsTest, EachLinkOpensItsAddressOrSaysThatItHasNone) {
+    const struct {
+        const char* button;
+        std::string opened;
+    } cases[] = {{"NewVersion", "https://store.example/brinehall"},
+                 {"Privacy", "https://brinehall.example/privacy"},
+                 {"ContactUs", "mailto:feedback@brinehall.example?subject=Brinehall%20Feedback_id_"}};
+    SettingPanelController::Show();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.button);
+        device.links.clear();
+        TapNode(test.button);
+        ASSERT_EQ(device.links.size(), 1u);
+        EXPECT_TRUE(device.links.front().starts_with(test.opened)) << device.links.front();
+        EXPECT_EQ(Notice(), std::nullopt);
+    }
+
+    SetLinks({});
+    device.links.clear();
+    SettingPanelController::Show();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.button);
+        TapNode(test.button);
+        EXPECT_THAT(device.links, testing::IsEmpty());
+        EXPECT_EQ(Notice(), Localization::Get(Loc(kNoAddressText)));
+        Run(ui::kToastSeconds + 1);
+        EXPECT_EQ(Notice(), std::nullopt);
+    }
+}
+
+TEST_F(SettingsTest, TheSubscriptionTermsOpenTheirAddressOnceAgreedToOrSayThatTheyHaveNone) {
+    SubcribePanelController::Spawn();
+    Run(0.5f);
+    TapNode("Details");
+    EXPECT_THAT(device.links, testing::IsEmpty()) << "not before the player agrees";
+    TapNode("Confirm");
+    TapNode("Details");
+    EXPECT_THAT(device.links, ElementsAre("https://brinehall.example/subscription"));
+
+    SetLinks({});
+    device.links.clear();
+    SubcribePanelController::Spawn();
+    Run(0.5f);
+    TapNode("Confirm");
+    TapNode("Details");
+    EXPECT_THAT(device.links, testing::IsEmpty());
+    EXPECT_EQ(Notice(), Localization::Get(Loc(kNoAddressText)));
+}
+
+TEST_F(SettingsTest, ALinkThatTheSystemCannotOpenSaysSo) {
+    device.opens = false;
+    SettingPanelController::Show();
+    TapNode("Privacy");
+    EXPECT_THAT(device.links, ElementsAre("https://brinehall.example/privacy"));
+    EXPECT_EQ(Notice(), Localization::Get(Loc(kLinkFailedText)));
 }
 
 TEST_F(SettingsTest, AListedDeviceGetsTheTestersButtons) {
@@ -114,7 +184,7 @@ TEST_F(SettingsTest, SendingFeedbackTakesThePanelAwayAtOnce) {
     EXPECT_THAT(
         device.links,
         ElementsAre(
-            "mailto:feedback@brinehall.invalid?subject=Brinehall%20Feedback_id_me&body=Your%20feedback%20here:"));
+            "mailto:feedback@brinehall.example?subject=Brinehall%20Feedback_id_me&body=Your%20feedback%20here:"));
 }
 
 TEST_F(SettingsTest, TheAccountsPictureIsFetchedOnlyForASignedInPlayer) {

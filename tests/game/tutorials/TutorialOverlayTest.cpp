@@ -1,6 +1,8 @@
+#include "engine/render/Painter.h"
 #include "game/menu/FlyingProp.h"
 #include "game/tutorials/TutorialOverlay.h"
 #include "game/widgets/Widgets.h"
+#include "playtest/SoftwareRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace game {
@@ -80,6 +82,24 @@ TEST_F(TutorialOverlayTest, ItsLightTakesAWholeObjectOrLeavesItDark) {
     EXPECT_NEAR(shaded.max.y, signInLight.max.y, 0.01f);
 }
 
+TEST_F(TutorialOverlayTest, WhatLiesBehindAPanelsShadeIsNeitherLitNorShaded) {
+    // A sign on the menu reaches into the light of a focus on a panel's card, behind the panel's shade.
+    Node& menu = root->AddCanvas("Menu", ui::layer::kHud);
+    ui::AddIcon(menu, "icons/gold", 0).GetNode().SetName("Sign").SetSize({300, 80}).SetPosition(Vec2{-200, 0});
+    Node& panel = root->AddCanvas("Panel", ui::layer::kPanels);
+    panel.AddChild("Shade").FillScreen().Add<Image>(ui::kShade);
+    const Node& card = ui::AddIcon(panel, "icons/gold", 0).GetNode().SetName("Card").SetSize({200, 200});
+    const Node& lesson =
+        TutorialOverlay::Show(*root, "Lesson", {.textKey = "common.tap_to_continue", .focus = card.WorldRect()})
+            .GetNode();
+    Run(0.5f);
+    const ui::TutorialMask& mask = *lesson.GetInChildren<ui::TutorialMask>();
+    EXPECT_THAT(mask.ShadedParts(), testing::IsEmpty()) << "its shade would show over the panel";
+    const Vec2 size = mask.Hole().Size() - WorldToCanvas(card.WorldRect().Size());
+    EXPECT_NEAR(size.x, 36, 0.1f) << "the hole is the focus's, with its margin";
+    EXPECT_NEAR(size.y, 36, 0.1f);
+}
+
 TEST_F(TutorialOverlayTest, ItLightsTheWholeBoardThatItsFocusLiesOn) {
     // The board of a guest who orders a drink and a dish, with the focus on the drink at its top.
     Node& canvas = root->AddCanvas("Scene", ui::layer::kHud);
@@ -94,6 +114,74 @@ TEST_F(TutorialOverlayTest, ItLightsTheWholeBoardThatItsFocusLiesOn) {
     const Rect drawn{mask.ToLocal(area.min), mask.ToLocal(area.max)};
     EXPECT_EQ(mask.Hole().Union(drawn), mask.Hole());
     EXPECT_THAT(mask.ShadedParts(), testing::IsEmpty());
+}
+
+TEST_F(TutorialOverlayTest, ItsShadeIsLaidOnceAndFadesOutBeyondTheLight) {
+    // On a white ground, two plain signs that overlap lie mostly outside the light of a focus 200 pixels square at the
+    // middle, so that the parts of them that it meets stay in the shade.
+    Node& canvas = root->AddCanvas("Scene", ui::layer::kHud);
+    canvas.AddChild("Ground").FillScreen().Add<Image>(Color{});
+    for (const auto& [place, size] : {std::pair{Vec2{0, -150}, Vec2{160, 100}}, {Vec2{60, -140}, Vec2{100, 100}}}) {
+        canvas.AddChild("Sign").SetSize(size).SetPosition(place).Add<Image>(Color{});
+    }
+    const Node& lesson = TutorialOverlay::Show(*root, "Lesson",
+                                               {.textKey = "common.tap_to_continue",
+                                                .focus = Rect::Around({}, CanvasToWorld({200, 200}))})
+                             .GetNode();
+    Run(0.5f);
+    const ui::TutorialMask& mask = *lesson.GetInChildren<ui::TutorialMask>();
+    ASSERT_EQ(mask.ShadedParts().size(), 2U);
+
+    const Vec2 pixels = App().GetScreen().Pixels();
+    playtest::SoftwareRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    Painter().Paint(renderer);
+    // How much of the shade lies over a point of the mask, from 0 for none to 1 for the shade around it.
+    const auto shadeAt = [&](Vec2 local) {
+        const Vec2 pixel = App().GetScreen().WorldToPixels() * (mask.GetNode().PixelTransform() * local);
+        const auto red = [&renderer](Vec2 at) {
+            return static_cast<float>(renderer.Picture().At(static_cast<int>(at.x), static_cast<int>(at.y)).r);
+        };
+        constexpr float kWhite = 255;
+        return (kWhite - red(pixel)) / (kWhite - red({pixels.x / 2 + pixels.x * 0.3f, pixels.y * 0.9f}));
+    };
+
+    // Where the two parts overlap, and where one meets the side of the light, the shade is as dark as anywhere.
+    const Rect hole = mask.Hole();
+    for (const Vec2 place : {Vec2{40, hole.min.y + 8}, Vec2{-40, hole.min.y + 2}, Vec2{90, hole.min.y + 2}}) {
+        EXPECT_NEAR(shadeAt(place), 1, 0.04f) << place.x << ", " << place.y;
+    }
+    // Across the right side, where nothing is shaded, the light takes in the hole whole and the shade comes in by
+    // degrees rather than at a line.
+    EXPECT_LT(shadeAt({hole.max.x - 4, 0}), 0.2f);
+    std::optional<float> faint;
+    std::optional<float> deep;
+    for (float x = hole.max.x - 40; x < hole.max.x + 120 && !deep; x += 1) {
+        const float shade = shadeAt({x, 0});
+        if (shade >= 0.1f && !faint) faint = x;
+        if (shade >= 0.9f) deep = x;
+    }
+    ASSERT_TRUE(faint && deep);
+    EXPECT_GE(*deep - *faint, 24) << "the shade rises from a tenth to nine tenths within a few pixels";
+
+    // Out from the light into the shade around it, across a side and across a corner, the shade only deepens, and by
+    // no step that would show as a line where the soft edge meets the plain shade.
+    const struct {
+        const char* way = nullptr;
+        Vec2 from;
+        Vec2 step;
+    } ways[] = {{"across the side", {hole.max.x - 40, 0}, {1, 0}},
+                {"across the corner", {hole.max.x, hole.min.y}, {1, -1}}};
+    for (const auto& [way, from, step] : ways) {
+        SCOPED_TRACE(way);
+        float last = shadeAt(from);
+        for (int i = 1; i < 200; ++i) {
+            const float shade = shadeAt(from + step * static_cast<float>(i));
+            EXPECT_GT(shade, last - 0.03f) << "the shade lightens again at " << i;
+            EXPECT_LT(shade, last + 0.12f) << "the shade steps up at " << i;
+            last = shade;
+        }
+        EXPECT_NEAR(last, 1, 0.04f);
+    }
 }
 
 }  // namespace

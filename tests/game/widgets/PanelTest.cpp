@@ -170,12 +170,20 @@ TEST_F(PanelTest, WhatOpensByItselfWaitsUntilNoPanelShowsAndComesInTheOrderItAsk
     first->Close();
     Run(0.1f);
     EXPECT_TRUE(later.empty()) << "not while the first is still disappearing";
-    Run(0.2f);
+    Run(0.5f);
+    EXPECT_TRUE(later.empty()) << "not the moment it is gone, when the player may be tapping on what lay beneath it";
+    // A press while the menu rests, as on a button beneath, makes it rest again.
+    Tap({0, 0});
+    Run(0.8f);
+    EXPECT_TRUE(later.empty());
+    Run(0.4f);
     ASSERT_EQ(later.size(), 1U);
     EXPECT_EQ(UIController::GetCurrentUi(), UIType::ChrismateEventPanel);
 
     later[0]->Close();
     Run(0.3f);
+    EXPECT_EQ(later.size(), 1U);
+    Run(1);
     ASSERT_EQ(later.size(), 2U);
     EXPECT_EQ(UIController::StackLenght(), 1);
     EXPECT_EQ(UIController::GetCurrentUi(), UIType::LevelUpPanel);

@@ -24,6 +24,9 @@ constexpr float kThinkSeconds = 0.6f;
 constexpr double kEnergyWaitSeconds = 5 * 1800;
 /// Without a level being started.
 constexpr int kMostMoves = 300;
+/// How long the menu stays clear after a panel closed before it counts as quiet: longer than a pop-up that opens by
+/// itself waits after the last one.
+constexpr float kQuietSeconds = 1.5f;
 /// Without a key being won.
 constexpr int kMostAttempts = 25;
 
@@ -157,13 +160,16 @@ bool HasWonAndCollected(LevelName level) {
 
 void ReachQuietMenu(Session& session) {
     session.WaitUntil([] { return IsInScene(kMainMenuScene); }, "the menu");
+    float quiet = kQuietSeconds;
     for (int moves = 0; moves < kMostMoves; ++moves) {
         session.Wait(kThinkSeconds);
         // A lesson of the menu can lead the player into a level.
         if (!IsInScene(kMainMenuScene)) Fail("the menu was left for {}", Scenes().ActiveSceneName());
         if (!OpenPanels().empty() || IsShown("TutorialTarget")) {
             LeavePanel(session);
-        } else if (!MainMenuController::instance->isRewarding && TapPoint("Zones")) {
+            quiet = 0;
+        } else if ((quiet += kThinkSeconds) >= kQuietSeconds && !MainMenuController::instance->isRewarding &&
+                   TapPoint("Zones")) {
             return;
         }
     }

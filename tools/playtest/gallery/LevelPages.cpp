@@ -81,7 +81,8 @@ void Offer(Session& session, int item, const Rules& rules) {
     Enter(session, rules);
     DataController::Instance().ClaimFree(item);
     Earn(rules.amount * 4 / 5);
-    session.Wait(4);
+    // Guests are waiting on their orders when the time runs out.
+    FillSeats(session);
     RunOutOfTime();
     CurrentGame().totalServerCustomer = CurrentGame().levelData.Limit();
     if (item == ItemType::Second_Chance) CurrentGame().OnFoodBurned(kCoffee);

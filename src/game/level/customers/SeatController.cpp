@@ -30,8 +30,8 @@ Node& AddSprite(Node& parent, const char* name, std::string_view sprite, Vec2 po
 }  // namespace
 
 void SeatController::OnCreated() {
-    orderBoard = GetNode().AddChild("OrderBoard", false).SetPosition(kTailTip);
-    paper = AddSprite(*orderBoard, "Paper", "level/play/board", {kPaperX, kPaperY});
+    orderBoard = GetNode().AddChild(kBoardName, false).SetPosition(kTailTip);
+    paper = AddSprite(*orderBoard, kPaperName, "level/play/board", {kPaperX, kPaperY});
     AddSprite(*orderBoard, "Tail", "level/play/board_tail", kTail);
     track = AddSprite(*orderBoard, "Track", "level/play/wait_track", {kBarX, 0});
     frontBar = track->AddChild("WaitBar").SetPivot(anchor::kBottom).Add<Image>();

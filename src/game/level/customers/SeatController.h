@@ -11,6 +11,10 @@ namespace game {
 /// stands where the customer's waist will be.
 class SeatController : public Component {
 public:
+    /// The names of the order's board and of its paper, the bubble that the dishes stand on.
+    static constexpr const char* kBoardName = "OrderBoard";
+    static constexpr const char* kPaperName = "Paper";
+
     /// Pops the board up, sized for the order.
     void ShowBoard(int dishes);
     /// Shrinks the board around the dishes that are left.

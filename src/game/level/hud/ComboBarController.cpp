@@ -74,7 +74,7 @@ void ComboBarController::Update() {
 
 void ComboBarController::SpawnComboEffect(Vec3 spawnPos, int reached) const {
     if (reached < kFirstBonus || reached > kMostCombo) return;
-    Node& burst = GetNode().Parent()->AddChild("ComboEffect").SetWorldPosition(spawnPos.XY());
+    Node& burst = ui::MarkPassing(GetNode().Parent()->AddChild("ComboEffect").SetWorldPosition(spawnPos.XY()));
     burst.Add<Image>(fmt::format("level/play/combo{}", reached));
     ui::AddLabel(burst, Loc("level.combo", reached), ui::Outlined(38), {200, 48}).GetNode().SetPosition(Vec2{0, 17});
     ComboTextController::Spawn(spawnPos.XY() - Vec2{0, 0.28f}, *burst.Parent(),

@@ -11,7 +11,7 @@ void ComboTextController::Spawn(Vec2 spawnPos, Node& parent, const std::string& 
 void ComboTextController::Init(const std::string& comboValue) {
     constexpr float kLifeSeconds = 1;
     constexpr Vec2 kRise{0, 90};
-    Node& node = GetNode();
+    Node& node = ui::MarkPassing(GetNode());
     ui::PopIn(ui::AddLabel(node, comboValue, ui::Outlined(48, ui::kGold)).GetNode());
     Animate(this)
         .MoveTo(node, node.Position() + kRise, kLifeSeconds, Ease::QuintIn)

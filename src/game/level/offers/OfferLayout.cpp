@@ -12,7 +12,8 @@ void AddItemShowcase(Node& column, int itemId, int quantity) {
 
 void AddRubyCounter(Node& body, Action onPlus) {
     ui::Counter& counter = ui::AddCounter(body, "Rubies", "icons/ruby", std::move(onPlus));
-    ui::Pin(counter.GetNode(), anchor::kTopLeft, {290, -170});
+    // Below the panel, over the floor: at the top it would cover the orders of the guests who wait.
+    ui::Pin(counter.GetNode(), anchor::kBottom, {0, 90});
     counter.SetValue(DataController::instance->Ruby());
     DataController::instance->onDataChange.Connect(counter,
                                                    [&counter] { counter.CountTo(DataController::instance->Ruby()); });

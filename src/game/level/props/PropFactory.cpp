@@ -22,7 +22,8 @@ template <class Prop>
 Prop& PropFactory::Take(std::vector<Ref<Prop>>& pool, auto... args) {
     const auto idle = std::find_if(pool.rbegin(), pool.rend(), [](const auto& prop) { return prop->IsIdle(); });
     if (idle != pool.rend()) return **idle;
-    return *pool.emplace_back(GetNode().AddChild("Prop").template Add<Prop>(args...));
+    // Each flies to the goal's counter, or hops and fades, within a second or two.
+    return *pool.emplace_back(ui::MarkPassing(GetNode().AddChild("Prop")).template Add<Prop>(args...));
 }
 
 void PropFactory::SpawnCoin(int value, Vec3 position, bool isObjective) {

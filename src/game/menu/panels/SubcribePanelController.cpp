@@ -2,9 +2,6 @@
 
 #include "game/frame/Links.h"
 #include "game/widgets/Widgets.h"
-#include "platform/Services.h"
-#include "platform/Settings.h"
-#include "platform/outside/Device.h"
 
 namespace game {
 
@@ -22,7 +19,7 @@ void SubcribePanelController::Build() {
 }
 
 void SubcribePanelController::OnClickSubcribeLink() {
-    Platform().Device().OpenLink(Platform().Settings().Link("subscription", "https://brinehall.invalid/subscription"));
+    OpenSubscriptionPage();
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ Node& AddLight(Node& parent, std::string_view sprite, float size, Color color) {
 
 /// The tween that is the rest of a passing effect's life. Each ends with `Vanish`.
 Tween& Live(Node& node) {
+    MarkPassing(node);
     return Animate(node).RealTime();
 }
 
@@ -32,6 +33,11 @@ Action Vanish(Node& node) {
 }
 
 }  // namespace
+
+Node& MarkPassing(Node& node) {
+    if (!node.Get<PassingEffect>()) node.Add<PassingEffect>();
+    return node;
+}
 
 Node& AddRays(Node& parent, float size, Color color) {
     Node& rays = AddLight(parent, "ui/rays", size, color);

@@ -17,6 +17,12 @@ Image& AddShowcase(Node& parent, std::string_view sprite, float size = 220);
 
 // These play once, over everything, and clear themselves away. Places are in the world.
 
+/// Marks what passes over the screen in a moment and then goes by itself, such as glints, a rising "+20" or the cheer
+/// over a serving: what it hides is hidden no longer than that.
+class PassingEffect : public Component {};
+/// Marks `node` and all that it holds as passing.
+Node& MarkPassing(Node& node);
+
 /// Rains down over the whole screen.
 void ThrowConfetti(int count = 90);
 void BurstSparkles(Vec2 place, float radius = 130);

@@ -18,11 +18,11 @@ constexpr int kLevelsInRow = 3;
 constexpr float kListWidth = 780;
 constexpr float kListHeight = LevelSelector::kSize.y - 16;
 constexpr float kRowSpacing = 13;
-/// Around the rows, above the first and below the last. As wide as the gap between rows, so that a list scrolled by
-/// whole rows shows nothing of the rows beyond its ends.
+/// Above the first row and below the last. As wide as the gap between rows, so that a view whose edge lies in a gap
+/// shows nothing of the row beyond it.
 constexpr float kMargin = kRowSpacing;
-/// The view shows three rows whole, with the margin above and below them, so that a list scrolled by whole rows, as
-/// it is wherever it glides to and at either end, never cuts one.
+/// Three rows with the margin above and below them fill the view, so that a list scrolled by whole rows, as it is
+/// wherever it glides to and at either end, cuts none.
 constexpr int kRowsInView = 3;
 static_assert(2 * kMargin + kRowsInView * LevelBtnController::kSize.y + (kRowsInView - 1) * kRowSpacing == kListHeight);
 /// Less than a pixel of the display, which a glide may stop short by.

@@ -24,6 +24,35 @@ namespace {
 
 using AdOutcome = platform::CardAdMediation::Outcome;
 
+/// The cells of the level list, levels and key box, that an edge of its view cuts through.
+std::vector<std::string> CutLevelRows() {
+    Node& list = *FindNode("LevelList");
+    const Rect view = list.WorldRect();
+    // A glide may stop short of its end by less than a pixel.
+    const float pixel = view.Size().y / list.Size().y;
+    std::vector<std::string> cut;
+    for (const auto& cell : list.Get<ScrollView>()->Content().FindChild("Levels")->Children()) {
+        if (!cell->IsActive()) continue;
+        std::optional<Rect> drawn;
+        for (const Ref<Graphic>& graphic : FindAll<Graphic>()) {
+            const Node& node = graphic->GetNode();
+            if (!node.IsWithin(*cell)) continue;
+            Rect area = node.WorldRect();
+            if (const auto* image = dynamic_cast<const Image*>(graphic.Get())) {
+                area = node.PixelTransform().Bounds(image->DrawnRect());
+            } else if (auto* text = dynamic_cast<Text*>(graphic.Get())) {
+                area = node.PixelTransform().Bounds(text->DrawnRect());
+            }
+            drawn = drawn ? drawn->Union(area) : area;
+        }
+        const auto crosses = [&](float edge) {
+            return drawn && drawn->min.y < edge - pixel && drawn->max.y > edge + pixel;
+        };
+        if (crosses(view.max.y) || crosses(view.min.y)) cut.push_back(cell->Name());
+    }
+    return cut;
+}
+
 class MenuTest : public support::GameFixture {
 protected:
     void Pass(float seconds) { Step(static_cast<int>(seconds * 60)); }
@@ -345,43 +374,58 @@ TEST_F(MenuTest, TheLevelListScrollsToARowThatItShowsWhole) {
     }
 }
 
-TEST_F(MenuTest, TheLevelListOpensWithNoRowCutAtItsTop) {
-    // Level 4 of the first block is next, which the list shows in its second row. After a win that brings a key, the
-    // list shows the key box in its last row while the key flies in, and then comes back to the level.
-    const auto cutRows = [] {
-        Node& list = *FindNode("LevelList");
-        const Rect view = list.WorldRect();
-        std::vector<std::string> cut;
-        for (const auto& cell : list.Get<ScrollView>()->Content().FindChild("Levels")->Children()) {
-            if (!cell->IsActive()) continue;
-            Rect drawn = cell->WorldRect();
-            for (const Ref<Graphic>& graphic : FindAll<Graphic>()) {
-                if (graphic->GetNode().IsWithin(*cell)) drawn = drawn.Union(graphic->GetNode().WorldRect());
-            }
-            if (drawn.min.y < view.max.y && drawn.max.y > view.max.y) cut.push_back(cell->Name());
-        }
-        return cut;
-    };
-    const int keyWins = Levels().GetLevelData(1, 3).key;
+TEST_F(MenuTest, TheLevelListOpensWithEveryRowThatItShowsWhole) {
+    // The list selects the level after the last one won, in its first, second or third row, in a list of three rows
+    // or of six. After a win that brings a key, it shows the key box in its last row while the key flies in, and then
+    // comes back to the level.
+    enum class After { Win, Loss, FreshStart };
     struct Case {
-        const char* after;
-        bool isWon;
-        bool restarts;
+        int won;
+        int times;  // The key of the last level won comes with the last of them.
+        After after;
     };
-    for (const auto& [after, isWon, restarts] :
-         {Case{"a win", true, false}, Case{"a loss", false, false}, Case{"a fresh start", false, true}}) {
-        SCOPED_TRACE(after);
-        Win(1, 3, keyWins);
-        if (isWon) HandOver(1, 3, 0, 0);
-        if (restarts) Restart();
+    for (const auto& [won, times, after] :
+         {Case{3, 1, After::Win}, Case{3, 1, After::Loss}, Case{3, 1, After::FreshStart}, Case{6, 2, After::Win},
+          Case{6, 2, After::Loss}, Case{6, 2, After::FreshStart}, Case{9, 2, After::Win}, Case{9, 2, After::Loss},
+          Case{14, 2, After::FreshStart}}) {
+        SCOPED_TRACE(fmt::format("level {} won {} times, then a {}", won, times,
+                                 std::array{"win", "loss", "fresh start"}[static_cast<int>(after)]));
+        Restart();
+        Win(1, won, times);
+        if (after == After::Win) HandOver(1, won, 0, 0);
+        if (after == After::FreshStart) {
+            Data().SaveData(false);
+            Restart();
+        }
         OpenRestaurant(1);
         const ScrollView& list = *FindNode("LevelList")->Get<ScrollView>();
         for (int second = 0; second < 10 && (second < 4 || list.IsMoving()); ++second) Pass(1);
-        ASSERT_EQ(Levels().currentLevel->id, 4);
-        EXPECT_THAT(cutRows(), testing::IsEmpty());
+        ASSERT_EQ(Levels().currentLevel->id, won + 1);
+        EXPECT_THAT(CutLevelRows(), testing::IsEmpty());
         MainMenuController::instance->detailPanel->Close();
         Pass(1);
     }
+}
+
+TEST_F(MenuTest, ATapOnALevelBringsADraggedLevelListBackToWholeRows) {
+    // Six rows; the list opens on the third to the fifth. Dragged back by less than a row, until the second row is
+    // whole at its top edge, its foot cuts the fifth.
+    Win(1, 9, 2);
+    // The lesson of the booster that comes with level 10 would take the tap.
+    for (const int lesson : {ItemType::Double_Coin, ItemType::Double_Coin + 1}) Data().CompleteTutorial(lesson);
+    OpenRestaurant(1);
+    Pass(2);  // Before the hand comes to point at Play.
+    ScrollView& list = *FindNode("LevelList")->Get<ScrollView>();
+    const float pitch = FindNode("Level4")->WorldRect().min.y - FindNode("Level7")->WorldRect().min.y;
+    const float rowGap = FindNode("Level4")->WorldRect().min.y - FindNode("Level7")->WorldRect().max.y;
+    const float scale = FindNode("LevelList")->WorldRect().Size().y / FindNode("LevelList")->Size().y;
+    list.SetOffset(list.Offset() - (pitch - rowGap) / scale);
+    Pass(0.25f);
+    ASSERT_THAT(CutLevelRows(), testing::Contains("Level13"));
+    TapNode("Level7");
+    for (int second = 0; second < 10 && (second < 1 || list.IsMoving()); ++second) Pass(1);
+    EXPECT_EQ(Levels().currentLevel->id, 7);
+    EXPECT_THAT(CutLevelRows(), testing::IsEmpty());
 }
 
 TEST_F(MenuTest, BoostersAreDroppedWithTheirLevelAndSpentByPlay) {

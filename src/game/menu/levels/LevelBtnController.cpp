@@ -8,7 +8,8 @@ namespace game {
 
 void LevelBtnController::OnCreated() {
     Node& node = GetNode();
-    focusFrame = ui::AddPicture(node, "menu/levels/focus").GetNode().SetActive(false);
+    // Its picture lies a pixel and a half low; lifted, it reaches as far above the slot as below.
+    focusFrame = ui::AddPicture(node, "menu/levels/focus").GetNode().SetPosition(Vec2{0, 1.5f}).SetActive(false);
     const char* look = isCurrent ? "current" : canInteract ? "done" : "locked";
     ui::AddPicture(node, fmt::format("menu/levels/cake_{}", look)).GetNode().SetPosition(Vec2{0, 14});
     ui::AddLabel(node, index, ui::Outlined(64)).GetNode().SetPosition(Vec2{0, 48});

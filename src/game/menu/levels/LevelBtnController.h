@@ -7,7 +7,8 @@ namespace game {
 /// One level in a list, drawn as a cake: its number, its wins as stars, and the key that it can still give.
 class LevelBtnController final : public Component {
 public:
-    static constexpr Vec2 kSize{228, 215};
+    /// Its selection frame reaches a little beyond it, into the gap between rows and the list's margin.
+    static constexpr Vec2 kSize{228, 194};
 
     const int chapter;
     const int index;

@@ -16,7 +16,15 @@ namespace {
 
 constexpr int kLevelsInRow = 3;
 constexpr float kListWidth = 780;
-constexpr float kRowSpacing = 12;
+constexpr float kListHeight = LevelSelector::kSize.y - 16;
+constexpr float kRowSpacing = 13;
+/// Above the first row and below the last. As wide as the gap between rows, so that a view whose edge lies in a gap
+/// shows nothing of the row beyond it.
+constexpr float kMargin = kRowSpacing;
+/// Three rows with the margin above and below them fill the view, so that a list scrolled by whole rows, as it is
+/// wherever it glides to and at either end, cuts none.
+constexpr int kRowsInView = 3;
+static_assert(2 * kMargin + kRowsInView * LevelBtnController::kSize.y + (kRowsInView - 1) * kRowSpacing == kListHeight);
 /// Less than a pixel of the display, which a glide may stop short by.
 constexpr float kTolerance = 1;
 
@@ -25,7 +33,8 @@ constexpr float kTolerance = 1;
 void LevelSelector::OnCreated() {
     Node& well = ui::AddBox(GetNode(), {kListWidth, kSize.y}, "Well").Dock(anchor::kLeft);
     ui::AddBackground(well, "ui/well");
-    list = ui::AddScrollList(well, "LevelList", {kListWidth - 24, kSize.y - 16});
+    list = ui::AddScrollList(well, "LevelList", {kListWidth - 24, kListHeight});
+    list->Content().Get<Column>()->SetOptions({.padding = Insets::All(kMargin)});
     levelContainer = list->Content().AddChild("Levels");
     levelContainer->Add<Grid>(kLevelsInRow, LayoutOptions{.spacing = kRowSpacing, .align = anchor::kTopLeft});
     Node& card = ui::AddBox(GetNode(), {kSize.x - kListWidth - 24, kSize.y}, "Detail").Dock(anchor::kRight);
@@ -65,12 +74,12 @@ void LevelSelector::FocusBoxKey() {
 }
 
 void LevelSelector::ScrollTo(const Node& place) {
-    // A level whole in view, where the list is or is heading, stays there, unless the row at the top is cut, as it is
-    // once the list has shown its last row whole: the list never rests on a cut row at its top when it need not.
-    // Another level comes in as the second row shown, below its neighbours, with the row above it whole at the top;
-    // the list is not tall enough for three, so the row cut short is the last.
+    // A level whole in view, where the list is or is heading, stays there, unless the view cuts a row, as it may once
+    // the player has dragged the list. Another level comes in as the second row shown, with the row above it at the
+    // top and the row below it at the foot, or as near to that as the list's ends allow: always a whole row's step
+    // from either end, where every row shown is whole.
     const float from = list->IsMoving() ? heading : list->Offset();
-    if (IsWholeAt(place, from) && !IsTopCutAt(from)) return GlideTo(from);
+    if (IsWholeAt(place, from) && !CutsARowAt(from)) return GlideTo(from);
     const auto& cells = levelContainer->Children();
     const auto at = std::ranges::find_if(cells, [&place](const auto& cell) { return cell.get() == &place; });
     const auto index = std::distance(cells.begin(), at);
@@ -95,16 +104,16 @@ bool LevelSelector::IsWholeAt(const Node& cell, float offset) const {
     return span.top >= offset - kTolerance && span.bottom <= offset + list->GetNode().Size().y + kTolerance;
 }
 
-bool LevelSelector::IsTopCutAt(float offset) const {
-    for (const auto& cell : levelContainer->Children()) {
-        if (!cell->IsActive()) continue;
+bool LevelSelector::CutsARowAt(float offset) const {
+    const float foot = offset + list->GetNode().Size().y;
+    const auto straddles = [](const Span& span, float edge) {
+        return span.top < edge - kTolerance && span.bottom > edge + kTolerance;
+    };
+    return std::ranges::any_of(levelContainer->Children(), [&](const auto& cell) {
+        if (!cell->IsActive()) return false;
         const Span span = SpanOf(*cell);
-        // Above the view, or showing no more of itself than the gap between rows: a row that stands where the first
-        // does at the top shows as much of the one above it, since the list's margin is a little wider than the gap.
-        if (span.bottom - offset <= kRowSpacing) continue;
-        return span.top < offset - kTolerance;
-    }
-    return false;
+        return straddles(span, offset) || straddles(span, foot);
+    });
 }
 
 void LevelSelector::GlideTo(float offset) {

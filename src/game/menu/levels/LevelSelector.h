@@ -55,8 +55,8 @@ private:
     Span SpanOf(const Node& cell) const;
     /// Whether a cell lies wholly in view when the list is scrolled by `offset`.
     bool IsWholeAt(const Node& cell, float offset) const;
-    /// Whether the view's top edge then cuts through a row.
-    bool IsTopCutAt(float offset) const;
+    /// Whether an edge of the view then cuts through a row.
+    bool CutsARowAt(float offset) const;
     void GlideTo(float offset);
 
     Ref<ScrollView> list;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/render/PixelRects.h"
+#include "engine/render/StillPicture.h"
 #include "platform/Log.h"
 #include "platform/json/Json.h"
 
@@ -55,6 +57,27 @@ std::string PaintCheck::Breach(const Bounds& bounds) const {
         add(fmt::format("{:.3f} of the checked pixels left out beneath a shade, more than {}", HeldShare(),
                         bounds.mostHeldShare));
     return breach;
+}
+
+int PaintCheck::Check(platform::Renderer& renderer, Frame& frame, const platform::PixelRect& display,
+                      std::uint64_t number, std::string_view scene) {
+    const Kind kind = frame.Drawn();
+    const platform::Bitmap shown = frame.Shown(renderer);
+    moved.clear();
+    frame.FindFrozen(moved);
+    frozen.Clear();
+    for (const Rect& rect : moved) {
+        const Rect shownPart = rect.Intersect(ToRect(display));
+        if (!shownPart.IsEmpty()) frozen.Add(OutwardPixels(shownPart));
+    }
+    platform::DeviceTexture* const into =
+        kind == Kind::Kept ? WholeTarget(renderer, display.width, display.height) : nullptr;
+    frame.DrawWhole(renderer, into, frozen.Parts());
+    const platform::Bitmap whole = renderer.Read(display);
+    renderer.DrawInto(nullptr);
+    const int pixels = Compare(number, scene, kind, shown, whole, frozen.Area());
+    if (!into) PutBack(renderer, shown);
+    return pixels;
 }
 
 int PaintCheck::Compare(std::uint64_t frame, std::string_view scene, Kind kind, const platform::Bitmap& shown,

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -390,6 +391,38 @@ TEST_F(Painting, ThePaintCheckFindsAFrameThatShowsOtherThanDrawingItWhole) {
         EXPECT_THAT(*lines, testing::HasSubstr(faulty ? R"("kind":"kept")" : R"({"checked":)"));
         EXPECT_EQ(lines->find(R"("differed":0,)") != std::string::npos, !faulty);
     }
+}
+
+// Checking a frame draws it again in batches of the check's own: what the frame drew, and the fill and batches that it
+// counted, are as without the check, for frames drawn directly, with a still picture and from the kept frame.
+TEST_F(Painting, ThePaintCheckLeavesWhatTheFrameShowedAndCountedAsItWas) {
+    for (const float alpha : {1.f, 0.3f, 0.2f})
+        AddSquare(*root, {0, 0}, Color{0.1f, 0.3f, alpha, alpha}).SetSize({5000, 5000});
+    AddSquare(*root, {0, 0}, {0.2f, 0.4f, 0.9f, 0.8f});
+    Node& moving = AddSquare(*root, {-2, 1.5f}, {0, 1, 0.2f, 0.7f});
+    const Vec2 pixels = App().GetScreen().Pixels();
+    const platform::TempFolder folder;
+    Painter checked;
+    checked.CheckInto(folder / "check.jsonl");
+    Painter plain;
+    playtest::SoftwareRenderer checkedRenderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    playtest::SoftwareRenderer plainRenderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    const auto fillsOf = [](const Painter& painter) {
+        std::vector<std::array<double, 3>> fills;
+        for (const Painter::Fill& fill : painter.Fills())
+            fills.push_back({double(fill.layer), fill.blended, fill.written});
+        return fills;
+    };
+    for (int frame = 0; frame < 2 * kFramesToSettle; ++frame) {
+        moving.SetPosition(Vec2{-2 + frame * 0.05f, 1.5f});
+        checked.Paint(checkedRenderer);
+        plain.Paint(plainRenderer);
+        ASSERT_EQ(checked.BatchCount(), plain.BatchCount()) << "frame " << frame;
+        ASSERT_EQ(fillsOf(checked), fillsOf(plain)) << "frame " << frame;
+        ASSERT_EQ(WorstDifference(checkedRenderer.Picture(), plainRenderer.Picture()), 0) << "frame " << frame;
+    }
+    EXPECT_GT(checked.Check()->Checked(), kFramesToSettle);
+    EXPECT_EQ(checked.Check()->Differed(), 0);
 }
 
 // A still picture that shows other than its members drawn in their turn is found in the frame that first shows it.

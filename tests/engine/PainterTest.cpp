@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <optional>
 #include <utility>
 
 #include "engine/render/HeldBackdrop.h"
@@ -274,15 +278,50 @@ TEST_F(Painting, ACalmFrameDrawsAllThatChangedInOnePassWithTheSameTexels) {
     EXPECT_GE(calm, 6);
 }
 
+TEST_F(Painting, ATurnedShapeAcrossTwoChangedPartsIsClippedToEachAndLooksAsDrawingAll) {
+    // Over two veils across the display, a turned, half-clear square, with a square moving across each of two of its
+    // corners: the two parts of the display that change each take in a piece of the turned square, which lies mostly
+    // outside them.
+    for (const float alpha : {1.f, 0.3f})
+        AddSquare(*root, {0, 0}, Color{0.1f, 0.3f, alpha, alpha}).SetSize({5000, 5000});
+    AddSquare(*root, {0, 0}, {0.9f, 0.6f, 0.2f, 0.5f}).SetSize({300, 300}).SetRotation(30);
+    Node& left = AddSquare(*root, {-1.9f, 0.4f}, {0.2f, 0.4f, 0.9f, 0.8f}).SetSize({30, 30});
+    Node& right = AddSquare(*root, {1.6f, -0.5f}, {1, 0.5f, 0, 0.7f}).SetSize({30, 30});
+    Painter painter;
+    const Vec2 pixels = App().GetScreen().Pixels();
+    playtest::SoftwareRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    playtest::SoftwareRenderer direct(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    int calm = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        left.SetPosition(Vec2{-1.9f + frame * 0.013f, 0.4f + 0.011f * frame});
+        right.SetPosition(Vec2{1.6f - frame * 0.017f, -0.5f - 0.007f * frame});
+        painter.Paint(renderer);
+        Painter().Paint(direct);
+        ASSERT_LE(WorstDifference(renderer.Picture(), direct.Picture()), 1) << "frame " << frame;
+        double written = 0;
+        for (const Painter::Fill& fill : painter.Fills()) written += fill.written;
+        if (written >= pixels.x * pixels.y) ++calm;
+    }
+    EXPECT_GE(calm, 6);
+}
+
 /// Draws in software, but when faulty leaves out every other batch drawn into a target, as a faulty driver might. It
 /// can also move the picture that it reads next down by some rows, as the driver under X may move what a frame drew
-/// before the window system gave the window another size.
+/// before the window system gave the window another size, and spoil the next picture that is shown a texel a pixel, as
+/// a driver might that took it in wrong.
 class FaultyRenderer final : public platform::Renderer {
 public:
     FaultyRenderer(int width, int height) : inner(width, height) {}
     std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap& bitmap,
                                                            platform::Sampling sampling) override {
-        return inner.CreateTexture(bitmap, sampling);
+        if (sampling != platform::Sampling::Exact || !std::exchange(spoilsNextPicture, false))
+            return inner.CreateTexture(bitmap, sampling);
+        // A block of another colour at its middle.
+        platform::Bitmap spoilt = bitmap;
+        for (int y = spoilt.height * 2 / 5; y < spoilt.height * 3 / 5; ++y) {
+            for (int x = spoilt.width * 2 / 5; x < spoilt.width * 3 / 5; ++x) spoilt.At(x, y) = {200, 40, 160, 255};
+        }
+        return inner.CreateTexture(spoilt, sampling);
     }
     std::unique_ptr<platform::DeviceTexture> CreateTarget(int width, int height) override {
         return inner.CreateTarget(width, height);
@@ -316,6 +355,7 @@ public:
     int movesNextRead = 0;
     /// Reads nothing, as a driver that cannot read the display back.
     bool unreadable = false;
+    bool spoilsNextPicture = false;
     /// Whether it moved a picture since this was last cleared.
     bool resized = false;
 };
@@ -350,6 +390,68 @@ TEST_F(Painting, ThePaintCheckFindsAFrameThatShowsOtherThanDrawingItWhole) {
         ASSERT_TRUE(lines);
         EXPECT_THAT(*lines, testing::HasSubstr(faulty ? R"("kind":"kept")" : R"({"checked":)"));
         EXPECT_EQ(lines->find(R"("differed":0,)") != std::string::npos, !faulty);
+    }
+}
+
+// Checking a frame draws it again in batches of the check's own: what the frame drew, and the fill and batches that it
+// counted, are as without the check, for frames drawn directly, with a still picture and from the kept frame.
+TEST_F(Painting, ThePaintCheckLeavesWhatTheFrameShowedAndCountedAsItWas) {
+    for (const float alpha : {1.f, 0.3f, 0.2f})
+        AddSquare(*root, {0, 0}, Color{0.1f, 0.3f, alpha, alpha}).SetSize({5000, 5000});
+    AddSquare(*root, {0, 0}, {0.2f, 0.4f, 0.9f, 0.8f});
+    Node& moving = AddSquare(*root, {-2, 1.5f}, {0, 1, 0.2f, 0.7f});
+    const Vec2 pixels = App().GetScreen().Pixels();
+    const platform::TempFolder folder;
+    Painter checked;
+    checked.CheckInto(folder / "check.jsonl");
+    Painter plain;
+    playtest::SoftwareRenderer checkedRenderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    playtest::SoftwareRenderer plainRenderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    const auto fillsOf = [](const Painter& painter) {
+        std::vector<std::array<double, 3>> fills;
+        for (const Painter::Fill& fill : painter.Fills())
+            fills.push_back({double(fill.layer), fill.blended, fill.written});
+        return fills;
+    };
+    for (int frame = 0; frame < 2 * kFramesToSettle; ++frame) {
+        moving.SetPosition(Vec2{-2 + frame * 0.05f, 1.5f});
+        checked.Paint(checkedRenderer);
+        plain.Paint(plainRenderer);
+        ASSERT_EQ(checked.BatchCount(), plain.BatchCount()) << "frame " << frame;
+        ASSERT_EQ(fillsOf(checked), fillsOf(plain)) << "frame " << frame;
+        ASSERT_EQ(WorstDifference(checkedRenderer.Picture(), plainRenderer.Picture()), 0) << "frame " << frame;
+    }
+    EXPECT_GT(checked.Check()->Checked(), kFramesToSettle);
+    EXPECT_EQ(checked.Check()->Differed(), 0);
+}
+
+// A still picture that shows other than its members drawn in their turn is found in the frame that first shows it.
+TEST_F(Painting, ThePaintCheckFindsAStillPictureThatShowsOtherThanItsMembers) {
+    AddSquare(*root, {0, 0}, {0.1f, 0.3f, 0.2f}).SetSize({500, 400});
+    AddSquare(*root, {0, 0}, {0.2f, 0.4f, 0.9f});
+    Node& moving = AddSquare(*root, {-2, 0}, {0, 1, 0.2f, 0.7f});
+    const Vec2 pixels = App().GetScreen().Pixels();
+    const platform::TempFolder folder;
+    for (const bool spoilt : {false, true}) {
+        SCOPED_TRACE(spoilt ? "spoilt" : "sound");
+        Painter painter;
+        painter.CheckInto(folder / (spoilt ? "spoilt.jsonl" : "sound.jsonl"));
+        FaultyRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        renderer.spoilsNextPicture = spoilt;
+        std::optional<int> firstChecked;
+        for (int frame = 0; frame < 2 * kFramesToSettle; ++frame) {
+            moving.SetPosition(Vec2{-2 + frame * 0.05f, 1.5f});
+            painter.Paint(renderer);
+            if (!firstChecked && painter.Check()->Checked() > 0) firstChecked = frame;
+        }
+        ASSERT_TRUE(firstChecked) << "no frame showed a still picture";
+        const PaintCheck& check = *painter.Check();
+        EXPECT_GT(check.Checked(), 10);
+        EXPECT_EQ(check.Differed(), spoilt ? check.Checked() : 0);
+        if (spoilt) {
+            EXPECT_THAT(check.LastFinding(), testing::HasSubstr(R"("kind":"still")"));
+            EXPECT_THAT(check.LastFinding(), testing::HasSubstr(fmt::format(R"("frame":{},)", 2 * kFramesToSettle)));
+        }
     }
 }
 
@@ -519,6 +621,42 @@ TEST_F(HeldPainting, ADisplayOfAnotherSizeTakesANewHeldPicture) {
         const auto [resized, resizedDirect] = Paint();
         ASSERT_EQ(resized.width, static_cast<int>(size.x));
         EXPECT_LE(WorstDifference(resized, resizedDirect), 1) << size.x;
+    }
+}
+
+// A held picture that shows other than what it holds is found in the frame that takes it, and in a later one beneath
+// whose shade something moved, away from where it moved.
+TEST_F(HeldPainting, ThePaintCheckFindsAHeldPictureThatShowsOtherThanWhatItHolds) {
+    const Vec2 pixels = App().GetScreen().Pixels();
+    const platform::TempFolder folder;
+    for (const bool spoilt : {false, true}) {
+        SCOPED_TRACE(spoilt ? "spoilt" : "sound");
+        const std::filesystem::path file = folder / (spoilt ? "spoilt.jsonl" : "sound.jsonl");
+        {
+            Painter checked;
+            checked.CheckInto(file);
+            FaultyRenderer faulty(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+            faulty.spoilsNextPicture = spoilt;
+            page.SetAlpha(0.5f);
+            checked.Paint(faulty);
+            page.SetAlpha(1);
+            checked.Paint(faulty);
+            beneath.SetPosition(Vec2{-0.5f, 0});
+            checked.Paint(faulty);
+            beneath.SetPosition(Vec2{0, 0});
+            const PaintCheck& check = *checked.Check();
+            EXPECT_EQ(check.Checked(), 2);
+            EXPECT_EQ(check.Differed(), spoilt ? 2 : 0);
+            EXPECT_GT(check.HeldShare(), 0);
+        }
+        const auto lines = platform::ReadFile(file);
+        ASSERT_TRUE(lines);
+        for (const int frame : {2, 3}) {
+            EXPECT_EQ(
+                lines->find(fmt::format(R"({{"frame":{},"scene":"Test","kind":"held")", frame)) != std::string::npos,
+                spoilt)
+                << *lines;
+        }
     }
 }
 

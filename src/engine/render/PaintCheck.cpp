@@ -5,18 +5,21 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/render/PixelRects.h"
+#include "engine/render/StillPicture.h"
 #include "platform/Log.h"
 #include "platform/json/Json.h"
 
 namespace engine {
 namespace {
 
-/// A channel may differ by this many levels of 255, for rounding that differs between ways of drawing.
-constexpr int kToleratedLevels = 2;
+/// A channel may differ by this many levels of 255, for rounding that differs between ways of drawing: the least that
+/// holds, over the paint scenarios and the window test on the real driver, where at 0 some frames differ by 1.
+constexpr int kToleratedLevels = 1;
 
-bool Differs(platform::Rgba a, platform::Rgba b) {
-    const auto far = [](std::uint8_t x, std::uint8_t y) { return std::abs(x - y) > kToleratedLevels; };
-    return far(a.r, b.r) || far(a.g, b.g) || far(a.b, b.b);
+/// The most that any colour channel differs by, in levels of 255.
+int Difference(platform::Rgba a, platform::Rgba b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
 std::string_view NameOf(PaintCheck::Kind kind) {
@@ -57,6 +60,27 @@ std::string PaintCheck::Breach(const Bounds& bounds) const {
     return breach;
 }
 
+int PaintCheck::Check(platform::Renderer& renderer, Frame& frame, const platform::PixelRect& display,
+                      std::uint64_t number, std::string_view scene) {
+    const Kind kind = frame.Drawn();
+    const platform::Bitmap shown = frame.Shown(renderer);
+    moved.clear();
+    frame.FindFrozen(moved);
+    frozen.Clear();
+    for (const Rect& rect : moved) {
+        const Rect shownPart = rect.Intersect(ToRect(display));
+        if (!shownPart.IsEmpty()) frozen.Add(OutwardPixels(shownPart));
+    }
+    platform::DeviceTexture* const into =
+        kind == Kind::Kept ? WholeTarget(renderer, display.width, display.height) : nullptr;
+    frame.DrawWhole(renderer, into, frozen.Parts());
+    const platform::Bitmap whole = renderer.Read(display);
+    renderer.DrawInto(nullptr);
+    const int pixels = Compare(number, scene, kind, shown, whole, frozen.Area());
+    if (!into) PutBack(renderer, shown);
+    return pixels;
+}
+
 int PaintCheck::Compare(std::uint64_t frame, std::string_view scene, Kind kind, const platform::Bitmap& shown,
                         const platform::Bitmap& whole, double frozenPixels) {
     if (isSizeShown && !isSizeShown()) {
@@ -74,14 +98,17 @@ int PaintCheck::Compare(std::uint64_t frame, std::string_view scene, Kind kind, 
     checkedPixels += static_cast<double>(shown.width) * shown.height;
     heldPixels += frozenPixels;
     int pixels = 0;
+    int worst = 0;
     int left = shown.width;
     int top = shown.height;
     int right = 0;
     int bottom = 0;
     for (int y = 0; y < shown.height; ++y) {
         for (int x = 0; x < shown.width; ++x) {
-            if (!Differs(shown.At(x, y), whole.At(x, y))) continue;
+            const int difference = Difference(shown.At(x, y), whole.At(x, y));
+            if (difference <= kToleratedLevels) continue;
             ++pixels;
+            worst = std::max(worst, difference);
             left = std::min(left, x);
             top = std::min(top, y);
             right = std::max(right, x + 1);
@@ -94,6 +121,7 @@ int PaintCheck::Compare(std::uint64_t frame, std::string_view scene, Kind kind, 
                                                     {"scene", scene},
                                                     {"kind", NameOf(kind)},
                                                     {"pixels", pixels},
+                                                    {"worst", worst},
                                                     {"box", {left, top, right - left, bottom - top}}});
     out << lastFinding << std::endl;
     return pixels;

@@ -7,18 +7,22 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Damage.h"
 #include "platform/media/Renderer.h"
 
 namespace engine {
 
 /// Proves that drawing less shows what drawing all would. After each frame that the painter does not draw whole, the
-/// painter draws it whole too, onto the display, and has this compare the two pictures before the shown one is put
-/// back; a frame shown from the kept frame's target is drawn whole into a target of the check's own. Each frame that
-/// differs is one JSON line in the file. The last line gives the frames checked and those that differed, each frame
-/// left out and why, and the share of the checked pixels left out as frozen beneath a shade, so that a check that
-/// checks little is seen.
+/// check reads what it showed, has it drawn whole too, onto the display, compares the two pictures and puts the shown
+/// one back; a frame shown from the kept frame's target is drawn whole into a target of the check's own. Beneath a held
+/// shade, the frame drawn whole shows the held picture only where what it holds changed since it was taken, with all
+/// above the shade drawn whole over it there: so the picture is checked everywhere else, and only its staleness is left
+/// out. Each frame that differs is one JSON line in the file. The last line gives the frames checked and those that
+/// differed, each frame left out and why, and the share of the checked pixels left out as frozen beneath a shade, so
+/// that a check that checks little is seen.
 class PaintCheck {
 public:
     /// What a sound run may leave out: a check within them has checked enough to be believed.
@@ -32,6 +36,24 @@ public:
     /// How the frame was drawn: as the kept frame, with a picture of what stands still, or with a held picture.
     enum class Kind { Kept, Still, Held };
 
+    /// What the check asks of the frame just painted. Drawing it whole leaves what the frame itself drew and counted
+    /// as it was.
+    class Frame {
+    public:
+        virtual Kind Drawn() const = 0;
+        /// What the frame showed; empty if it cannot be read.
+        virtual platform::Bitmap Shown(platform::Renderer& renderer) = 0;
+        /// Adds where a held picture that the frame shows holds what has changed beneath the shade since it was taken.
+        virtual void FindFrozen(std::vector<Rect>& frozen) const = 0;
+        /// Clears what `renderer` draws into from now on, `into` or the display where null, and draws the frame whole
+        /// there; then, in `frozen` only, which do not overlap, the held picture with all above the shade over it.
+        virtual void DrawWhole(platform::Renderer& renderer, platform::DeviceTexture* into,
+                               std::span<const platform::PixelRect> frozen) = 0;
+
+    protected:
+        ~Frame() = default;
+    };
+
     /// Appends to `file`, which is made if need be. `isSizeShown`, if given, tells whether the display has, as the
     /// window system has it now, the size that the frame was drawn for.
     explicit PaintCheck(const std::filesystem::path& file, std::function<bool()> isSizeShown = {});
@@ -39,18 +61,11 @@ public:
     PaintCheck(const PaintCheck&) = delete;
     PaintCheck& operator=(const PaintCheck&) = delete;
 
-    /// Compares what a frame showed with what drawing it whole shows, and notes it if they differ. `frozenPixels` are
-    /// those of the frame drawn whole that show a held picture, where something changed since it was taken beneath a
-    /// shade. Returns the pixels that differ. A frame that the window system gave the display another size under is
-    /// left out: the driver may then have moved what was drawn before the change, so that neither picture is the
-    /// frame's.
-    int Compare(std::uint64_t frame, std::string_view scene, Kind kind, const platform::Bitmap& shown,
-                const platform::Bitmap& whole, double frozenPixels);
-    /// A target of the display's size to draw a frame whole into, made again only when that size changes; null where
-    /// the renderer has none.
-    platform::DeviceTexture* WholeTarget(platform::Renderer& renderer, int width, int height);
-    /// Shows `shown` again over the display, as it was before the frame was drawn whole over it.
-    void PutBack(platform::Renderer& renderer, const platform::Bitmap& shown);
+    /// Checks the frame just painted on `display`, numbered `number` in `scene`, and shows again what it showed. A
+    /// frame that the window system gave the display another size under is left out: the driver may then have moved
+    /// what was drawn before the change, so that neither picture is the frame's. Returns the pixels that differ.
+    int Check(platform::Renderer& renderer, Frame& frame, const platform::PixelRect& display, std::uint64_t number,
+              std::string_view scene);
 
     int Checked() const { return checked; }
     int Differed() const { return differed; }
@@ -68,6 +83,16 @@ public:
     const std::string& LastFinding() const { return lastFinding; }
 
 private:
+    /// Compares what a frame showed with what drawing it whole shows, and notes it if they differ. `frozenPixels` are
+    /// those of the frame drawn whole that show a held picture where something changed since it was taken.
+    int Compare(std::uint64_t frame, std::string_view scene, Kind kind, const platform::Bitmap& shown,
+                const platform::Bitmap& whole, double frozenPixels);
+    /// A target of the display's size to draw a frame whole into, made again only when that size changes; null where
+    /// the renderer has none.
+    platform::DeviceTexture* WholeTarget(platform::Renderer& renderer, int width, int height);
+    /// Shows `shown` again over the display, as it was before the frame was drawn whole over it.
+    void PutBack(platform::Renderer& renderer, const platform::Bitmap& shown);
+
     std::ofstream out;
     int checked = 0;
     int differed = 0;
@@ -76,6 +101,9 @@ private:
     double checkedPixels = 0;
     double heldPixels = 0;
     std::function<bool()> isSizeShown;
+    /// For a moment: where a held picture is stale, and that in whole pixels within the display.
+    std::vector<Rect> moved;
+    Damage frozen;
     std::string lastFinding;
     std::unique_ptr<platform::DeviceTexture> whole;
     int wholeWidth = 0;

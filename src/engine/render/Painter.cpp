@@ -109,24 +109,24 @@ void Painter::Paint(platform::Renderer& renderer) {
     const HeldLook look = HiddenLook();
     bool holds = still.Holds(drawings, look, App().GetScreen().Pixels());
     if (still.IsDue(drawings, holds, App().GetScreen().Pixels())) {
-        Compose(Composing::Picture);
+        Compose(composed, Composing::Picture);
         holds = still.Keep(DrawAndRead(renderer, still.Chosen()), drawings, look);
     }
     covered = CoversDisplay();
     if (kept.Paint(renderer, *this, still, drawings, holds, WholeFill())) {
-        fills.assign(kept.Fills().begin(), kept.Fills().end());
+        composed.fills.assign(kept.Fills().begin(), kept.Fills().end());
         drawnBatches = kept.BatchCount();
-        batchCount = 0;
+        composed.count = 0;
     } else {
-        Compose(Composing::Frame);
+        Compose(composed, Composing::Frame);
         if (!covered) renderer.Clear();
-        Submit(renderer);
-        drawnBatches = batchCount;
+        Submit(renderer, composed);
+        drawnBatches = composed.count;
     }
     ++framesPainted;
     if (check &&
         (kept.Shows() || std::ranges::any_of(drawings, [](const Drawing& drawing) { return drawing.pictured; })))
-        CheckFrame(renderer);
+        check->Check(renderer, *this, DisplayPixels(), framesPainted, App().GetScenes().ActiveSceneName());
     still.Shown(drawings, holds);
     App().GetAssets().OnFrameDrawn();
 }
@@ -145,49 +145,47 @@ std::vector<Painter::DrawnShape> Painter::DrawnShapes() const {
     return drawn;
 }
 
-void Painter::CheckFrame(platform::Renderer& renderer) {
-    const Vec2 size = App().GetScreen().Pixels();
-    const platform::PixelRect display{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
-    const bool isHeld = !drawings.empty() && drawings.front().hidden && drawings.front().pictured;
-    const PaintCheck::Kind kind = kept.Shows() ? PaintCheck::Kind::Kept
-                                  : isHeld     ? PaintCheck::Kind::Held
-                                               : PaintCheck::Kind::Still;
-    // The kept frame is drawn in a target, from which it is shown a texel a pixel, and so is the whole frame that it
-    // must match: the graphics driver blends a texture's texels a few levels otherwise in a target than on the display,
-    // at some few pixels of a soft edge. That a target covers the same pixels as the display is for the tests of the
-    // renderer to hold.
-    const bool isKept = kind == PaintCheck::Kind::Kept;
-    const platform::Bitmap shown = isKept ? kept.Read(renderer) : renderer.Read(display);
-    const std::vector<Fill> shownFills = fills;
-    // Beneath a held shade, the frame drawn whole shows the held picture, with all that lies above the shade drawn
-    // whole over it, so that nothing but the held picture's own staleness is left out: where what it holds changed
-    // since it was taken, counted as frozen.
-    heldMotion.clear();
-    frozen.Clear();
-    if (isHeld) still.FindHeldMotion(drawings, heldMotion);
-    for (const Rect& moved : heldMotion) {
-        const Rect shownPart = moved.Intersect(ToRect(display));
-        if (!shownPart.IsEmpty()) frozen.Add(OutwardPixels(shownPart));
-    }
-    Compose(isHeld ? Composing::Frame : Composing::Whole);
-    platform::DeviceTexture* const into =
-        isKept ? check->WholeTarget(renderer, display.width, display.height) : nullptr;
+PaintCheck::Kind Painter::Drawn() const {
+    if (kept.Shows()) return PaintCheck::Kind::Kept;
+    return IsHeld() ? PaintCheck::Kind::Held : PaintCheck::Kind::Still;
+}
+
+bool Painter::IsHeld() const {
+    return !drawings.empty() && drawings.front().hidden && drawings.front().pictured;
+}
+
+platform::Bitmap Painter::Shown(platform::Renderer& renderer) {
+    return kept.Shows() ? kept.Read(renderer) : renderer.Read(DisplayPixels());
+}
+
+void Painter::FindFrozen(std::vector<Rect>& frozen) const {
+    if (IsHeld()) still.FindHeldMotion(drawings, frozen);
+}
+
+// The kept frame is drawn in a target, from which it is shown a texel a pixel, and so is the whole frame that it must
+// match: the graphics driver blends a texture's texels a few levels otherwise in a target than on the display, at some
+// few pixels of a soft edge. That a target covers the same pixels as the display is for the tests of the renderer to
+// hold.
+void Painter::DrawWhole(platform::Renderer& renderer, platform::DeviceTexture* into, Parts frozen) {
+    Compose(checking, Composing::Whole);
     if (into) Upload(renderer);
     renderer.DrawInto(into);
     renderer.Clear();
-    Submit(renderer);
-    const platform::Bitmap whole = renderer.Read(display);
-    renderer.DrawInto(nullptr);
-    check->Compare(framesPainted, App().GetScenes().ActiveSceneName(), kind, shown, whole, frozen.Area());
-    if (!into) check->PutBack(renderer, shown);
-    fills = shownFills;
-    batchCount = 0;
+    Submit(renderer, checking);
+    if (frozen.empty()) return;
+    Compose(checking, Composing::Frame, frozen);
+    Submit(renderer, checking);
+}
+
+platform::PixelRect Painter::DisplayPixels() {
+    const Vec2 size = App().GetScreen().Pixels();
+    return {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
 }
 
 size_t Painter::DrawIn(platform::Renderer& renderer, Parts parts) {
-    Compose(Composing::Frame, parts);
-    Submit(renderer);
-    return batchCount;
+    Compose(composed, Composing::Frame, parts);
+    Submit(renderer, composed);
+    return composed.count;
 }
 
 // Every texture of the frame counts as drawn in it.
@@ -199,9 +197,9 @@ void Painter::Upload(platform::Renderer& renderer) {
 }
 
 size_t Painter::BatchesIn(Parts parts) {
-    Compose(Composing::Frame, parts);
+    Compose(composed, Composing::Frame, parts);
     // One more to clear them, unless a picture covers the display.
-    return batchCount + (covered ? 0 : 1);
+    return composed.count + (covered ? 0 : 1);
 }
 
 void Painter::CountIn(std::span<const platform::PixelRect> parts, std::vector<Fill>& counted) const {
@@ -299,22 +297,22 @@ HeldLook Painter::HiddenLook() const {
     return held;
 }
 
-void Painter::Compose(Composing what, std::optional<Parts> within) {
-    batchCount = 0;
-    fills.clear();
+void Painter::Compose(Composition& into, Composing what, std::optional<Parts> within) {
+    into.count = 0;
+    into.fills.clear();
     const auto first = std::ranges::find_if(drawings, [](const Drawing& drawing) { return drawing.pictured; });
     if (what == Composing::Frame && first != drawings.end()) {
         stageLayer = shapes[first->firstShape].layer;
-        ShowPicture(*still.Picture(), within);
+        ShowPicture(into, *still.Picture(), within);
     }
-    for (const Drawing& drawing : drawings) AddDrawing(drawing, what, within);
+    for (const Drawing& drawing : drawings) AddDrawing(into, drawing, what, within);
 }
 
-void Painter::AddDrawing(const Drawing& drawing, Composing what, std::optional<Parts> within) {
+void Painter::AddDrawing(Composition& into, const Drawing& drawing, Composing what, std::optional<Parts> within) {
     if (what == Composing::Picture ? !drawing.chosen : what == Composing::Frame && drawing.pictured) return;
     const auto drawn = std::span(shapes).subspan(drawing.firstShape, drawing.shapeCount);
     if (!within) {
-        for (const Shape& shape : drawn) AddToBatches(shape);
+        for (const Shape& shape : drawn) AddToBatches(into, shape);
         return;
     }
     // Each shape in turn, in every part, which do not overlap: so all is drawn in its order.
@@ -330,42 +328,42 @@ void Painter::AddDrawing(const Drawing& drawing, Composing what, std::optional<P
             if (both.width > 0 && both.height > 0) inParts += AreaOf(both);
         }
         if (inParts == AreaOf(around)) {
-            AddToBatches(shape);
+            AddToBatches(into, shape);
             continue;
         }
-        for (const platform::PixelRect& part : nearParts) AddPiece(shape, part);
+        for (const platform::PixelRect& part : nearParts) AddPiece(into, shape, part);
     }
     nearParts.clear();
 }
 
-void Painter::AddPiece(const Shape& shape, const platform::PixelRect& part) {
+void Painter::AddPiece(Composition& into, const Shape& shape, const platform::PixelRect& part) {
     const Rect partArea = ToRect(part);
     const Rect shown = shape.bounds.Intersect(partArea);
     if (shown.IsEmpty()) return;
     Shape piece = shape;
     piece.bounds = shown;
     if (shown == shape.bounds) {
-        AddToBatches(shape);
+        AddToBatches(into, shape);
     } else if (const auto cut = CutUpright(CornersOf(shape), partArea)) {
-        AddToBatches(piece, *cut);
+        AddToBatches(into, piece, *cut);
     } else {
         piece.clip = Intersect(shape.clip, part);
-        if (piece.clip.width > 0 && piece.clip.height > 0) AddToBatches(piece);
+        if (piece.clip.width > 0 && piece.clip.height > 0) AddToBatches(into, piece);
     }
 }
 
-void Painter::AddToBatches(const Shape& shape, std::span<const platform::Vertex> shown) {
+void Painter::AddToBatches(Composition& into, const Shape& shape, std::span<const platform::Vertex> shown) {
     clip = shape.clip;
-    Batch& batch = BatchFor(shape.texture, shape.blend, shape.bounds);
+    Batch& batch = BatchFor(into, shape.texture, shape.blend, shape.bounds);
     batch.bounds = batch.bounds.Union(shape.bounds);
-    AddFill(fills, shape.layer, shape.blend, shape.bounds.Size().x * shape.bounds.Size().y);
+    AddFill(into.fills, shape.layer, shape.blend, shape.bounds.Size().x * shape.bounds.Size().y);
     const int hub = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), shown.begin(), shown.end());
     for (int i = 2; i < static_cast<int>(shown.size()); ++i)
         batch.indices.insert(batch.indices.end(), {hub, hub + i - 1, hub + i});
 }
 
-void Painter::ShowPicture(Texture& picture, std::optional<Parts> within) {
+void Painter::ShowPicture(Composition& into, Texture& picture, std::optional<Parts> within) {
     const platform::PixelRect& area = still.Area();
     const Rect onDisplay = ToRect(area);
     const Vec2 size = onDisplay.Size();
@@ -379,9 +377,9 @@ void Painter::ShowPicture(Texture& picture, std::optional<Parts> within) {
                   [](const platform::PixelRect& piece) { return piece.width <= 0 || piece.height <= 0; });
     if (picturePieces.empty()) return;
     clip = area;
-    Batch& batch = BatchFor(&picture, Blend::Opaque, onDisplay);
+    Batch& batch = BatchFor(into, &picture, Blend::Opaque, onDisplay);
     for (const platform::PixelRect& piece : picturePieces) {
-        AddFill(fills, stageLayer, Blend::Opaque, AreaOf(piece));
+        AddFill(into.fills, stageLayer, Blend::Opaque, AreaOf(piece));
         const Rect place = ToRect(piece);
         const Rect uv{{(place.min.x - onDisplay.min.x) / size.x, (place.min.y - onDisplay.min.y) / size.y},
                       {(place.max.x - onDisplay.min.x) / size.x, (place.max.y - onDisplay.min.y) / size.y}};
@@ -411,7 +409,7 @@ double Painter::WholeFill() const {
 
 platform::Bitmap Painter::DrawAndRead(platform::Renderer& renderer, const platform::PixelRect& area) {
     renderer.Clear();
-    Submit(renderer);
+    Submit(renderer, composed);
     platform::Bitmap pixels = renderer.Read(area);
     for (platform::Rgba& pixel : pixels.pixels) pixel.a = 255;  // The display is opaque.
     return pixels;
@@ -425,8 +423,8 @@ void Painter::Begin(const Graphic& graphic, const Placement& placement, const Af
     stageLayer = placement.layer;
 }
 
-void Painter::Submit(platform::Renderer& renderer) {
-    for (const Batch& batch : std::span(batches).first(batchCount)) {
+void Painter::Submit(platform::Renderer& renderer, const Composition& composition) {
+    for (const Batch& batch : std::span(composition.batches).first(composition.count)) {
         platform::DeviceTexture* texture = batch.texture ? batch.texture->Upload(renderer) : nullptr;
         if (batch.texture && !texture) continue;
         renderer.Draw(texture, batch.vertices, batch.indices, batch.clip, batch.blend);
@@ -504,15 +502,15 @@ void Painter::DrawShape(Texture* texture, const Sprite* sprite, std::span<const 
                       .cornerCount = corners.size()});
 }
 
-Painter::Batch& Painter::BatchFor(Texture* texture, Blend mode, const Rect& bounds) {
+Painter::Batch& Painter::BatchFor(Composition& into, Texture* texture, Blend mode, const Rect& bounds) {
     // A shape may be drawn ahead of its turn as long as it touches nothing that it would then lie under.
-    for (size_t i = batchCount; i-- > 0 && batchCount - i <= kLookBack;) {
-        Batch& batch = batches[i];
+    for (size_t i = into.count; i-- > 0 && into.count - i <= kLookBack;) {
+        Batch& batch = into.batches[i];
         if (batch.texture == texture && batch.clip == clip && batch.blend == mode) return batch;
         if (!batch.bounds.Intersect(bounds).IsEmpty()) break;
     }
-    if (batchCount == batches.size()) batches.emplace_back();
-    Batch& batch = batches[batchCount++];
+    if (into.count == into.batches.size()) into.batches.emplace_back();
+    Batch& batch = into.batches[into.count++];
     batch.texture = texture;
     batch.clip = clip;
     batch.blend = mode;

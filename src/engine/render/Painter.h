@@ -23,7 +23,7 @@ using platform::Blend;
 /// node. A sprite that lets nothing through, drawn at full strength, is drawn without blending. What stands still is
 /// shown as one picture (`StillPicture`), and so is all that lies beneath a fully shown `HeldBackdrop`. The last frame
 /// is kept (`KeptFrame`), and a calm frame draws again only where something changed.
-class Painter : private KeptFrame::Frame {
+class Painter : private KeptFrame::Frame, private PaintCheck::Frame {
 public:
     struct Corner {
         Vec2 position;
@@ -46,7 +46,7 @@ public:
     /// The batches that the last frame took.
     size_t BatchCount() const { return drawnBatches; }
     /// From the back layer to the front, leaving out layers that drew nothing.
-    std::span<const Fill> Fills() const { return fills; }
+    std::span<const Fill> Fills() const { return composed.fills; }
 
     /// One shape that the last frame drew, on the display: a fan of triangles that share the first corner.
     struct DrawnShape {
@@ -98,6 +98,14 @@ private:
         std::vector<int> indices;
     };
 
+    /// The batches that draw what is composed, and their fill.
+    struct Composition {
+        /// The first `count` are in use; the others keep their memory for later frames.
+        std::vector<Batch> batches;
+        size_t count = 0;
+        std::vector<Fill> fills;
+    };
+
     using Batches = std::span<const Batch>;
 
     /// Has each graphic add its shapes, and notes what it drew.
@@ -107,17 +115,17 @@ private:
     /// drawings chosen for a new picture, or the frame drawn whole. Only what lies in `within` is drawn, if given.
     enum class Composing { Frame, Picture, Whole };
     using Parts = std::span<const platform::PixelRect>;
-    void Compose(Composing what, std::optional<Parts> within = std::nullopt);
-    void AddDrawing(const Drawing& drawing, Composing what, std::optional<Parts> within);
+    void Compose(Composition& into, Composing what, std::optional<Parts> within = std::nullopt);
+    void AddDrawing(Composition& into, const Drawing& drawing, Composing what, std::optional<Parts> within);
     /// Adds what of `shape` lies in `part`: cut to it, if it is an upright rectangle, or else clipped to it.
-    void AddPiece(const Shape& shape, const platform::PixelRect& part);
-    void AddToBatches(const Shape& shape, std::span<const platform::Vertex> shown);
-    void AddToBatches(const Shape& shape) { AddToBatches(shape, CornersOf(shape)); }
+    void AddPiece(Composition& into, const Shape& shape, const platform::PixelRect& part);
+    void AddToBatches(Composition& into, const Shape& shape, std::span<const platform::Vertex> shown);
+    void AddToBatches(Composition& into, const Shape& shape) { AddToBatches(into, shape, CornersOf(shape)); }
     std::span<const platform::Vertex> CornersOf(const Shape& shape) const {
         return std::span(corners).subspan(shape.firstCorner, shape.cornerCount);
     }
     /// Shows the still picture unblended, in the first batch, where it lies within `within`, if given.
-    void ShowPicture(Texture& picture, std::optional<Parts> within);
+    void ShowPicture(Composition& into, Texture& picture, std::optional<Parts> within);
     bool CoversDisplay() const;
     /// The fill of drawing this frame whole.
     double WholeFill() const;
@@ -128,19 +136,23 @@ private:
     bool IsCovered() const override { return covered; }
     /// Draws the batches onto the bare display and reads `area` back; empty if it cannot be read.
     platform::Bitmap DrawAndRead(platform::Renderer& renderer, const platform::PixelRect& area);
-    /// Draws the frame whole over what it showed, has the check compare the two, and shows again what it showed; a kept
-    /// frame is drawn whole into a target instead.
-    void CheckFrame(platform::Renderer& renderer);
+    /// Whether the frame shows a held picture beneath a shade.
+    bool IsHeld() const;
+    PaintCheck::Kind Drawn() const override;
+    platform::Bitmap Shown(platform::Renderer& renderer) override;
+    void FindFrozen(std::vector<Rect>& frozen) const override;
+    void DrawWhole(platform::Renderer& renderer, platform::DeviceTexture* into, Parts frozen) override;
+    static platform::PixelRect DisplayPixels();
     std::uint64_t Digest(const Drawing& drawing) const;
     /// Tells apart what the hidden drawings show, other than by where they lie and how opaque they are. The texture
     /// does not count, since a sprite's small one has the look of its large one.
     HeldLook HiddenLook() const;
     void Begin(const Graphic& graphic, const Placement& placement, const Affine& worldToDisplay);
-    void Submit(platform::Renderer& renderer);
+    void Submit(platform::Renderer& renderer, const Composition& composition);
     Texture* TextureFor(const Sprite& sprite, float scale) const;
     /// A shape of `sprite`, if it is one, which is drawn unblended where it is opaque.
     void DrawShape(Texture* texture, const Sprite* sprite, std::span<const Corner> corners, Color color);
-    Batch& BatchFor(Texture* texture, Blend mode, const Rect& bounds);
+    Batch& BatchFor(Composition& into, Texture* texture, Blend mode, const Rect& bounds);
     static void AddFill(std::vector<Fill>& counted, int layer, Blend mode, double pixels);
 
     Stage<Graphic> stage;
@@ -155,17 +167,14 @@ private:
     KeptFrame kept;
     /// Whether the still picture covers the display in this frame, so that nothing need be cleared.
     bool covered = false;
-    /// The first `batchCount` are in use; the others keep their memory for later frames.
-    std::vector<Batch> batches;
-    size_t batchCount = 0;
+    /// What the frame draws; its fill is the last frame's.
+    Composition composed;
+    /// What the check draws, apart, so that the frame's own batches and fill stay as they were.
+    Composition checking;
     /// The batches that the last frame drew, on the display and into the kept frame.
     size_t drawnBatches = 0;
-    std::vector<Fill> fills;
     std::unique_ptr<PaintCheck> check;
     std::uint64_t framesPainted = 0;
-    std::vector<Rect> heldMotion;
-    /// For the check: what changed beneath a held shade since its picture was taken, which the picture shows frozen.
-    Damage frozen;
     /// The backdrop of the shade that holds what lies beneath it in this frame, if any.
     const Graphic* holder = nullptr;
     int stageLayer = 0;

@@ -6,6 +6,7 @@
 #include "platform/net/Reachability.h"
 #include "services/analytics/ORVAnalytics.h"
 #include "services/records/MessagePack.h"
+#include "support/SecretForms.h"
 
 namespace ORV {
 namespace {
@@ -42,6 +43,21 @@ TEST_F(DeliveryTest, AFailedTickWaitsLonger) {
     server.Answer(kBatchPath, 200);
     Pass(2);
     EXPECT_THAT(Files(), IsEmpty());
+}
+
+// What an event carries may come from outside; the files that wait for the back end hold none of the secrets.
+TEST_F(DeliveryTest, EventsThatWaitInFilesHoldNoSecret) {
+    constexpr const char* kSecret = "Wait/Pg4Hs+2xQzLmV8nTrE";
+    platform::Log::AddSecret(kSecret);
+    server.Answer(kBatchPath, 503);
+    LogIn();
+    ORVAnalytics::LogEvent(std::string("ad ") + kSecret, {{support::Base64(kSecret), support::UpperCase(kSecret)}});
+    LogEvents(24);
+    Pass(14);
+    ASSERT_THAT(Files(), SizeIs(1));
+    const std::string text = platform::ReadFile(Files().front()).value_or("");
+    EXPECT_THAT(text, HasSubstr("[secret]"));
+    EXPECT_FALSE(support::Shows(text, kSecret)) << text;
 }
 
 TEST_F(DeliveryTest, EventsStayQueuedWhileNoFileCanBeWritten) {

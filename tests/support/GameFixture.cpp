@@ -46,11 +46,15 @@ void GameFixture::UseEmptyScenes() {
 }
 
 std::vector<std::string> GameFixture::Toasts() {
+    return TextsIn(game::ui::kToastName);
+}
+
+std::vector<std::string> GameFixture::TextsIn(std::string_view name) {
     std::vector<std::string> texts;
     for (const auto& text : engine::FindAll<engine::Text>()) {
-        const engine::Node* toast = text->GetNode().Parent();
-        if (toast && toast->Name() == game::ui::kToastName && toast->IsActiveInHierarchy())
-            texts.push_back(text->Words());
+        const engine::Node* within = text->GetNode().Parent();
+        while (within && within->Name() != name) within = within->Parent();
+        if (within && within->IsActiveInHierarchy()) texts.push_back(text->Words());
     }
     return texts;
 }

@@ -27,6 +27,8 @@ protected:
 
     /// The texts of the notices on screen.
     static std::vector<std::string> Toasts();
+    /// The texts shown within the nodes of that name that are on screen.
+    static std::vector<std::string> TextsIn(std::string_view name);
 
     /// Wins levels 1 to `lastLevel` of a restaurant `times` times.
     static void Win(int chapter, int lastLevel, int times = 1);

@@ -9,6 +9,7 @@
 #include "game/config/LevelDataController.h"
 #include "game/config/PlayerClassifyController.h"
 #include "game/config/ReadTuning.h"
+#include "game/data/DamageNoticePanel.h"
 #include "game/data/EventDataController.h"
 #include "game/data/SaveFile.h"
 #include "game/events/harvest/OrangeHarvestDataController.h"
@@ -18,6 +19,7 @@
 #include "game/notifications/PushNotification.h"
 #include "game/quests/QuestController.h"
 #include "game/tutorials/EventManager.h"
+#include "game/tutorials/TutorialOverlay.h"
 #include "game/widgets/guides/Guides.h"
 #include "platform/Services.h"
 #include "platform/outside/Device.h"
@@ -147,7 +149,7 @@ bool DataController::IsNoticeSeen() const {
 // Once a run, when there is progress to lose.
 void DataController::TellOfAFullDisk() {
     if (hasToldOfFullDisk || platform::WritesRefusedForRoom() == refusedForRoomAtStart) return;
-    if (Time::RealNow() < damageNoticeUntil || !IsNoticeSeen()) return;
+    if (damageNotice || !damageNotices.empty() || !IsNoticeSeen()) return;
     hasToldOfFullDisk = true;
     ui::ShowToast(Loc(kFullDiskText), kFullDiskNoticeSeconds);
 }
@@ -156,19 +158,19 @@ void DataController::TellOfDamage(const char* text, std::string keptAs) {
     damageNotices.emplace_back(text, std::move(keptAs));
 }
 
-// Each save is read at the start, and its notice waits for the first screen of play; one at a time, as a notice
-// replaces the one before it.
+// Each save is read at the start, and its notice waits for the first screen of play, for a moment when neither a page
+// nor a lesson's hint shows, so as to hide neither; one at a time.
 void DataController::TellOfDamage() {
     if (std::string aside = TakeKeptAside(); !aside.empty()) TellOfDamage(kDamagedSaveText, std::move(aside));
     if (EventDataController::instance) {
         std::string aside = EventDataController::Instance().TakeKeptAside();
         if (!aside.empty()) TellOfDamage(kDamagedSaveText, std::move(aside));
     }
-    if (damageNotices.empty() || Time::RealNow() < damageNoticeUntil || !IsNoticeSeen()) return;
+    if (damageNotices.empty() || damageNotice || !IsNoticeSeen() || IsAnyPopupShowing()) return;
+    if (!FindAll<TutorialOverlay>().empty()) return;
     const auto [text, keptAs] = damageNotices.front();
     damageNotices.erase(damageNotices.begin());
-    ui::ShowToast(Loc(text, keptAs), kDamageNoticeSeconds);
-    damageNoticeUntil = Time::RealNow() + kDamageNoticeSeconds;
+    damageNotice = DamageNoticePanel::Show(Loc(text, keptAs));
 }
 
 SaveContent DataController::Content() const {

@@ -231,8 +231,6 @@ public:
     /// the file it was kept as.
     static constexpr const char* kDamagedSaveText = "storage.damaged";
     static constexpr const char* kDamagedCloudText = "storage.damaged_cloud";
-    /// Two longer sentences, with a file name to note.
-    static constexpr float kDamageNoticeSeconds = 8;
 
     /// Tells the player, on the next screen of play, that a copy of their progress could not be read.
     void TellOfDamage(const char* text, std::string keptAs);
@@ -256,8 +254,8 @@ private:
     bool hasToldOfFullDisk = false;
     /// Notices of damage still to show, each a text and the name it fills in.
     std::vector<std::pair<const char*, std::string>> damageNotices;
-    /// A notice of damage stays until this real time, and the full-disk warning waits for it.
-    double damageNoticeUntil = 0;
+    /// The notice of damage on screen; the full-disk warning waits for every one.
+    Ref<class DamageNoticePanel> damageNotice;
 };
 
 }  // namespace game

@@ -13,7 +13,8 @@ bool HasNamedSlot(UIType type) {
 
 bool BackKeyCloses(UIType type, UIController::Place place) {
     switch (type) {
-        case UIType::ItemMessagePanel: return true;
+        case UIType::ItemMessagePanel:
+        case UIType::DamageNoticePanel: return true;
 
         case UIType::EventWinPanel:
         case UIType::EventLosePanel:

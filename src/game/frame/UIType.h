@@ -73,6 +73,7 @@ enum class UIType : std::int32_t {
     PreOrderPanel = 64,
     LuckySpinPanel = 65,
     CollectHeartPanel = 66,
+    DamageNoticePanel = 67,
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/level/customers/SeatController.h"
 #include "game/level/items/PuddingItemController.h"
 #include "game/tutorials/TutorialOverlay.h"
+#include "game/widgets/Panel.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,8 @@ void StepTutorial::LetIn(const std::vector<CustomerFactory::Guest>& guests) {
 Routine StepTutorial::DelayStep(size_t index) {
     const TutorialStep& step = scene.steps.at(index);
     co_await Seconds(WaitOf(step));
+    // A page that came up in the meantime, such as a notice, would hide the hint.
+    co_await UntilNoPopupShows();
     if (index == 0) OnBegun();
     Time::SetScale(0);
     const TutorialOverlay::Hint hint{step.text, FocusOf(step), !step.action.empty()};

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/Hash.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 #include "platform/desktop/Completions.h"
@@ -10,6 +11,27 @@
 #include "platform/outside/Device.h"
 
 namespace platform {
+namespace {
+
+/// Enough of a digest to tell the attribution events apart, and nothing that leads back to their tokens.
+constexpr size_t kTokenDigestChars = 16;
+
+/// Every text of the entry, its names too, as the log would show it, secrets hidden. Each text is masked by itself, so
+/// that the line stays whole JSON whatever the mask takes out.
+Json Masked(const Json& entry) {
+    if (entry.is_string()) return Log::Masked(entry.get<std::string>());
+    if (entry.is_array()) {
+        Json masked = Json::array();
+        for (const Json& element : entry) masked.push_back(Masked(element));
+        return masked;
+    }
+    if (!entry.is_object()) return entry;
+    Json masked = Json::object();
+    for (const auto& [name, value] : entry.items()) masked[Log::Masked(name)] = Masked(value);
+    return masked;
+}
+
+}  // namespace
 
 void AnalyticsJournal::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
     Json values = Json::object();
@@ -23,8 +45,9 @@ void AnalyticsJournal::SetUserProperty(std::string_view name, std::string_view v
     Add({{"property", name}, {"value", value}});
 }
 
+// A token may be a secret of the settings, so the journal keeps only a short digest of it.
 void AnalyticsJournal::TrackEvent(std::string_view token) {
-    Add({{"attribution", token}});
+    Add({{"attribution", Sha256Hex(token).substr(0, kTokenDigestChars)}});
 }
 
 void AnalyticsJournal::TrackAdRevenue(const AdRevenue& revenue) {
@@ -34,7 +57,7 @@ void AnalyticsJournal::TrackAdRevenue(const AdRevenue& revenue) {
                   {"network", revenue.network},
                   {"unit", revenue.unit}};
     if (!revenue.placement.empty()) entry["placement"] = revenue.placement;
-    Add(std::move(entry));
+    Add(entry);
 }
 
 void AnalyticsJournal::GetAttributionId(Answer done) {
@@ -64,9 +87,10 @@ void AnalyticsJournal::Flush() {
     }
 }
 
-void AnalyticsJournal::Add(Json entry) {
-    entry["time"] = std::chrono::floor<std::chrono::seconds>(clock.UtcNow()).time_since_epoch().count();
-    const std::string line = DumpJson(entry) + '\n';
+void AnalyticsJournal::Add(const Json& entry) {
+    Json masked = Masked(entry);
+    masked["time"] = std::chrono::floor<std::chrono::seconds>(clock.UtcNow()).time_since_epoch().count();
+    const std::string line = DumpJson(masked) + '\n';
     if (unwritten.size() + line.size() > kFileLimit) Flush();
     unwritten += line;
 }

@@ -13,7 +13,8 @@ class Device;
 class WallClock;
 
 /// Analytics and attribution as a local file with one JSON object a line. A full file is renamed to "<file>.1",
-/// replacing the one before, so the two never take much more than twice the limit.
+/// replacing the one before, so the two never take much more than twice the limit. No secret reaches it: its texts
+/// are masked as the log's lines are, and an attribution token is kept only as a short digest.
 class AnalyticsJournal final : public Analytics, public Attribution {
 public:
     static constexpr size_t kFileLimit = 1 << 20;
@@ -35,7 +36,8 @@ public:
     void Flush();
 
 private:
-    void Add(Json entry);
+    /// Appends the entry, stamped with the time, every text of it masked as the log masks its lines.
+    void Add(const Json& entry);
 
     std::filesystem::path file;
     const WallClock& clock;

@@ -31,6 +31,16 @@ std::optional<platform::Instant> ParseStamp(const std::string& stamp) {
     return StampOf(instant) == stamp ? std::optional(instant) : std::nullopt;
 }
 
+/// The event as the log would show it: what came from outside may hold a secret, and the files outlast the run.
+EventItem Masked(EventItem event) {
+    event.eventName = Log::Masked(event.eventName);
+    for (Parameter& parameter : event.parameters) {
+        parameter.name = Log::Masked(parameter.name);
+        parameter.value = Log::Masked(parameter.value);
+    }
+    return event;
+}
+
 void Delete(const fs::path& file) {
     std::error_code error;
     fs::remove(file, error);
@@ -42,7 +52,7 @@ void Delete(const fs::path& file) {
 bool WriteFileService::WriteFileSync(const fs::path& applicationFolder, const EventPage& page) {
     if (page.empty()) return false;
     std::string lines;
-    for (const EventItem& event : page) lines += platform::ToJsonText(event) + '\n';
+    for (const EventItem& event : page) lines += platform::ToJsonText(Masked(event)) + '\n';
     const fs::path file = applicationFolder / Constants::EventFolder / (StampOf(Utils::UtcNow()) + ".jsonl");
     const std::error_code error = platform::AppendToFile(file, lines);
     if (error) platform::ReportWriteFailure(fmt::format("Write file error: {}", file.string()), error);

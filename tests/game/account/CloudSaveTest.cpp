@@ -19,6 +19,7 @@
 namespace game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -162,7 +163,8 @@ TEST_F(CloudSaveTest, ACancelledSignInOrAnUnreadableCopyChangesNothing) {
     EXPECT_EQ(platform::ReadFile(node), "{broken");
     EXPECT_EQ(platform::ReadFile(deviceFolder / "cloud_copy.json.damaged"), "{broken") << "kept beside the save";
     Run(1);
-    EXPECT_THAT(Toasts(), ElementsAre(Localization::Get(DataController::kDamagedCloudText, "cloud_copy.json.damaged")))
+    EXPECT_THAT(TextsIn("DamageNoticePanel"),
+                Contains(Localization::Get(DataController::kDamagedCloudText, "cloud_copy.json.damaged")))
         << "and the player told";
 }
 

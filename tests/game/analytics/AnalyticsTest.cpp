@@ -3,6 +3,7 @@
 #include "services/core/ORVBehaviour.h"
 #include "support/AnalyticsProbe.h"
 #include "support/GameFixture.h"
+#include "support/SecretForms.h"
 
 namespace game {
 namespace {
@@ -11,6 +12,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class AnalyticsTest : public support::GameFixture {
 protected:
@@ -74,6 +76,27 @@ TEST_F(AnalyticsTest, TheBridgeSetsUpTheClientAndAddsLevelNumberAndPayingType) {
                 ElementsAre(AllOf(HasSubstr("=18 "), HasSubstr("duration=95 "), HasSubstr("userType=i10 ")),
                             AllOf(HasSubstr("sourceDetail=energy_panel "), HasSubstr("amount=40 "),
                                   HasSubstr("userType=i10 "))));
+}
+
+// The settings' tokens are secrets: the journal tells the attribution events apart without any form of a token, and
+// hides one that outside text brings, such as an ad network's message.
+TEST_F(AnalyticsTest, TheJournalHoldsNoSecretOfTheSettings) {
+    constexpr const char* kToken = "Attr/Fx7Qw+9zKpLmN2vRtY";
+    platform::WriteFile(dataFolder / "settings.json", platform::Json{{"tokens", {{"firstLevel", kToken}}}}.dump());
+    Restart();
+    Run(0.5f);
+    Journal();
+
+    ORVController::AdjustLog_Level(Milestone::FirstLevel);
+    ORVController::AdjustLog_Level(Milestone::StartLevel1_7);
+    FirebaseTrackings::LogEventAdsFail(
+        fmt::format("echo {} {}", support::Base64(kToken), support::JsonEscaped(kToken)));
+    Run(0.3f);
+    const std::vector<std::string> lines = Journal();
+    ASSERT_THAT(lines, ElementsAre(StartsWith(R"({"attribution":)"), StartsWith(R"({"attribution":)"),
+                                   HasSubstr("ad_inter_show_fail")));
+    EXPECT_NE(lines[0], lines[1]);
+    for (const std::string& line : lines) EXPECT_FALSE(support::Shows(line, kToken)) << line;
 }
 
 }  // namespace

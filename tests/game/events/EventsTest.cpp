@@ -98,6 +98,18 @@ TEST_F(EventsTest, AKillAsAPrizeIsSavedNeverLeavesItsClaimOpen) {
              TakeReward();
          },
          [] { return kEventPass.CanClaim(Pass::Side::Free, 0); }},
+        {"pass's raised energy cap",  // Raising the cap stores the energy, which must not save the prize on its own.
+         [this] {
+             Prefs().SetInt(kEventPass.pointsKey, 1000);
+             Prefs().SetInt(kEventPass.buyPackKey, 1);
+             kEventPass.UnlockReachedTiers();
+             services->Flush();
+             const auto rewards = kEventPass.Rewards(Pass::Side::Gold, 0);
+             ASSERT_NE(std::ranges::find(rewards, RewardId::kEnergyCap, &Items::itemId), rewards.end());
+             kEventPass.Claim(Pass::Side::Gold, 0, [] {});
+             TakeReward();
+         },
+         [] { return kEventPass.CanClaim(Pass::Side::Gold, 0); }},
     };
     for (const Case& test : cases) {
         const platform::TempFolder killed;

@@ -82,9 +82,10 @@ void RewardPanelController::OnEarnReward() {
 
 void RewardPanelController::OnClickClaim() {
     if (!IsOpen() || !std::exchange(canClaimReward, false)) return;
+    // The mark comes first, so that no save of the prize, however early, finds the claim open.
+    if (const Action onClaim = std::exchange(offer.onClaim, {})) onClaim();
     int itemCount = 0;
     for (const Items& entry : tmpItemIds) itemCount += Grant(entry);
-    if (const Action onClaim = std::exchange(offer.onClaim, {})) onClaim();
     if (MainMenuController::instance) {
         const FlyingProp gift{.sprite = "icons/gift", .scatter = 1.5f, .scatterSeconds = 0.5f, .homeSeconds = 0.5f};
         gift.LaunchSpread(std::min(itemCount, kMostItemProps), {}, *MainMenuController::instance->hud->shopIcon);

@@ -18,9 +18,8 @@ struct RewardOffer {
     /// Whether a video may double it, and the offer that the video counts for.
     bool canDouble = false;
     std::string adsName;
-    /// Runs as the rewards are granted, before they are saved: where a claim that grants once marks itself, so that the
-    /// save that holds its prize holds its mark or finds it on disk already (a mark in the preferences is written
-    /// first).
+    /// Runs just before the rewards are granted: where a claim that grants once marks itself, so that every save that
+    /// holds any of its prize holds its mark or finds it on disk already (a mark in the preferences is written first).
     Action onClaim;
     /// Runs once the rewards are granted and saved, and the pop-up has left the panel stack.
     Action onClose;
@@ -44,7 +43,7 @@ private:
     void Present(RewardOffer newOffer);
     void Layout(bool offersVideo);
     void OnEarnReward();
-    /// Says whether the entry was an inventory item.
+    /// Says whether the entry was an inventory item. The raised energy cap is saved, and uploaded, at once.
     bool Grant(const Items& entry) const;
     static void IncreaseGold(int gold);
     static void IncreaseRuby(int ruby);

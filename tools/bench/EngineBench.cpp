@@ -118,8 +118,10 @@ BENCHMARK(EngineFrameScatteredChanges)->Unit(benchmark::kMillisecond);
 /// batches, so that merging must bring them down to 40 parts or fewer. Budget: 4 ms, a quarter of a frame at 60 Hz.
 void EngineDamageMerge(benchmark::State& state) {
     RandomStream random(3);
+    constexpr int kChanges = 400;
     std::vector<platform::PixelRect> changes;
-    for (int i = 0; i < 400; ++i)
+    changes.reserve(kChanges);
+    for (int i = 0; i < kChanges; ++i)
         changes.push_back({random.Range(0, 1900), random.Range(0, 1060), random.Range(4, 40), random.Range(4, 40)});
     constexpr size_t kBatchesAPart = 3;
     constexpr size_t kMostBatches = 120;

@@ -64,6 +64,7 @@ TEST(Damage, MergingEndsWithinTheBudgetAndKeepsEveryChange) {
         std::vector<PixelRect> changes;
         const int count = random.Range(2, 400);
         const int spread = random.Range(40, 1900);
+        changes.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
             changes.push_back(
                 {random.Range(0, spread), random.Range(0, spread / 2), random.Range(1, 90), random.Range(1, 90)});

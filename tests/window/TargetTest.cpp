@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/PaintCheck.h"
+#include "engine/render/PixelRects.h"
 #include "platform/media/Renderer.h"
 #include "platform/media/Window.h"
 
@@ -209,6 +213,99 @@ TEST_F(Target, SoftEdgesOfALargeAtlasBlendAlikeInATargetAndOnTheWindow) {
             kWindow);
     }
     EXPECT_EQ(differing, 0) << "pixels in " << kRounds << " rounds";
+}
+
+// A calm frame draws a textured rectangle again in pieces cut at pixels' edges, each with the texture coordinates found
+// along its sides (`CutUpright`). The driver interpolates each piece's own, which rounding may move by a hair within a
+// texel, and so the weights by which it blends the texels: over many rounds of rectangles of texels that differ all
+// they can, at every scale and a sixteenth of a pixel anywhere, the pieces must blend as the whole but for the paint
+// check's tolerance, which this measures.
+TEST_F(Target, ARectangleCutAtPixelsEdgesBlendsAsItDoesWholeButForRounding) {
+    ASSERT_TRUE(target);
+    const std::unique_ptr<DeviceTexture> cut = renderer.CreateTarget(kWidth, kHeight);
+    ASSERT_TRUE(cut);
+    constexpr int kAtlas = 256;
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> level(0, 255);
+    Bitmap atlas(kAtlas, kAtlas);
+    for (Rgba& texel : atlas.pixels) {
+        texel = {static_cast<std::uint8_t>(level(random)), static_cast<std::uint8_t>(level(random)),
+                 static_cast<std::uint8_t>(level(random)), static_cast<std::uint8_t>(level(random))};
+    }
+    const auto texture = renderer.CreateTexture(atlas, Sampling::Smooth);
+    constexpr Rgba kGround{180, 190, 170, 255};
+    const auto ground = engine::Quad(engine::ToRect(kWindow), kGround);
+    constexpr int kRounds = 200;
+    constexpr int kRectangles = 150;
+    constexpr int kCuts = 6;
+    std::uniform_real_distribution<float> across(-40, kWidth);
+    std::uniform_real_distribution<float> down(-40, kHeight);
+    std::uniform_real_distribution<float> size(4, 160);
+    std::uniform_real_distribution<float> texels(0, 1);
+    std::uniform_int_distribution<int> column(1, kWidth - 1);
+    std::uniform_int_distribution<int> row(1, kHeight - 1);
+    std::vector<Vertex> whole;
+    std::vector<Vertex> pieces;
+    std::vector<int> indices;
+    const auto draw = [&](DeviceTexture* into, const std::vector<Vertex>& quads) {
+        indices.clear();
+        for (int first = 0; first < static_cast<int>(quads.size()); first += 4) {
+            for (const int corner : kQuad) indices.push_back(first + corner);
+        }
+        renderer.DrawInto(into);
+        renderer.Clear();
+        renderer.Draw(nullptr, ground, kQuad, kWindow, Blend::Opaque);
+        renderer.Draw(texture.get(), quads, indices, kWindow, Blend::Normal);
+        const Bitmap pixels = renderer.Read(kWindow);
+        renderer.DrawInto(nullptr);
+        return pixels;
+    };
+    std::array<int, 256> differing{};
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<int> columns{0, kWidth};
+        std::vector<int> rows{0, kHeight};
+        for (int i = 0; i < kCuts; ++i) {
+            columns.push_back(column(random));
+            rows.push_back(row(random));
+        }
+        std::ranges::sort(columns);
+        std::ranges::sort(rows);
+        whole.clear();
+        pieces.clear();
+        for (int i = 0; i < kRectangles; ++i) {
+            const float left = OnGrid(across(random));
+            const float top = OnGrid(down(random));
+            const float u = texels(random);
+            const float v = texels(random);
+            const engine::Rect area{{left, top}, {OnGrid(left + size(random)), OnGrid(top + size(random))}};
+            const engine::Rect uv{{u, v}, {u + (1 - u) * texels(random), v + (1 - v) * texels(random)}};
+            const auto quad = engine::Quad(area, kWhite, uv);
+            whole.insert(whole.end(), quad.begin(), quad.end());
+            for (size_t x = 0; x + 1 < columns.size(); ++x) {
+                for (size_t y = 0; y + 1 < rows.size(); ++y) {
+                    const engine::Rect part{{columns[x], rows[y]}, {columns[x + 1], rows[y + 1]}};
+                    if (area.Intersect(part).IsEmpty()) continue;
+                    if (const auto piece = engine::CutUpright(quad, part))
+                        pieces.insert(pieces.end(), piece->begin(), piece->end());
+                }
+            }
+        }
+        const Bitmap drawnWhole = draw(target.get(), whole);
+        const Bitmap drawnInPieces = draw(cut.get(), pieces);
+        ASSERT_EQ(drawnWhole.pixels.size(), drawnInPieces.pixels.size());
+        for (size_t i = 0; i < drawnWhole.pixels.size(); ++i) {
+            const Rgba a = drawnWhole.pixels[i];
+            const Rgba b = drawnInPieces.pixels[i];
+            const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            ++differing.at(most);
+        }
+    }
+    int worst = 0;
+    for (int levels = 0; levels < static_cast<int>(differing.size()); ++levels)
+        worst = differing[levels] ? levels : worst;
+    std::cout << "Cut against whole, in " << kRounds << " rounds: " << differing[1] << " pixels 1 level apart, "
+              << differing[2] << " 2 levels, at worst " << worst << "\n";
+    EXPECT_LE(worst, engine::PaintCheck::kToleratedLevels);
 }
 
 }  // namespace

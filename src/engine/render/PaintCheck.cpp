@@ -13,10 +13,6 @@
 namespace engine {
 namespace {
 
-/// A channel may differ by this many levels of 255, for rounding that differs between ways of drawing: the least that
-/// holds, over the paint scenarios and the window test on the real driver, where at 0 some frames differ by 1.
-constexpr int kToleratedLevels = 1;
-
 /// The most that any colour channel differs by, in levels of 255.
 int Difference(platform::Rgba a, platform::Rgba b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
@@ -122,7 +118,8 @@ int PaintCheck::Compare(std::uint64_t frame, std::string_view scene, Kind kind, 
                                                     {"kind", NameOf(kind)},
                                                     {"pixels", pixels},
                                                     {"worst", worst},
-                                                    {"box", {left, top, right - left, bottom - top}}});
+                                                    {"box", {left, top, right - left, bottom - top}},
+                                                    {"display", {shown.width, shown.height}}});
     out << lastFinding << std::endl;
     return pixels;
 }

@@ -25,6 +25,12 @@ namespace engine {
 /// that a check that checks little is seen.
 class PaintCheck {
 public:
+    /// A channel may differ by this many levels of 255, for rounding that differs between ways of drawing: the least
+    /// that holds. A rectangle that a calm frame draws again in pieces cut at pixels' edges blends its texels by
+    /// weights that the driver's rounding moves, by up to 2 levels where neighbouring texels differ all they can; every
+    /// other difference measured is of 1.
+    static constexpr int kToleratedLevels = 2;
+
     /// What a sound run may leave out: a check within them has checked enough to be believed.
     struct Bounds {
         int leastChecked = 1;

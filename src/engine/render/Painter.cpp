@@ -59,39 +59,6 @@ Vec2 OnGrid(Vec2 point) {
     return {platform::OnGrid(point.x), platform::OnGrid(point.y)};
 }
 
-/// Where a side from `from` to `to`, with texture coordinates `atFrom` and `atTo`, meets `at`: its texture coordinate
-/// there, which is exact at either end.
-float Along(float from, float to, float atFrom, float atTo, float at) {
-    if (at == from) return atFrom;
-    if (at == to) return atTo;
-    return atFrom + (at - from) / (to - from) * (atTo - atFrom);
-}
-
-/// A shape that is an upright rectangle whose texture runs along its sides, cut to `part`, which has whole pixels for
-/// corners; none for any other shape. Each pixel within `part` is covered as before and shows the same texels. All
-/// corners of a shape have one colour.
-std::optional<std::array<platform::Vertex, 4>> CutUpright(std::span<const platform::Vertex> shape, const Rect& part) {
-    if (shape.size() != 4) return std::nullopt;
-    const platform::Vertex& a = shape[0];
-    const platform::Vertex& b = shape[1];
-    const platform::Vertex& c = shape[2];
-    const platform::Vertex& d = shape[3];
-    const bool isUpright = a.x == d.x && b.x == c.x && a.y == b.y && c.y == d.y;
-    if (!isUpright || a.u != d.u || b.u != c.u || a.v != b.v || c.v != d.v) return std::nullopt;
-    const float left = std::clamp(a.x, part.min.x, part.max.x);
-    const float right = std::clamp(b.x, part.min.x, part.max.x);
-    const float top = std::clamp(a.y, part.min.y, part.max.y);
-    const float bottom = std::clamp(d.y, part.min.y, part.max.y);
-    const float uLeft = Along(a.x, b.x, a.u, b.u, left);
-    const float uRight = Along(a.x, b.x, a.u, b.u, right);
-    const float vTop = Along(a.y, d.y, a.v, d.v, top);
-    const float vBottom = Along(a.y, d.y, a.v, d.v, bottom);
-    return std::array<platform::Vertex, 4>{{{left, top, a.color, uLeft, vTop},
-                                            {right, top, a.color, uRight, vTop},
-                                            {right, bottom, a.color, uRight, vBottom},
-                                            {left, bottom, a.color, uLeft, vBottom}}};
-}
-
 /// Tells apart frames that would draw differently, short of a texture's pixels changing without an edit.
 template <class T>
 void Mix(std::uint64_t& digest, const T& value) {

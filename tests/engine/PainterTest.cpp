@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -90,6 +91,34 @@ int WorstDifference(const platform::Bitmap& a, const platform::Bitmap& b) {
             worst = std::max(worst, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
     }
     return worst;
+}
+
+/// Moves `left` and `right` a little in each of 12 frames, each painted by one painter and drawn whole by a fresh one,
+/// which must look alike within `levels`; gives the calm frames, those that wrote the whole display as showing the kept
+/// frame does, after handing each to `onCalm` with its number.
+int PaintCalmFrames(Node& left, Node& right, int levels, const std::function<void(const Painter&, int)>& onCalm = {}) {
+    const Vec2 leftFrom = left.Position();
+    const Vec2 rightFrom = right.Position();
+    Painter painter;
+    const Vec2 pixels = App().GetScreen().Pixels();
+    playtest::SoftwareRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    playtest::SoftwareRenderer direct(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    int calm = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        left.SetPosition(leftFrom + Vec2{0.013f, 0.011f} * static_cast<float>(frame));
+        right.SetPosition(rightFrom - Vec2{0.017f, 0.007f} * static_cast<float>(frame));
+        painter.Paint(renderer);
+        Painter().Paint(direct);
+        const int worst = WorstDifference(renderer.Picture(), direct.Picture());
+        EXPECT_LE(worst, levels) << "frame " << frame;
+        if (worst > levels) break;
+        double written = 0;
+        for (const Painter::Fill& fill : painter.Fills()) written += fill.written;
+        if (written < pixels.x * pixels.y) continue;
+        ++calm;
+        if (onCalm) onCalm(painter, frame);
+    }
+    return calm;
 }
 
 TEST_F(Painting, TheFillCountsWhatEachLayerBlendsAndWritesOverTheDisplay) {
@@ -256,26 +285,11 @@ TEST_F(Painting, ACalmFrameDrawsAllThatChangedInOnePassWithTheSameTexels) {
     root->AddChild("Veil").SetPosition(Vec2{0.0037f, 0.0051f}).Add<Veil>(sprite);
     Node& left = AddSquare(*root, {-2.5f, 0}, {0.2f, 0.4f, 0.9f, 0.8f}).SetSize({30, 30});
     Node& right = AddSquare(*root, {2.5f, 0}, {1, 0.5f, 0, 0.7f}).SetSize({30, 30});
-    Painter painter;
-    const Vec2 pixels = App().GetScreen().Pixels();
-    playtest::SoftwareRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-    playtest::SoftwareRenderer direct(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-    int calm = 0;
-    for (int frame = 0; frame < 12; ++frame) {
-        left.SetPosition(Vec2{-2.5f + frame * 0.013f, 0.011f * frame});
-        right.SetPosition(Vec2{2.5f - frame * 0.017f, -0.007f * frame});
-        painter.Paint(renderer);
-        Painter().Paint(direct);
-        ASSERT_LE(WorstDifference(renderer.Picture(), direct.Picture()), 2) << "frame " << frame;
-        double written = 0;
-        for (const Painter::Fill& fill : painter.Fills()) written += fill.written;
-        if (written < pixels.x * pixels.y) continue;
-        ++calm;
-        // Clearing both parts, the plain veils in both, the ragged one in both, the squares, and showing the kept
-        // frame.
-        EXPECT_EQ(painter.BatchCount(), 5u) << "frame " << frame;
-    }
-    EXPECT_GE(calm, 6);
+    // Clearing both parts, the plain veils in both, the ragged one in both, the squares, and showing the kept frame.
+    EXPECT_GE(PaintCalmFrames(
+                  left, right, 2,
+                  [](const Painter& painter, int frame) { EXPECT_EQ(painter.BatchCount(), 5u) << "frame " << frame; }),
+              6);
 }
 
 TEST_F(Painting, ATurnedShapeAcrossTwoChangedPartsIsClippedToEachAndLooksAsDrawingAll) {
@@ -287,22 +301,7 @@ TEST_F(Painting, ATurnedShapeAcrossTwoChangedPartsIsClippedToEachAndLooksAsDrawi
     AddSquare(*root, {0, 0}, {0.9f, 0.6f, 0.2f, 0.5f}).SetSize({300, 300}).SetRotation(30);
     Node& left = AddSquare(*root, {-1.9f, 0.4f}, {0.2f, 0.4f, 0.9f, 0.8f}).SetSize({30, 30});
     Node& right = AddSquare(*root, {1.6f, -0.5f}, {1, 0.5f, 0, 0.7f}).SetSize({30, 30});
-    Painter painter;
-    const Vec2 pixels = App().GetScreen().Pixels();
-    playtest::SoftwareRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-    playtest::SoftwareRenderer direct(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-    int calm = 0;
-    for (int frame = 0; frame < 12; ++frame) {
-        left.SetPosition(Vec2{-1.9f + frame * 0.013f, 0.4f + 0.011f * frame});
-        right.SetPosition(Vec2{1.6f - frame * 0.017f, -0.5f - 0.007f * frame});
-        painter.Paint(renderer);
-        Painter().Paint(direct);
-        ASSERT_LE(WorstDifference(renderer.Picture(), direct.Picture()), 1) << "frame " << frame;
-        double written = 0;
-        for (const Painter::Fill& fill : painter.Fills()) written += fill.written;
-        if (written >= pixels.x * pixels.y) ++calm;
-    }
-    EXPECT_GE(calm, 6);
+    EXPECT_GE(PaintCalmFrames(left, right, 1), 6);
 }
 
 /// Draws in software, but when faulty leaves out every other batch drawn into a target, as a faulty driver might. It

@@ -39,6 +39,11 @@ void DrawQuad(Renderer& renderer, DeviceTexture* texture, const PixelRect& clip,
     renderer.Draw(texture, corners, kQuad, clip, Blend::Normal);
 }
 
+/// The most that any colour channel differs by, in levels of 255.
+int Difference(Rgba a, Rgba b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
 /// Stripes a texel wide, across and down, which show where each pixel's centre falls in the texture.
 Bitmap Stripes() {
     Bitmap stripes(8, 8);
@@ -79,8 +84,7 @@ protected:
         for (size_t i = 0; i < std::min(onWindow.pixels.size(), throughTarget.pixels.size()); ++i) {
             const Rgba a = onWindow.pixels[i];
             const Rgba b = throughTarget.pixels[i];
-            const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            const bool differs = most > kRoundingLevels;
+            const bool differs = Difference(a, b) > kRoundingLevels;
             if (differs && differing < 8) {
                 ADD_FAILURE() << "at " << i % area.width << ", " << i / area.width << ": " << int(a.r) << ","
                               << int(a.g) << "," << int(a.b) << " against " << int(b.r) << "," << int(b.g) << ","
@@ -293,12 +297,8 @@ TEST_F(Target, ARectangleCutAtPixelsEdgesBlendsAsItDoesWholeButForRounding) {
         const Bitmap drawnWhole = draw(target.get(), whole);
         const Bitmap drawnInPieces = draw(cut.get(), pieces);
         ASSERT_EQ(drawnWhole.pixels.size(), drawnInPieces.pixels.size());
-        for (size_t i = 0; i < drawnWhole.pixels.size(); ++i) {
-            const Rgba a = drawnWhole.pixels[i];
-            const Rgba b = drawnInPieces.pixels[i];
-            const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            ++differing.at(most);
-        }
+        for (size_t i = 0; i < drawnWhole.pixels.size(); ++i)
+            ++differing.at(Difference(drawnWhole.pixels[i], drawnInPieces.pixels[i]));
     }
     int worst = 0;
     for (int levels = 0; levels < static_cast<int>(differing.size()); ++levels)

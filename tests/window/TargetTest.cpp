@@ -260,7 +260,7 @@ TEST_F(Target, ARectangleCutAtPixelsEdgesBlendsAsItDoesWholeButForRounding) {
         renderer.Clear();
         renderer.Draw(nullptr, ground, kQuad, kWindow, Blend::Opaque);
         renderer.Draw(texture.get(), quads, indices, kWindow, Blend::Normal);
-        const Bitmap pixels = renderer.Read(kWindow);
+        Bitmap pixels = renderer.Read(kWindow);
         renderer.DrawInto(nullptr);
         return pixels;
     };

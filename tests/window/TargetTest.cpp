@@ -265,6 +265,7 @@ TEST_F(Target, ARectangleCutAtPixelsEdgesBlendsAsItDoesWholeButForRounding) {
         return pixels;
     };
     std::array<int, 256> differing{};
+    int worst = 0;
     for (int round = 0; round < kRounds; ++round) {
         std::vector<int> columns{0, kWidth};
         std::vector<int> rows{0, kHeight};
@@ -297,12 +298,12 @@ TEST_F(Target, ARectangleCutAtPixelsEdgesBlendsAsItDoesWholeButForRounding) {
         const Bitmap drawnWhole = draw(target.get(), whole);
         const Bitmap drawnInPieces = draw(cut.get(), pieces);
         ASSERT_EQ(drawnWhole.pixels.size(), drawnInPieces.pixels.size());
-        for (size_t i = 0; i < drawnWhole.pixels.size(); ++i)
-            ++differing.at(Difference(drawnWhole.pixels[i], drawnInPieces.pixels[i]));
+        for (size_t i = 0; i < drawnWhole.pixels.size(); ++i) {
+            const int levels = Difference(drawnWhole.pixels[i], drawnInPieces.pixels[i]);
+            ++differing.at(levels);
+            worst = std::max(worst, levels);
+        }
     }
-    int worst = 0;
-    for (int levels = 0; levels < static_cast<int>(differing.size()); ++levels)
-        worst = differing[levels] ? levels : worst;
     std::cout << "Cut against whole, in " << kRounds << " rounds: " << differing[1] << " pixels 1 level apart, "
               << differing[2] << " 2 levels, at worst " << worst << "\n";
     EXPECT_LE(worst, engine::PaintCheck::kToleratedLevels);

@@ -6,6 +6,7 @@
 
 #include <future>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -239,6 +240,54 @@ TEST(Files, KeepsEveryDamagedCopy) {
     EXPECT_EQ(ReadFile(folder / "a.damaged-2"), "second");
     EXPECT_FALSE(FileExists(folder / "a"));
     EXPECT_THAT(errors.Take(), AllOf(SizeIs(2), Each(HasSubstr("torn"))));
+}
+
+// Bytes that came from elsewhere, such as a damaged cloud copy, may be found damaged at each read.
+TEST(Files, KeepsOneCopyOfTheSameDamagedBytes) {
+    const TempFolder folder;
+    const auto file = folder / "cloud_copy.json";
+    const std::string large(size_t{1} << 20, 'x');
+    const std::pair<std::string, std::string> keeps[] = {
+        {"first", "cloud_copy.json.damaged"},    {"second", "cloud_copy.json.damaged-2"},
+        {"first", "cloud_copy.json.damaged"},    {large, "cloud_copy.json.damaged-3"},
+        {large, "cloud_copy.json.damaged-3"},    {large + "y", "cloud_copy.json.damaged-4"},
+        {"second", "cloud_copy.json.damaged-2"},
+    };
+    std::set<std::string> seen;
+    for (const auto& [bytes, name] : keeps) {
+        const auto kept = KeepCopyAside(file, bytes);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->path, folder / name);
+        EXPECT_EQ(kept->isNew, seen.insert(name).second) << name;
+        EXPECT_EQ(ReadFile(kept->path), bytes);
+    }
+    EXPECT_THAT(ListFiles(folder.Path()), SizeIs(4));
+    EXPECT_FALSE(FileExists(file));
+}
+
+// A deletion by name must also drop what a full disk refused, or the room that it makes brings the files back.
+TEST(Files, DeletingFilesByNameTakesTheirKeptWritesToo) {
+    const TempFolder folder;
+    const auto isData = [](std::string_view name) { return name.find(".dat") != std::string_view::npos; };
+    ASSERT_TRUE(WriteFile(folder / "data.dat", "old"));
+    ASSERT_TRUE(WriteFile(folder / "old.dat.damaged", "old"));
+    ASSERT_TRUE(WriteFile(folder / "notes.txt", "kept"));
+    ASSERT_TRUE(WriteFile(folder / "saves.dat/inside.txt", "kept"));
+    {
+        const WriteFault fault(WriteStep::Write, ENOSPC);
+        EXPECT_FALSE(WriteFileOrKeep(folder / "data.dat", "progress"));
+        EXPECT_FALSE(WriteFileOrKeep(folder / "ads_data.dat", "never on disk"));
+        EXPECT_FALSE(WriteFileOrKeep(folder / "elsewhere/event_data.dat", "another folder's"));
+        EXPECT_FALSE(WriteFileOrKeep(folder / "notes.txt", "not a match"));
+    }
+    EXPECT_TRUE(DeleteFilesWhere(folder / "." / "", isData)) << "the same folder, named otherwise";
+    EXPECT_THAT(KeptWrites(), UnorderedElementsAre(folder / "elsewhere/event_data.dat", folder / "notes.txt"));
+    RetryKeptWrites();
+    EXPECT_THAT(ListFiles(folder.Path()), ElementsAre(folder / "notes.txt"));
+    EXPECT_EQ(ReadFile(folder / "notes.txt"), "not a match");
+    EXPECT_EQ(ReadFile(folder / "saves.dat/inside.txt"), "kept") << "folders are left";
+    EXPECT_EQ(ReadFile(folder / "elsewhere/event_data.dat"), "another folder's");
+    EXPECT_TRUE(DeleteFilesWhere(folder / "missing", isData));
 }
 
 TEST(Files, PlainNamesCannotLeaveTheirFolder) {

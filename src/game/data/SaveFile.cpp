@@ -15,17 +15,7 @@ GameData DecodeSave(std::string_view bytes) {
 }
 
 std::optional<GameData> ReadSaveFile(const std::filesystem::path& path, std::filesystem::path* keptAs) {
-    if (!FileExists(path)) return std::nullopt;
-    try {
-        std::string problem;
-        const std::optional<std::string> bytes = ReadFile(path, kLargestDataFile, problem);
-        if (!bytes) throw JsonError(problem);
-        return DecodeSave(*bytes);
-    } catch (const JsonError& error) {
-        const auto aside = KeepAside(path, error.what());
-        if (aside && keptAs) *keptAs = *aside;
-        return std::nullopt;
-    }
+    return LoadRecordFile<GameData>(path, keptAs);
 }
 
 bool WriteSaveFile(const std::filesystem::path& path, const GameData& save) {

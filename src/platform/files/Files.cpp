@@ -409,9 +409,22 @@ void ClearStaleTemporaries(const fs::path& folder) {
     }
 }
 
-std::optional<fs::path> KeepAside(const fs::path& path, std::string_view problem) {
+namespace {
+
+/// "<name>.damaged", then ".damaged-2" and so on: the names of the damaged copies of a file, in the order they are
+/// taken. Gives each name that is taken, and returns the first free one, or the one that `stop` accepted.
+fs::path AsideName(const fs::path& path, const std::function<bool(const fs::path& taken)>& stop) {
     fs::path aside = path.string() + ".damaged";
-    for (int copy = 2; FileExists(aside); ++copy) aside = fmt::format("{}.damaged-{}", path.string(), copy);
+    for (int copy = 2; FileExists(aside) && !stop(aside); ++copy) {
+        aside = fmt::format("{}.damaged-{}", path.string(), copy);
+    }
+    return aside;
+}
+
+}  // namespace
+
+std::optional<fs::path> KeepAside(const fs::path& path, std::string_view problem) {
+    const fs::path aside = AsideName(path, [](const fs::path&) { return false; });
 
     std::error_code error;
     fs::rename(path, aside, error);
@@ -421,6 +434,44 @@ std::optional<fs::path> KeepAside(const fs::path& path, std::string_view problem
     }
     Log::Error("{} is damaged ({}); it was kept as {}", path.string(), problem, aside.filename().string());
     return aside;
+}
+
+std::optional<KeptCopy> KeepCopyAside(const fs::path& path, std::string_view bytes) {
+    const auto holdsTheSame = [bytes](const fs::path& taken) {
+        std::error_code error;
+        if (fs::file_size(taken, error) != bytes.size() || error) return false;
+        std::string problem;
+        return ReadFile(taken, bytes.size(), problem) == bytes;
+    };
+    fs::path aside = AsideName(path, holdsTheSame);
+    if (FileExists(aside)) return KeptCopy{std::move(aside), false};
+    if (!WriteFile(aside, bytes)) return std::nullopt;
+    return KeptCopy{std::move(aside), true};
+}
+
+bool DeleteFilesWhere(const fs::path& folder, const std::function<bool(std::string_view name)>& matches) {
+    Kept& kept = KeptFiles();
+    const std::scoped_lock lock(kept.mutex);
+    const fs::path key = KeyOf(folder / "file").parent_path();
+    std::erase_if(kept.writes, [&](const auto& write) {
+        return write.first.parent_path() == key && matches(write.first.filename().native());
+    });
+
+    std::vector<fs::path> doomed;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->symlink_status(ignored).type() == fs::file_type::directory) continue;
+        if (matches(entry->path().filename().native())) doomed.push_back(entry->path());
+    }
+    bool deletedAll = !error || error == std::errc::no_such_file_or_directory;
+    if (!deletedAll) Log::Warning("Cannot look through {}: {}", folder.string(), error.message());
+    for (const fs::path& file : doomed) {
+        if (unlink(file.c_str()) == 0 || errno == ENOENT) continue;
+        Log::Warning("Cannot delete {}: {}", file.string(), LastError().message());
+        deletedAll = false;
+    }
+    return deletedAll;
 }
 
 bool IsPlainFileName(std::string_view name) {

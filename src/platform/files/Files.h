@@ -82,6 +82,22 @@ void ClearStaleTemporaries(const std::filesystem::path& folder);
 /// error that names the file and the `problem`. Returns the new path, or nothing if the file could not be moved.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, std::string_view problem);
 
+/// A copy of bytes that could not be read, kept aside for the player.
+struct KeptCopy {
+    std::filesystem::path path;
+    bool isNew = false;  ///< False when an earlier copy already held the same bytes, and was kept in its place.
+};
+
+/// Writes bytes that came from elsewhere and cannot be read as they should beside `path`, under the names that
+/// KeepAside gives, so that the player can find them. The same bytes are kept once: when an earlier copy already holds
+/// them, that copy is the answer. Nothing when the copy could not be written, which is logged.
+std::optional<KeptCopy> KeepCopyAside(const std::filesystem::path& path, std::string_view bytes);
+
+/// Deletes the files directly in `folder` whose names `matches` picks, and drops the kept writes of such files there,
+/// also of those that are not on the disk yet, so that no retry brings one back. Folders are left. False when a file
+/// could not be deleted, which is logged.
+bool DeleteFilesWhere(const std::filesystem::path& folder, const std::function<bool(std::string_view name)>& matches);
+
 /// Whether a name from outside is safe to join to a folder: no separators, control characters or leading dot.
 bool IsPlainFileName(std::string_view name);
 

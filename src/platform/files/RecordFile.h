@@ -17,9 +17,10 @@ T DecodeRecord(std::string_view bytes) {
     return FromJson<T>(json);
 }
 
-/// Nothing when the file is missing or damaged. A damaged one is reported and kept aside.
+/// Nothing when the file is missing or damaged. A damaged one is reported and kept aside under another name, which goes
+/// to `keptAs` if given.
 template <class T>
-std::optional<T> LoadRecordFile(const std::filesystem::path& path) {
+std::optional<T> LoadRecordFile(const std::filesystem::path& path, std::filesystem::path* keptAs = nullptr) {
     if (!FileExists(path)) return std::nullopt;
     try {
         std::string problem;
@@ -27,7 +28,8 @@ std::optional<T> LoadRecordFile(const std::filesystem::path& path) {
         if (!bytes) throw JsonError(problem);
         return DecodeRecord<T>(*bytes);
     } catch (const JsonError& error) {
-        KeepAside(path, error.what());
+        const std::optional<std::filesystem::path> aside = KeepAside(path, error.what());
+        if (aside && keptAs) *keptAs = *aside;
         return std::nullopt;
     }
 }

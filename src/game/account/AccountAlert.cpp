@@ -11,9 +11,10 @@ AccountAlert& AccountAlert::Spawn(const GameData& localData, const GameData& rem
 }
 
 void AccountAlert::Build() {
-    ui::Frame& frame = ui::AddFrame(
-        Body(),
-        {.title = Loc("account.choose"), .size = {1240, 0}, .onClose = [this] { Close(); }, .ribbon = ui::Hue::Teal});
+    ui::Frame& frame = ui::AddFrame(Body(), {.title = Loc("account.choose"),
+                                             .size = {1240, 0},
+                                             .onClose = [this] { OnClickClose(); },
+                                             .ribbon = ui::Hue::Teal});
     ui::AddLabel(frame.Content(), Loc("account.choose_note"));
     Node& row = ui::AddRow(frame.Content(), 36);
     row.Add<ToggleGroup>();
@@ -50,6 +51,10 @@ void AccountAlert::OnClickToggle(Node& tick) {
     ui::PopIn(tick);
     AudioController::PlaySfx("sfx/toggle");
     continueBtn->SetInteractable(true);
+}
+
+void AccountAlert::OnClickClose() {
+    if (Close()) SetLoginType(LoginType::Guest);
 }
 
 void AccountAlert::OnClickContinue() {

@@ -27,6 +27,8 @@ private:
     void Build() override;
     Toggle& AddChoice(Node& row, std::string name, const Loc& title, std::string_view icon, const Summary& save);
     void OnClickToggle(Node& tick);
+    /// The player stays a guest, with the local save as it is.
+    void OnClickClose();
     void OnClickContinue();
 
     Summary local;

@@ -11,6 +11,7 @@
 #include "game/frame/SceneController.h"
 #include "platform/Services.h"
 #include "platform/files/Files.h"
+#include "platform/files/JsonFile.h"
 #include "platform/json/Json.h"
 #include "platform/media/Bitmap.h"
 #include "platform/outside/Accounts.h"
@@ -23,23 +24,48 @@ using Outcome = platform::Accounts::Outcome;
 
 /// The user id of an account that had no cloud copy when it signed in.
 constexpr auto kNewUserId = "ath_user_id";
+/// What an unreadable cloud copy is kept as in the data folder, with KeepAside's endings.
+constexpr auto kCloudCopyName = "cloud_copy.json";
+/// Written before a deletion of the account takes anything away, and deleted once all of it is gone.
+constexpr auto kDeletionName = "account_deletion.json";
+
+/// The mark of a deletion under way.
+struct AccountDeletion {
+    std::string userID;
+    bool isDeviceCleared = false;  ///< Only the account's copy is left to remove.
+
+    void Fields(auto& field) {
+        field("userID", userID);
+        field("deviceCleared", isDeviceCleared);
+    }
+};
 
 const std::string& AccountId() {
     return FirebaseServiceController::GetAthInstance().UserId();
 }
 
-/// A copy that cannot be read is kept beside the save, where the player can find it, and they are told of it.
+std::filesystem::path DeletionPath() {
+    return Platform().DataFolder() / kDeletionName;
+}
+
+std::optional<AccountDeletion> PendingDeletion() {
+    if (!platform::FileExists(DeletionPath())) return std::nullopt;
+    // A mark that cannot be read still says that the player asked for the deletion.
+    return platform::LoadJsonFile<AccountDeletion>(DeletionPath());
+}
+
+bool MarkDeletion(const AccountDeletion& deletion) {
+    return platform::WriteFile(DeletionPath(), platform::ToJsonText(deletion));
+}
+
+/// A copy that cannot be read is kept beside the save, where the player can find it, and they are told of it once.
 void KeepCloudCopyAside(const std::string& json, const char* problem) {
-    const std::filesystem::path folder = Platform().DataFolder();
-    const std::string name = "cloud_copy.json.damaged";
-    std::filesystem::path aside = folder / name;
-    for (int copy = 2; platform::FileExists(aside); ++copy) aside = folder / fmt::format("{}-{}", name, copy);
-    if (!platform::WriteFile(aside, json)) {
-        Log::Error("The cloud copy is damaged: {}", problem);
-        return;
-    }
-    Log::Error("The cloud copy is damaged: {}; it was kept as {}", problem, aside.filename().string());
-    DataController::Instance().TellOfDamage(DataController::kDamagedCloudText, aside.filename().string());
+    const auto aside = platform::KeepCopyAside(Platform().DataFolder() / kCloudCopyName, json);
+    if (!aside) return Log::Error("The cloud copy is damaged: {}", problem);
+    const std::string name = aside->path.filename().string();
+    if (!aside->isNew) return Log::Warning("The cloud copy is still damaged: {}; it is kept as {}", problem, name);
+    Log::Error("The cloud copy is damaged: {}; it was kept as {}", problem, name);
+    DataController::Instance().TellOfDamage(DataController::kDamagedCloudText, name);
 }
 
 std::optional<DatabaseClient> ParseCloudCopy(const std::string& json) {
@@ -52,29 +78,32 @@ std::optional<DatabaseClient> ParseCloudCopy(const std::string& json) {
     return std::nullopt;
 }
 
-/// Also those that only wait to be written, which a full disk refused, so that no retry brings them back.
-void DeleteDataFiles() {
-    const auto isData = [](const std::filesystem::path& file) {
-        return file.filename().string().find(".dat") != std::string::npos;
-    };
-    std::vector<std::filesystem::path> doomed;
-    for (const auto& entry : std::filesystem::directory_iterator(Platform().DataFolder())) {
-        if (isData(entry.path())) doomed.push_back(entry.path());
-    }
-    std::filesystem::path folder = std::filesystem::absolute(Platform().DataFolder()).lexically_normal();
-    if (!folder.has_filename()) folder = folder.parent_path();
-    for (auto& file : platform::KeptWrites()) {
-        if (file.parent_path() == folder && isData(file)) doomed.push_back(std::move(file));
-    }
-    for (const auto& file : doomed) platform::DeleteFile(file);
+/// Whether the copy was uploaded from this very save, so that taking it would change nothing.
+bool IsThisSave(const DatabaseClient& copy, const GameData& local) {
+    return copy.ClientID == local.userID && copy.DateTime == local.SaveTime;
 }
 
 }  // namespace
+
+void DatabaseController::OnCreated() {
+    Singleton::OnCreated();
+    if (instance == this) FinishDeletion();
+}
+
+void DatabaseController::Update() {
+    if (!needsCheck || !IsSignedIn()) return;
+    const DataController& store = DataController::Instance();
+    if (!store.IsLoaded() || (SceneController::instance && SceneController::Instance().IsChanging())) return;
+    needsCheck = false;
+    CheckRun();
+}
 
 void DatabaseController::BeginSignIn(LoginType type) {
     SpawnLoadingOverlay();
     logintype = type;
     data = {};
+    needsCheck = false;
+    isCheckingRun = false;
     // The merge reads the save back from its file, which must not be behind.
     DataController& store = DataController::Instance();
     store.SaveData(store.gameData);
@@ -104,23 +133,46 @@ void DatabaseController::AuthCallback(const std::optional<std::string>& token) {
     FirebaseServiceController::GetAthInstance().SignIn(*token, WhileAlive(onSignedIn));
 }
 
+void DatabaseController::CheckRun() {
+    logintype = GetLoginType();
+    data = {};
+    isCheckingRun = true;
+    GetData(AccountId());
+}
+
 void DatabaseController::GetData(const std::string& userId) {
-    const auto onRead = [this](const platform::CloudDatabase::Snapshot& snapshot) {
-        if (!snapshot.failed && !snapshot.json) return WelcomeNewUser();
-        if (auto copy = snapshot.failed ? std::nullopt : ParseCloudCopy(*snapshot.json)) {
-            data = std::move(*copy);
-            return Merge();
-        }
-        Log::Warning("Cant download player data, use local one");
-        Prefs().DeleteKey(kAccountStatusChanged);
-        AbandonSignIn();
-    };
-    Platform().Cloud().Read(userId, WhileAlive(onRead));
+    const auto deletion = PendingDeletion();
+    if (deletion && deletion->userID == userId) {
+        // A deletion of this account was cut short before its copy went, and nothing of it may come back.
+        return RemoveMarkedCopy(userId, [this, userId](bool removed) {
+            if (removed) return GetData(userId);
+            OnRead({.failed = true});
+        });
+    }
+    Platform().Cloud().Read(userId, WhileAlive([this](const auto& snapshot) { OnRead(snapshot); }));
+}
+
+void DatabaseController::OnRead(const platform::CloudDatabase::Snapshot& snapshot) {
+    if (!snapshot.failed && !snapshot.json) return WelcomeNewUser();
+    if (auto copy = snapshot.failed ? std::nullopt : ParseCloudCopy(*snapshot.json)) {
+        data = std::move(*copy);
+        return Merge();
+    }
+    Log::Warning("Cant download player data, use local one");
+    if (isCheckingRun) {
+        // Out of reach, the check waits for the next upload; a copy that cannot be read ends the sign-in, as it
+        // would have ended a new one.
+        if (!snapshot.failed) SetLoginType(LoginType::Guest);
+        return;
+    }
+    Prefs().DeleteKey(kAccountStatusChanged);
+    AbandonSignIn();
 }
 
 void DatabaseController::WelcomeNewUser() {
     Log::Info("newUser.UserId IsNewUser {}", AccountId());
     Prefs().SetString(kNewUserId, AccountId());
+    if (isCheckingRun) return Settle();
     Prefs().DeleteKey(kAccountStatusChanged);
     DataController::Instance().LoadLocalData();
     ProgressAfterLogin(false);
@@ -129,8 +181,10 @@ void DatabaseController::WelcomeNewUser() {
 void DatabaseController::Merge() {
     using Lead = DatabaseClient::Lead;
     Log::Info("newUser.UserId snapshot {}", AccountId());
-    if (Prefs().HasKey(kAccountStatusChanged)) Prefs().SetInt(kAccountStatusChanged, 1);
-    DataController::Instance().LoadLocalData();
+    if (!isCheckingRun) {
+        if (Prefs().HasKey(kAccountStatusChanged)) Prefs().SetInt(kAccountStatusChanged, 1);
+        DataController::Instance().LoadLocalData();
+    }
     const GameData& local = DataController::Instance().gameData;
 
     const Lead lead = data.CompareData(local);
@@ -141,7 +195,10 @@ void DatabaseController::Merge() {
     }
     // Spending lowers the measures, so within one account a copy that is behind can still be the newer one.
     const bool cloudIsNewer = data.ClientID == local.userID && data.DateTime >= local.SaveTime;
-    ProgressAfterLogin(lead == Lead::CloudAhead || cloudIsNewer);
+    const bool takesCloud = lead == Lead::CloudAhead || cloudIsNewer;
+    // A run keeps the game that it began, unless the copy takes its place.
+    if (isCheckingRun && (!takesCloud || IsThisSave(data, local))) return Settle();
+    ProgressAfterLogin(takesCloud);
 }
 
 void DatabaseController::ProgressAfterLogin(bool writeOver) {
@@ -149,6 +206,8 @@ void DatabaseController::ProgressAfterLogin(bool writeOver) {
     DataController& store = DataController::Instance();
     GameData chosen = writeOver ? data.GameData : store.gameData;
     chosen.userID = AccountId();
+    isCompared = true;
+    isUploadHeld = false;
     if (store.SaveData(std::move(chosen))) SetLoginType(logintype);
     store.PrepareGameData();
 }
@@ -156,6 +215,11 @@ void DatabaseController::ProgressAfterLogin(bool writeOver) {
 void DatabaseController::AbandonSignIn() {
     DespawnLoadingOverlay();
     DataController::Instance().LoadData();
+}
+
+void DatabaseController::Settle() {
+    isCompared = true;
+    if (std::exchange(isUploadHeld, false)) PostData();
 }
 
 void DatabaseController::PassiveLoginInFacebook(const std::string& token) {
@@ -171,6 +235,12 @@ void DatabaseController::PassiveLoginInFacebook(const std::string& token) {
 
 void DatabaseController::PostData() {
     if (!Prefs().HasKey(LOGIN_TYPE) || GetLoginType() == LoginType::Guest) return;
+    if (!isCompared) {
+        // Another device may have moved the account's copy on since this one last uploaded.
+        isUploadHeld = true;
+        needsCheck = true;
+        return;
+    }
     GameData& save = DataController::Instance().gameData;
     if (save.userID.empty()) save.userID = Prefs().GetString(kNewUserId);
     if (save.userID != AccountId() || !platform::IsPlainFileName(save.userID)) {
@@ -194,21 +264,58 @@ void DatabaseController::LogOutFacebook() {
 
 void DatabaseController::DeleteAccount() {
     SpawnLoadingOverlay();
+    if (!MarkDeletion({.userID = AccountId()})) {
+        DespawnLoadingOverlay();
+        return Log::Warning("can't delete data");
+    }
     Platform().Cloud().Remove(AccountId(), WhileAlive([this](bool deleted) { ReloadAfterDeleteAcc(deleted); }));
 }
 
 void DatabaseController::ReloadAfterDeleteAcc(bool deleted) {
     DespawnLoadingOverlay();
-    if (!deleted) return Log::Warning("can't delete data");
+    if (!deleted) {
+        platform::DeleteFile(DeletionPath());
+        return Log::Warning("can't delete data");
+    }
     LevelDataController::Instance().LoadLevel(1, 1);
-    Prefs().DeleteAll();
-    Prefs().Save();
-    DeleteDataFiles();
+    ClearDevice();
     EventDataController::Instance().Unload();
-    LogOutFacebook();
     DataController::Instance().ResetAllData();
-    Localization::SetLanguage("English");
+    platform::DeleteFile(DeletionPath());
     SceneController::Instance().LoadScene(kReLoginScene, true);
+}
+
+void DatabaseController::ClearDevice() {
+    Prefs().DeleteAll();
+    LogOutFacebook();
+    Localization::SetLanguage("English");
+    Prefs().Save();
+    // Also those that only wait to be written, which a full disk refused, so that no retry brings them back.
+    platform::DeleteFilesWhere(Platform().DataFolder(),
+                               [](std::string_view name) { return name.find(".dat") != std::string_view::npos; });
+}
+
+void DatabaseController::FinishDeletion() {
+    std::optional<AccountDeletion> deletion = PendingDeletion();
+    if (!deletion) return;
+    if (!deletion->isDeviceCleared) {
+        Log::Info("A deletion of the account was cut short; it is finished now");
+        ClearDevice();
+        deletion->isDeviceCleared = true;
+        MarkDeletion(*deletion);
+    }
+    RemoveMarkedCopy(deletion->userID, [](bool removed) {
+        if (!removed) Log::Warning("The deleted account's cloud copy is removed at a later sign-in");
+    });
+}
+
+void DatabaseController::RemoveMarkedCopy(const std::string& userId, std::function<void(bool removed)> done) {
+    const auto removed = [done = std::move(done)](bool succeeded) {
+        if (succeeded) platform::DeleteFile(DeletionPath());
+        done(succeeded);
+    };
+    if (userId.empty()) return removed(true);
+    Platform().Cloud().Remove(userId, WhileAlive(removed));
 }
 
 std::filesystem::path DatabaseController::ProfilePicturePath() {

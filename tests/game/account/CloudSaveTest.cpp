@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Localization.h"
 #include "game/account/AccountAlert.h"
@@ -33,12 +36,60 @@ protected:
     }
 
     void SwitchTo(const std::string& device, const std::string& account = "ada") {
-        deviceFolder = dataFolder / device;
-        platform::SaveJsonFile(deviceFolder / "settings.json",
-                               platform::Settings{.account = account, .cloudFolder = "../cloud"});
+        StartOn(dataFolder / device, {.account = account, .cloudFolder = "../cloud"});
+    }
+
+    /// Starts the game on a device whose folder sits beside the cloud's.
+    void StartOn(std::filesystem::path folder, const platform::Settings& settings) {
+        deviceFolder = std::move(folder);
+        platform::SaveJsonFile(deviceFolder / "settings.json", settings);
         Restart();
         UseEmptyScenes();
         if (!IsSignedIn()) SetLoginType(LoginType::Guest);
+    }
+
+    /// Stands in for kills while `act` runs: copies of the device and the cloud as a start after a kill would find
+    /// them, just before and just after each file that is written takes its place, and at the end.
+    std::vector<std::filesystem::path> KillsDuring(const std::function<void()>& act) {
+        std::vector<std::filesystem::path> kills;
+        const auto kill = [&](const std::filesystem::path& renamed) {
+            const auto killed = dataFolder / fmt::format("kill {}", kills.size());
+            CopyAsKilled(deviceFolder, killed / "device", renamed);
+            CopyAsKilled(deviceFolder.parent_path() / "cloud", killed / "cloud", renamed);
+            kills.push_back(killed / "device");
+        };
+        {
+            const platform::WriteFault fault([&](platform::WriteStep step, const std::filesystem::path& path) {
+                if (step != platform::WriteStep::Rename) return false;
+                kill({});
+                kill(std::filesystem::absolute(path).lexically_normal());
+                return false;
+            });
+            act();
+        }
+        kill({});
+        return kills;
+    }
+
+    /// What a folder holds for the next start: no lock and no temporary file, except the one that `renamed` was about
+    /// to take its place from, which has.
+    static void CopyAsKilled(const std::filesystem::path& from, const std::filesystem::path& to,
+                             const std::filesystem::path& renamed) {
+        namespace fs = std::filesystem;
+        fs::create_directories(to);
+        for (const auto& entry : fs::recursive_directory_iterator(from)) {
+            const fs::path original = fs::absolute(entry.path()).lexically_normal();
+            const fs::path copy = to / entry.path().lexically_relative(from);
+            const std::string name = entry.path().filename().string();
+            if (entry.is_directory()) {
+                fs::create_directories(copy);
+            } else if (!renamed.empty() && original.parent_path() == renamed.parent_path() &&
+                       name.starts_with(renamed.filename().string() + ".") && name.ends_with(".tmp")) {
+                fs::copy_file(original, copy.parent_path() / renamed.filename(), fs::copy_options::overwrite_existing);
+            } else if (name != ".lock" && !name.ends_with(".tmp") && !fs::exists(copy)) {
+                fs::copy_file(original, copy);
+            }
+        }
     }
 
     void Earn(int gold, int ruby) {
@@ -60,7 +111,9 @@ protected:
         Run(1);
     }
 
-    std::filesystem::path Node() { return dataFolder / "cloud" / (services->Accounts().UserId() + ".json"); }
+    std::filesystem::path Node() {
+        return deviceFolder.parent_path() / "cloud" / (services->Accounts().UserId() + ".json");
+    }
     std::pair<int, int> InCloud() { return Wealth(platform::LoadJsonFile<DatabaseClient>(Node()).GameData); }
     static std::pair<int, int> OnDevice() { return Wealth(Data().gameData); }
     static std::pair<int, int> Wealth(const GameData& save) { return {save.gold, save.ruby}; }
@@ -168,6 +221,32 @@ TEST_F(CloudSaveTest, ACancelledSignInOrAnUnreadableCopyChangesNothing) {
         << "and the player told";
 }
 
+// A damaged node is read again at each sign-in; the player needs one copy of it, and one word.
+TEST_F(CloudSaveTest, ADamagedCloudCopyIsKeptAsideAndToldOfOnce) {
+    const std::string damaged = "{" + std::string(size_t{1} << 20, 'x');
+    platform::WriteFile(Node(), damaged);
+    SwitchTo("tablet");
+    const std::string notice = Localization::Get(DataController::kDamagedCloudText, "cloud_copy.json.damaged");
+    int told = 0;
+    for (int signIn = 0; signIn < 3; ++signIn) {
+        SignIn();
+        Run(1);
+        if (TextsIn("DamageNoticePanel").empty()) continue;
+        ++told;
+        EXPECT_THAT(TextsIn("DamageNoticePanel"), Contains(notice));
+        TapNode("OK");
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("cloud copy is damaged")));
+    std::vector<std::string> kept;
+    for (const auto& file : platform::ListFiles(deviceFolder)) {
+        if (file.filename().string().starts_with("cloud_copy")) kept.push_back(file.filename().string());
+    }
+    EXPECT_THAT(kept, ElementsAre("cloud_copy.json.damaged"));
+    EXPECT_EQ(platform::ReadFile(deviceFolder / "cloud_copy.json.damaged"), damaged);
+}
+
 TEST_F(CloudSaveTest, ALostLocalSaveIsNotUploadedAndSigningInBringsTheCopyBack) {
     platform::DeleteFile(deviceFolder / "data.dat");
     SwitchTo("phone");
@@ -256,6 +335,89 @@ TEST_F(CloudSaveTest, DeletingTheAccountOnAFullDiskBringsNoneOfItsFilesBack) {
     Restart();
     EXPECT_EQ(EventDataController::Instance().GetLevelState(51, 1), 0);
     EXPECT_FALSE(platform::FileExists(deviceFolder / "ads_inhouse_data.dat"));
+}
+
+// Another device may have moved the copy on while this one was away, so a run that begins signed in uploads nothing
+// before it has weighed its save against the copy.
+TEST_F(CloudSaveTest, AStartTakesTheCloudCopyThatIsAheadRatherThanUploadOverIt) {
+    SwitchTo("tablet");
+    SignIn();
+    ASSERT_EQ(OnDevice(), std::pair(100, 10));
+    int gold = 100;
+    for (const auto& [winner, starter] : {std::pair("phone", "tablet"), std::pair("tablet", "phone")}) {
+        SwitchTo(winner);
+        Earn(gold += 100, 10);
+        Run(1);
+        ASSERT_EQ(InCloud(), std::pair(gold, 10)) << winner;
+
+        SwitchTo(starter);
+        Data().SaveData(true);  // As the first screens do.
+        Run(1);
+        EXPECT_EQ(InCloud(), std::pair(gold, 10)) << starter << " uploaded its older save";
+        EXPECT_EQ(OnDevice(), std::pair(gold, 10)) << starter << " kept its older save";
+        EXPECT_TRUE(IsSignedIn());
+        Earn(gold += 1, 10);
+        EXPECT_EQ(InCloud(), std::pair(gold, 10)) << "once weighed, " << starter << " uploads";
+    }
+}
+
+TEST_F(CloudSaveTest, AStartThatFindsNeitherSaveAheadAsksThePlayer) {
+    SwitchTo("tablet");
+    SignIn();
+    Data().SetRuby(50);
+    Data().SaveData(false);
+    SwitchTo("phone");
+    Earn(300, 10);
+    Run(1);
+    ASSERT_EQ(InCloud(), std::pair(300, 10)) << "the phone's save is ahead of its own last upload";
+
+    SwitchTo("tablet");
+    Data().SaveData(true);
+    Run(1);
+    ASSERT_TRUE(Find<AccountAlert>());
+    EXPECT_EQ(InCloud(), std::pair(300, 10));
+    TapNode("LocalSave");
+    TapNode("Continue");
+    EXPECT_EQ(OnDevice(), std::pair(100, 50));
+    EXPECT_EQ(InCloud(), std::pair(100, 50));
+    EXPECT_TRUE(IsSignedIn());
+}
+
+// A kill may cut a deletion short after any of its steps. Once anything of the account is gone, a start finishes the
+// deletion, so that neither playing on nor signing in again brings the old save back; before that, nothing is lost.
+TEST_F(CloudSaveTest, ADeletionCutShortByAKillIsFinishedAtTheNextStart) {
+    Earn(50'000, 10);
+    const std::pair<int, int> old = {50'000, 10};
+    const auto kills = KillsDuring([&] {
+        SettingPanelController::Show();
+        TapNode("DeleteAccount");
+        TapNode("Yes");
+        Run(1);
+    });
+    ASSERT_EQ(Scenes().ActiveSceneName(), kReLoginScene);
+
+    std::vector<bool> whole;
+    for (const auto& kill : kills) {
+        // Offline at first, so that the account's copy may still be there when the player signs in.
+        StartOn(kill, {.network = "off", .account = "ada", .cloudFolder = "../cloud"});
+        Run(1);
+        whole.push_back(IsSignedIn());
+        if (whole.back()) {
+            EXPECT_EQ(OnDevice(), old) << kill;
+            EXPECT_EQ(InCloud(), old) << kill;
+            continue;
+        }
+        EXPECT_NE(OnDevice(), old) << kill;
+        services->Network().Override(true);
+        SignIn();
+        Data().SaveData(true);
+        EXPECT_TRUE(IsSignedIn()) << kill;
+        EXPECT_NE(OnDevice(), old) << kill;
+        EXPECT_NE(InCloud(), old) << kill;
+    }
+    EXPECT_TRUE(whole.front());
+    EXPECT_FALSE(whole.back());
+    EXPECT_TRUE(std::is_sorted(whole.rbegin(), whole.rend())) << "a kill after the first step lost the account";
 }
 
 }  // namespace

@@ -242,6 +242,20 @@ TEST(Files, KeepsEveryDamagedCopy) {
     EXPECT_THAT(errors.Take(), AllOf(SizeIs(2), Each(HasSubstr("torn"))));
 }
 
+TEST(Files, ADamagedRecordFileNamesTheCopyItWasKeptAs) {
+    support::ExpectNoErrors errors;
+    const TempFolder folder;
+    const auto file = folder / "ads_data.dat";
+    for (const char* name : {"ads_data.dat.damaged", "ads_data.dat.damaged-2"}) {
+        ASSERT_TRUE(WriteFile(file, "torn"));
+        std::filesystem::path keptAs;
+        EXPECT_EQ((LoadRecordFile<std::map<std::string, int>>(file, &keptAs)), std::nullopt);
+        EXPECT_EQ(keptAs, folder / name);
+        EXPECT_EQ(ReadFile(keptAs), "torn");
+    }
+    EXPECT_THAT(errors.Take(), AllOf(SizeIs(2), Each(HasSubstr("ads_data.dat"))));
+}
+
 // Bytes that came from elsewhere, such as a damaged cloud copy, may be found damaged at each read.
 TEST(Files, KeepsOneCopyOfTheSameDamagedBytes) {
     const TempFolder folder;

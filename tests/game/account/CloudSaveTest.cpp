@@ -343,16 +343,29 @@ TEST_F(CloudSaveTest, AStartTakesTheCloudCopyThatIsAheadRatherThanUploadOverIt) 
     SwitchTo("tablet");
     SignIn();
     ASSERT_EQ(OnDevice(), std::pair(100, 10));
+    struct Turn {
+        const char* winner;
+        const char* starter;
+        bool startsOffline;  ///< Then the weighing waits until an upload finds the cloud.
+    };
     int gold = 100;
-    for (const auto& [winner, starter] : {std::pair("phone", "tablet"), std::pair("tablet", "phone")}) {
+    for (const auto& [winner, starter, startsOffline] :
+         {Turn{"phone", "tablet", false}, Turn{"tablet", "phone", true}}) {
         SwitchTo(winner);
         Earn(gold += 100, 10);
         Run(1);
         ASSERT_EQ(InCloud(), std::pair(gold, 10)) << winner;
 
-        SwitchTo(starter);
+        StartOn(dataFolder / starter,
+                {.network = startsOffline ? "off" : "on", .account = "ada", .cloudFolder = "../cloud"});
         Data().SaveData(true);  // As the first screens do.
         Run(1);
+        if (startsOffline) {
+            EXPECT_TRUE(IsSignedIn());
+            services->Network().Override(true);
+            Data().SaveData(true);
+            Run(1);
+        }
         EXPECT_EQ(InCloud(), std::pair(gold, 10)) << starter << " uploaded its older save";
         EXPECT_EQ(OnDevice(), std::pair(gold, 10)) << starter << " kept its older save";
         EXPECT_TRUE(IsSignedIn());

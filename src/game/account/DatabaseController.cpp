@@ -153,6 +153,8 @@ void DatabaseController::GetData(const std::string& userId) {
 }
 
 void DatabaseController::OnRead(const platform::CloudDatabase::Snapshot& snapshot) {
+    // A player who signed out while the run's check was under way has left the account and its copy alone.
+    if (isCheckingRun && !IsSignedIn()) return;
     if (!snapshot.failed && !snapshot.json) return WelcomeNewUser();
     if (auto copy = snapshot.failed ? std::nullopt : ParseCloudCopy(*snapshot.json)) {
         data = std::move(*copy);

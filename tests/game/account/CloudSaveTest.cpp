@@ -374,6 +374,20 @@ TEST_F(CloudSaveTest, AStartTakesTheCloudCopyThatIsAheadRatherThanUploadOverIt) 
     }
 }
 
+TEST_F(CloudSaveTest, SigningOutWhileAStartWeighsTheSaveLeavesAGuest) {
+    SwitchTo("tablet");
+    SignIn();
+    SwitchTo("phone");
+    Earn(300, 10);
+    Run(1);
+    SwitchTo("tablet");
+    Step();  // The weighing asks for the copy.
+    DatabaseController::Instance().LogOutFacebook();
+    Run(1);
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_EQ(OnDevice(), std::pair(100, 10));
+}
+
 TEST_F(CloudSaveTest, AStartThatFindsNeitherSaveAheadAsksThePlayer) {
     SwitchTo("tablet");
     SignIn();

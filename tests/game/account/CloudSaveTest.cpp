@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Localization.h"
@@ -423,24 +424,33 @@ TEST_F(CloudSaveTest, ADeletionCutShortByAKillIsFinishedAtTheNextStart) {
     });
     ASSERT_EQ(Scenes().ActiveSceneName(), kReLoginScene);
 
+    // Offline, the account's copy may still be there when the player signs in; online, the start removes it.
     std::vector<bool> whole;
     for (const auto& kill : kills) {
-        // Offline at first, so that the account's copy may still be there when the player signs in.
-        StartOn(kill, {.network = "off", .account = "ada", .cloudFolder = "../cloud"});
-        Run(1);
-        whole.push_back(IsSignedIn());
-        if (whole.back()) {
-            EXPECT_EQ(OnDevice(), old) << kill;
-            EXPECT_EQ(InCloud(), old) << kill;
-            continue;
+        std::optional<bool> isWhole;
+        for (const std::string network : {"off", "on"}) {
+            const auto start = kill.parent_path().string() + " " + network;
+            std::filesystem::copy(kill.parent_path(), start, std::filesystem::copy_options::recursive);
+            StartOn(std::filesystem::path(start) / "device",
+                    {.network = network, .account = "ada", .cloudFolder = "../cloud"});
+            Run(1);
+            if (!isWhole) isWhole = IsSignedIn();
+            EXPECT_EQ(IsSignedIn(), *isWhole) << start;
+            if (IsSignedIn()) {
+                EXPECT_EQ(OnDevice(), old) << start;
+                EXPECT_EQ(InCloud(), old) << start;
+                continue;
+            }
+            EXPECT_NE(OnDevice(), old) << start;
+            if (network == "on") EXPECT_FALSE(platform::FileExists(Node())) << start;
+            services->Network().Override(true);
+            SignIn();
+            Data().SaveData(true);
+            EXPECT_TRUE(IsSignedIn()) << start;
+            EXPECT_NE(OnDevice(), old) << start;
+            EXPECT_NE(InCloud(), old) << start;
         }
-        EXPECT_NE(OnDevice(), old) << kill;
-        services->Network().Override(true);
-        SignIn();
-        Data().SaveData(true);
-        EXPECT_TRUE(IsSignedIn()) << kill;
-        EXPECT_NE(OnDevice(), old) << kill;
-        EXPECT_NE(InCloud(), old) << kill;
+        whole.push_back(*isWhole);
     }
     EXPECT_TRUE(whole.front());
     EXPECT_FALSE(whole.back());

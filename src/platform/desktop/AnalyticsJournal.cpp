@@ -19,7 +19,7 @@ constexpr size_t kTokenDigestChars = 16;
 /// Every text of the entry, its names too, as the log would show it, secrets hidden. Each text is masked by itself, so
 /// that the line stays whole JSON whatever the mask takes out.
 Json Masked(const Json& entry) {
-    if (entry.is_string()) return Log::Masked(entry.get<std::string>());
+    if (entry.is_string()) return Log::MaskedAndEscaped(entry.get<std::string>());
     if (entry.is_array()) {
         Json masked = Json::array();
         for (const Json& element : entry) masked.push_back(Masked(element));
@@ -27,7 +27,7 @@ Json Masked(const Json& entry) {
     }
     if (!entry.is_object()) return entry;
     Json masked = Json::object();
-    for (const auto& [name, value] : entry.items()) masked[Log::Masked(name)] = Masked(value);
+    for (const auto& [name, value] : entry.items()) masked[Log::MaskedAndEscaped(name)] = Masked(value);
     return masked;
 }
 

@@ -85,7 +85,7 @@ engine::Routine LoginService::Attempt() {
 
     co_await Post([this, wasStored](std::int64_t code, const std::string& text) {
         if (wasStored && code == status::kException) _retryCount = 0;
-        if (!wasStored && sdk.AllowLogRuntime()) Log::Warning("Fail to login: {} {}", code, Log::Excerpt(text));
+        if (!wasStored && sdk.AllowLogRuntime()) Log::Warning("Fail to login: {} {}", code, LogUtil::MessageOf(text));
         SaveLoginService::WriteFileSync(sdk.GetApplicationFolder(), sdk.GetLoginInfo());
         ScheduleLogin();
     });

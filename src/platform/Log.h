@@ -44,7 +44,8 @@ public:
     /// The text as a line would show it: secrets hidden, then control, format and separator characters and bytes that
     /// are not UTF-8 escaped (see Printable).
     static std::string MaskedAndEscaped(std::string_view text);
-    /// Whether the text holds a secret that the log has taken, in any form that it would hide.
+    /// Whether the text holds a secret that the log has taken, in any form that it would hide. Once the log has fallen
+    /// silent, any text may, and this is true.
     static bool HoldsSecret(std::string_view text);
 
 private:

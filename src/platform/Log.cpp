@@ -33,10 +33,6 @@ struct LogState {
 constexpr size_t kMostSecretBytes = 64 << 20;
 constexpr std::string_view kSecretShown = "[secret]";
 constexpr std::string_view kSilenced = "[hidden: the log holds more secrets than it can search]";
-// Enough of a server's text to know it again, too little to carry a secret in a form the log cannot tell.
-constexpr size_t kExcerptBytes = 40;
-// How much of a long text is searched for the secrets that an excerpt might cut.
-constexpr size_t kExcerptWindow = 64 << 10;
 
 LogState& State() {
     static LogState state;
@@ -58,19 +54,16 @@ void Log::AddSecret(std::string_view secret) {
     state.logger.log(spdlog::level::err, "The log holds more secrets than it can keep, and shows no more lines");
 }
 
-std::string Log::Masked(std::string_view text) {
+std::string Log::MaskedAndEscaped(std::string_view text) {
     LogState& state = State();
     const std::scoped_lock lock(state.mutex);
     return state.isSilenced ? std::string(kSilenced) : Printable(state.secrets.Hidden(text, kSecretShown));
 }
 
-std::string Log::Excerpt(std::string_view text) {
-    std::string excerpt = Masked(text.substr(0, kExcerptWindow));
-    if (excerpt.size() <= kExcerptBytes && text.size() <= kExcerptWindow) return excerpt;
-    size_t cut = std::min(excerpt.size(), kExcerptBytes);
-    while (cut > 0 && (static_cast<unsigned char>(excerpt[cut]) & 0xc0) == 0x80) --cut;
-    excerpt.resize(cut);
-    return excerpt + "\u2026";
+bool Log::HoldsSecret(std::string_view text) {
+    LogState& state = State();
+    const std::scoped_lock lock(state.mutex);
+    return state.isSilenced || state.secrets.Holds(text);
 }
 
 void Log::SetLevel(Level level) {

@@ -41,11 +41,12 @@ public:
     static void AddSecret(std::string_view secret);
     static constexpr size_t kShortestSecret = 6;
 
-    /// The text as a line would show it, secrets hidden.
-    static std::string Masked(std::string_view text);
-    /// The start of a text from outside, masked and cut short, for a line that must not carry the whole: what is
-    /// free to say anything may hold a secret in a form that masking cannot tell.
-    static std::string Excerpt(std::string_view text);
+    /// The text as a line would show it: secrets hidden, then control, format and separator characters and bytes that
+    /// are not UTF-8 escaped (see Printable).
+    static std::string MaskedAndEscaped(std::string_view text);
+    /// Whether the text holds a secret that the log has taken, in any form that it would hide. Once the log has fallen
+    /// silent, any text may, and this is true.
+    static bool HoldsSecret(std::string_view text);
 
 private:
     static void Write(Level level, fmt::string_view format, fmt::format_args args);

@@ -100,6 +100,15 @@ std::string Printable(std::string text) {
     return shown;
 }
 
+bool HoldsInvisible(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = std::max<size_t>(Utf8SequenceAt(text, at), 1);
+        if (length > 1 && IsInvisible(CodePointOf(text.substr(at, length)))) return true;
+        at += length;
+    }
+    return false;
+}
+
 std::string WithoutInvisible(std::string_view text) {
     std::string kept;
     kept.reserve(text.size());

@@ -22,6 +22,9 @@ bool IsInvisible(char32_t point);
 /// written as escapes (`\x1b`, `\n`, `\u202e`).
 std::string Printable(std::string text);
 
+/// Whether the text holds a character beyond ASCII that IsInvisible names.
+bool HoldsInvisible(std::string_view text);
+
 /// The text from outside as it may be kept: without control, format or separator characters, nor bytes that are not
 /// UTF-8.
 std::string WithoutInvisible(std::string_view text);

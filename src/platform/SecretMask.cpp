@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/Printable.h"
 
@@ -143,6 +144,28 @@ bool DecodeOnce(View& view) {
     return changed;
 }
 
+/// The characters beyond ASCII that a line may carry inside a secret without changing how it reads: every space of
+/// Unicode, the combining grapheme joiner and the variation selectors. Zero-width spaces and joiners are among the
+/// invisible characters.
+constexpr std::array<std::pair<char32_t, char32_t>, 10> kUnseen{{
+    {0xa0, 0xa0},
+    {0x34f, 0x34f},
+    {0x1680, 0x1680},
+    {0x180b, 0x180f},
+    {0x2000, 0x200a},
+    {0x202f, 0x202f},
+    {0x205f, 0x205f},
+    {0x3000, 0x3000},
+    {0xfe00, 0xfe0f},
+    {0xe0100, 0xe01ef},
+}};
+
+bool IsUnseen(char32_t point) {
+    return IsInvisible(point) || std::ranges::any_of(kUnseen, [point](const auto& range) {
+               return point >= range.first && point <= range.second;
+           });
+}
+
 /// Drops what cannot be seen and folds what only looks different: case, and the two letters in which the base64
 /// alphabets differ.
 View Folded(const View& view) {
@@ -153,7 +176,7 @@ View Folded(const View& view) {
         const size_t length = std::max<size_t>(Utf8SequenceAt(text, at), 1);
         const auto lead = static_cast<unsigned char>(text[at]);
         const bool isHidden =
-            length == 1 ? lead <= ' ' || lead == 0x7f : IsInvisible(CodePointOf(text.substr(at, length)));
+            length == 1 ? lead <= ' ' || lead == 0x7f : IsUnseen(CodePointOf(text.substr(at, length)));
         if (!isHidden) {
             for (size_t i = at; i < at + length; ++i) {
                 char c = text[i];
@@ -168,10 +191,14 @@ View Folded(const View& view) {
     return folded;
 }
 
-View ViewOf(std::string_view text) {
+/// Hands `search` the text as it stands and after each round of decoding, folded. Each must be searched: a secret may
+/// follow a backslash or a percent sign that only looks like the start of an escape, and decoding it would take the
+/// secret's first letter.
+template <class Search>
+void SearchEachView(std::string_view text, const Search& search) {
     View view = Identity(text);
-    for (int round = 0; round < kMostDecodings && DecodeOnce(view);) ++round;
-    return Folded(view);
+    search(Folded(view));
+    for (int round = 0; round < kMostDecodings && DecodeOnce(view); ++round) search(Folded(view));
 }
 
 std::uint64_t HeadOf(std::string_view text) {
@@ -236,7 +263,7 @@ bool SecretMask::Add(std::string_view secret) {
     if (secret.size() < kShortestSecret) return false;
     if (!secrets.emplace(secret).second) return true;
     bytes += secret.size() + kEntryOverhead;
-    AddPattern(ViewOf(secret).text, false);
+    AddPattern(Folded(Identity(secret)).text, false);
     for (size_t offset = 0; offset < kBase64GroupBytes; ++offset) AddPattern(Base64Run(secret, offset), true);
     return true;
 }
@@ -278,12 +305,25 @@ std::vector<SecretMask::Match> SecretMask::MatchesIn(std::string_view view) cons
     return matches;
 }
 
-std::string SecretMask::Hidden(std::string_view text, std::string_view shown) const {
-    if (patterns.empty() || text.size() < kShortestSecret) return std::string(text);
-    if (text.size() >= std::numeric_limits<std::uint32_t>::max()) return std::string(shown);
-    const View view = ViewOf(text);
+std::vector<SecretMask::Match> SecretMask::SpansIn(std::string_view text) const {
     std::vector<Match> spans;
-    for (const Match& match : MatchesIn(view.text)) spans.push_back({view.from[match.begin], view.to[match.end - 1]});
+    if (patterns.empty() || text.size() < kShortestSecret) return spans;
+    SearchEachView(text, [&](const View& view) {
+        for (const Match& match : MatchesIn(view.text))
+            spans.push_back({view.from[match.begin], view.to[match.end - 1]});
+    });
+    return spans;
+}
+
+bool SecretMask::Holds(std::string_view text) const {
+    if (text.size() >= std::numeric_limits<std::uint32_t>::max()) return !patterns.empty();
+    return !SpansIn(text).empty();
+}
+
+std::string SecretMask::Hidden(std::string_view text, std::string_view shown) const {
+    if (text.size() >= std::numeric_limits<std::uint32_t>::max())
+        return patterns.empty() ? std::string(text) : std::string(shown);
+    std::vector<Match> spans = SpansIn(text);
     if (spans.empty()) return std::string(text);
     std::ranges::sort(spans, {}, &Match::begin);
     std::string hidden;

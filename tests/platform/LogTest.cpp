@@ -116,12 +116,34 @@ TEST(LogTest, ALongerSecretIsHiddenWholeAndNoSecretIsLetGo) {
     EXPECT_EQ(Logged(fmt::format("many-secret-{:04}", kMany - 1)), "[secret]");
 }
 
-TEST(LogTest, AnExcerptIsMaskedBeforeItIsCut) {
-    Log::AddSecret("Cut-Secret-77881");
-    const std::string text = std::string(30, 'x') + "Cut-Secret-77881" + std::string(100, 'y');
-    EXPECT_EQ(Log::Excerpt(text), std::string(30, 'x') + "[secret]yy\u2026");
-    EXPECT_EQ(Log::Excerpt(std::string(26, 'x') + "Cut-Secret-77881"), std::string(26, 'x') + "[secret]");
-    EXPECT_EQ(Log::Excerpt("short \x1b"), "short \\x1b");
+// Each secret begins with what would continue an escape: decoding the text first would take its first letter with
+// the backslash or the percent sign before it.
+TEST(LogTest, ASecretIsFoundAfterWhatLooksLikeAnEscapeAndAcrossAnySpace) {
+    for (const char* secret : {"nX7pQ2rT9wLk", "rW4kd9Zq2Lm", "tH8vN3cX1pQ", "bY6mR2wQ9sD", "fJ3nL8vB5kT",
+                               "u00e9Pz4Kd7", "/Pw9Lk3Vx2", "\"Qm8Jd2Rz5", "4fB7xQ2mL9", "7EzK2pW9nT"}) {
+        Log::AddSecret(secret);
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(cache C:\nX7pQ2rT9wLk\cache)", R"(cache C:\[secret]\cache)"},
+        {R"({"dir":"C:\\nX7pQ2rT9wLk\\cache"})", R"({"dir":"C:\\[secret]\\cache"})"},
+        {R"(a\rW4kd9Zq2Lm b\tH8vN3cX1pQ c\bY6mR2wQ9sD)", R"(a\[secret] b\[secret] c\[secret])"},
+        {R"(d\fJ3nL8vB5kT e\u00e9Pz4Kd7)", R"(d\[secret] e\[secret])"},
+        // Where the escape means the secret's own first letter, it is hidden with it.
+        {R"(f\/Pw9Lk3Vx2 g\"Qm8Jd2Rz5)", R"(f[secret] g[secret])"},
+        {"100%4fB7xQ2mL9 and %7EzK2pW9nT", "100%[secret] and %[secret]"},
+        // No-break, ideographic, thin and narrow spaces, the grapheme joiner and variation selectors.
+        {"nX7pQ2\u00a0rT9wLk", "[secret]"},
+        {"nX7pQ2\u3000rT9wLk", "[secret]"},
+        {"nX7\u2009pQ2\u202frT9wLk", "[secret]"},
+        {"n\u034fX\u034f7\u034fpQ2rT9wLk", "[secret]"},
+        {"nX7\ufe0fpQ2\ufe0frT9\ufe0ewLk", "[secret]"},
+        {"nX7pQ2r\u200dT9wLk", "[secret]"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(Logged(text), shown) << text;
+        EXPECT_TRUE(Log::HoldsSecret(text)) << text;
+    }
+    EXPECT_FALSE(Log::HoldsSecret(R"(C:\nX7pQ2rT9wL\cache)"));
 }
 
 TEST(LogTest, StandardErrorTakesTheSameLine) {

@@ -93,6 +93,24 @@ TEST_F(LoginTest, ASuccessAdoptsTheReplyAndReportsVersions) {
     EXPECT_THAT(verbose.Take(), AllOf(Contains(HasSubstr(R"("sdkKey":"***")")), Each(Not(HasSubstr("sdk-key")))));
 }
 
+// Every request carries the token in a header: one longer than a server takes is refused with a warning, and the next
+// attempt goes on as after a reply without a token.
+TEST_F(LoginTest, ATokenTooLongToSendIsRefusedWithAMessage) {
+    AnswerLogin([](LoginResponse& reply) { reply.accessToken = std::string(7 << 20, 'k'); });
+    platform::LogCapture warnings(platform::Log::Level::Warning);
+    Sdk().Init();
+    Settle();
+    EXPECT_FALSE(Sdk().IsLoggedIn());
+    EXPECT_THAT(warnings.Take(), Contains(HasSubstr("Refused the login: its token of 7340032 bytes is longer")));
+
+    const std::string longest(4 << 10, 'k');
+    AnswerLogin([&](LoginResponse& reply) { reply.accessToken = longest; });
+    Pass(11);
+    EXPECT_TRUE(Sdk().IsLoggedIn());
+    EXPECT_THAT(Targets(kLoginPath), SizeIs(2));
+    EXPECT_EQ(server.Requests("/api/app/setSDKVersion").at(0).headers.at("Authorization"), "Bearer " + longest);
+}
+
 TEST_F(LoginTest, TheSettingsCanReportTheirOwnMediationRecord) {
     AnswerLogin([](LoginResponse& reply) { reply.isTest = true; });
     ORVMaxInfo::SetMaxInfo();

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "BackendFixture.h"
+#include "platform/Preferences.h"
 #include "platform/files/Files.h"
 #include "platform/json/Json.h"
 #include "platform/net/Reachability.h"
@@ -111,9 +112,10 @@ TEST_F(RequestTest, AnEchoingServerPutsNoSecretAndNoTrickInTheLog) {
     }
     ASSERT_THAT(failures, SizeIs(forms.size() * 4));
     const std::vector<std::string> lines = log.Take();
-    EXPECT_THAT(lines, Contains(AllOf(HasSubstr("/a?form=0&status=500: status 500, a message of"),
-                                      HasSubstr("echo Bearer [secret]\\r\\nX-Key: [secret]"))));
+    EXPECT_THAT(lines,
+                Contains(AllOf(HasSubstr("/a?form=0&status=500: status 500, a message of "), EndsWith(" bytes"))));
     for (const std::string& line : lines) {
+        EXPECT_THAT(line, Not(HasSubstr("echo"))) << line;
         EXPECT_FALSE(support::Shows(line, "secret-token")) << line;
         EXPECT_FALSE(support::Shows(line, kSdkKey)) << line;
         for (const std::string& raw : {rightToLeft, isolate, endOfIsolate, lineSeparator, "\x1b"s, "\xc2\x85"s}) {
@@ -195,8 +197,37 @@ TEST_F(RequestTest, WhatTheBackEndSaysIsEscapedInTheLog) {
     // The parser names where it stopped, but no longer quotes what it read there.
     EXPECT_THAT(logged, Contains(AllOf(StartsWith("GetConfig Error2: "), HasSubstr("line 1, column 1"))));
     EXPECT_THAT(logged, Each(Not(HasSubstr("\\xff"))));
-    EXPECT_THAT(logged, Contains(AllOf(HasSubstr("status 500, a message of 37 bytes: "),
-                                       EndsWith("\\x1b[2J\\x1b]0;owned\\x07\\n12:00:00 error:\u2026"))));
+    EXPECT_THAT(logged, Contains(EndsWith("status 500, a message of 37 bytes")));
+    EXPECT_THAT(logged, Each(Not(HasSubstr("forged"))));
+}
+
+// No mask knows every form that a hostile server may choose, so a failed call logs how long its message was and no
+// word of it: neither the request's own failure nor the login that it fails.
+TEST_F(RequestTest, NoWordOfAServersMessageReachesTheLog) {
+    LogIn();
+    const std::vector<std::string> forms = support::ForgedForms("secret-token");
+    std::string message = "echo";
+    for (const std::string& form : forms) message += " " + form;
+    const std::string reply = platform::DumpJson({{"Message", message}});
+    server.Answer("/a", 500, reply);
+    server.Answer(kLoginPath, 400, reply);
+    Sdk().SetLogRuntime(true);
+    engine::Prefs().DeleteKey("CountryCode");
+
+    platform::LogCapture log(platform::Log::Level::Debug);
+    ORVBehaviour::Send(RequestInfo::Get(server.Url("/a")), {}, Collect());
+    Sdk().Init();
+    Settle();
+    ASSERT_THAT(failures, SizeIs(1));
+    const std::vector<std::string> lines = log.Take();
+    const std::string length = fmt::format("a message of {} bytes", message.size());
+    EXPECT_THAT(lines, Contains(EndsWith("/a: status 500, " + length)));
+    EXPECT_THAT(lines, Contains(EndsWith(fmt::format("{}: status 400, {}", kLoginPath, length))));
+    EXPECT_THAT(lines, Contains("Fail to login: 400 " + length));
+    for (const std::string& line : lines) {
+        EXPECT_THAT(line, Not(HasSubstr("echo"))) << line;
+        for (const std::string& form : forms) EXPECT_THAT(line, Not(HasSubstr(form.substr(0, 8)))) << line;
+    }
 }
 
 TEST_F(RequestTest, UserCallsEncodeTheirValues) {

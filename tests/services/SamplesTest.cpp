@@ -1,7 +1,9 @@
 #include "BackendFixture.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/json/Json.h"
 #include "services/samples/AdSamples.h"
 #include "services/samples/SampleScenes.h"
+#include "support/SecretForms.h"
 
 namespace ORV::samples {
 namespace {
@@ -49,6 +51,24 @@ TEST_F(SamplesTest, EverySampleCanBeVisitedByTaps) {
         Press(caption);
     Pass(11);
     EXPECT_THAT(ReceivedPages(), Contains(Contains(Field(&EventItem::eventName, "task_quest_log"))));
+}
+
+// The page logs what went wrong as the client does: how long the server's message was, and no word of it.
+TEST_F(SamplesTest, ThePageLogsNoWordOfAServersMessage) {
+    const std::vector<std::string> forms = support::ForgedForms("secret-token");
+    std::string message = "echo";
+    for (const std::string& form : forms) message += " " + form;
+    server.Answer("/api/app/getUpdate", 500, platform::DumpJson({{"Message", message}}));
+    platform::LogCapture log(platform::Log::Level::Warning);
+    Press("Leaderboard");
+    Press("Back");
+    const std::vector<std::string> lines = log.Take();
+    const std::string length = fmt::format("a message of {} bytes", message.size());
+    EXPECT_THAT(lines, IsSupersetOf({"error: " + length, "Get Update Error: " + length}));
+    for (const std::string& line : lines) {
+        EXPECT_THAT(line, Not(HasSubstr("echo"))) << line;
+        for (const std::string& form : forms) EXPECT_THAT(line, Not(HasSubstr(form.substr(0, 8)))) << line;
+    }
 }
 
 }  // namespace

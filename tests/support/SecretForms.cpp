@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -123,6 +124,46 @@ bool Shows(std::string_view line, std::string_view secret) {
         }
     }
     return false;
+}
+
+std::vector<std::string> ForgedForms(std::string_view secret) {
+    constexpr size_t kStart = 12;
+    const std::string_view start = secret.substr(0, kStart);
+    const auto each = [](std::string_view text, auto&& form) {
+        std::string formed;
+        for (const char c : text) formed += form(static_cast<unsigned char>(c));
+        return formed;
+    };
+    const auto rot13 = [](unsigned char c) {
+        if (std::isalpha(c) == 0) return std::string(1, static_cast<char>(c));
+        const char base = std::islower(c) != 0 ? 'a' : 'A';
+        return std::string(1, static_cast<char>(base + (c - base + 13) % 26));
+    };
+    const auto fullWidth = [](unsigned char c) {
+        if (c < '!' || c > '~') return std::string(1, static_cast<char>(c));
+        // U+FF01 to U+FF5E mirror '!' to '~', and each takes three bytes in UTF-8, the first of them EF.
+        const unsigned point = 0xff01 + (c - '!');
+        return std::string{'\xef', static_cast<char>(0x80 | ((point >> 6) & 0x3f)),
+                           static_cast<char>(0x80 | (point & 0x3f))};
+    };
+    const auto interleaved = [&](std::string_view mark) {
+        return each(secret,
+                    [mark](unsigned char c) { return std::string(1, static_cast<char>(c)) + std::string(mark); });
+    };
+    std::string colons = each(start, [](unsigned char c) { return fmt::format("{:02x}:", c); });
+    if (!colons.empty()) colons.pop_back();
+    return {
+        each(secret, [](unsigned char c) { return fmt::format("{:02x}", c); }),
+        each(secret, [](unsigned char c) { return fmt::format("{:02X}", c); }),
+        std::string(secret.rbegin(), secret.rend()),
+        each(secret, rot13),
+        each(start, [](unsigned char c) { return fmt::format("\\x{:02x}", c); }),
+        colons,
+        each(start, fullWidth),
+        each(start, [](unsigned char c) { return fmt::format("&#{};", c); }),
+        interleaved("\xcd\x8f"),
+        interleaved("\xef\xb8\x8f"),
+    };
 }
 
 }  // namespace support

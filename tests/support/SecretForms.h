@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace support {
 
@@ -12,6 +13,11 @@ std::string UpperCase(std::string text);
 std::string JsonEscaped(std::string_view text);
 /// Every byte as %XX.
 std::string PercentEncoded(std::string_view text, bool isLowerCase = false);
+
+/// Forms that a hostile server may choose, which no mask can know them all: the whole in hex of either case, reversed
+/// and in rot13; its first characters as `\x` escapes, colon-separated hex, full-width letters and HTML entities, and
+/// interleaved with U+034F or U+FE0F.
+std::vector<std::string> ForgedForms(std::string_view secret);
 
 /// Whether a log line, once each "[secret]" is taken out, still shows six bytes in a row of `secret`: as they are in
 /// any case, or in base64 of either alphabet at any alignment, also across line breaks.

@@ -181,7 +181,7 @@ void ORVController::LogTime() {
 
 void ORVController::AdjustLog_Level(Milestone milestone) {
     const auto [name, fallback] = kTokens[static_cast<size_t>(milestone)];
-    Platform().Attribution().TrackEvent(Platform().Settings().Token(name, fallback));
+    Platform().Attribution().TrackEvent(Platform().Settings().Token(name, fallback), name);
 }
 
 }  // namespace game

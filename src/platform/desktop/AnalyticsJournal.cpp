@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/Hash.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 #include "platform/desktop/Completions.h"
@@ -13,13 +12,10 @@
 namespace platform {
 namespace {
 
-/// Enough of a digest to tell the attribution events apart, and nothing that leads back to their tokens.
-constexpr size_t kTokenDigestChars = 16;
-
 /// Every text of the entry, its names too, as the log would show it, secrets hidden. Each text is masked by itself, so
 /// that the line stays whole JSON whatever the mask takes out.
 Json Masked(const Json& entry) {
-    if (entry.is_string()) return Log::Masked(entry.get<std::string>());
+    if (entry.is_string()) return Log::MaskedAndEscaped(entry.get<std::string>());
     if (entry.is_array()) {
         Json masked = Json::array();
         for (const Json& element : entry) masked.push_back(Masked(element));
@@ -27,7 +23,7 @@ Json Masked(const Json& entry) {
     }
     if (!entry.is_object()) return entry;
     Json masked = Json::object();
-    for (const auto& [name, value] : entry.items()) masked[Log::Masked(name)] = Masked(value);
+    for (const auto& [name, value] : entry.items()) masked[Log::MaskedAndEscaped(name)] = Masked(value);
     return masked;
 }
 
@@ -45,9 +41,10 @@ void AnalyticsJournal::SetUserProperty(std::string_view name, std::string_view v
     Add({{"property", name}, {"value", value}});
 }
 
-// A token may be a secret of the settings, so the journal keeps only a short digest of it.
-void AnalyticsJournal::TrackEvent(std::string_view token) {
-    Add({{"attribution", Sha256Hex(token).substr(0, kTokenDigestChars)}});
+// A token may be a secret of the settings, and one of six characters is found again from any digest of it, so the
+// journal keeps no form of it.
+void AnalyticsJournal::TrackEvent(std::string_view /*token*/, std::string_view milestone) {
+    Add({{"attribution", milestone}});
 }
 
 void AnalyticsJournal::TrackAdRevenue(const AdRevenue& revenue) {

@@ -14,7 +14,7 @@ class WallClock;
 
 /// Analytics and attribution as a local file with one JSON object a line. A full file is renamed to "<file>.1",
 /// replacing the one before, so the two never take much more than twice the limit. No secret reaches it: its texts
-/// are masked as the log's lines are, and an attribution token is kept only as a short digest.
+/// are masked as the log's lines are, and an attribution event is named by its milestone, never by its token.
 class AnalyticsJournal final : public Analytics, public Attribution {
 public:
     static constexpr size_t kFileLimit = 1 << 20;
@@ -26,7 +26,7 @@ public:
     void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) override;
     void SetUserProperty(std::string_view name, std::string_view value) override;
 
-    void TrackEvent(std::string_view token) override;
+    void TrackEvent(std::string_view token, std::string_view milestone) override;
     void TrackAdRevenue(const AdRevenue& revenue) override;
     void GetAttributionId(Answer done) override;
     void GetSdkVersion(Answer done) override;

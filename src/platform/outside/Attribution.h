@@ -22,7 +22,9 @@ public:
 
     virtual ~Attribution() = default;
 
-    virtual void TrackEvent(std::string_view token) = 0;
+    /// Tracks the event of `token`. `milestone` names the moment it marks, for whatever keeps a record of it: a token
+    /// is a secret of the settings, and a short one is found again from any digest of it.
+    virtual void TrackEvent(std::string_view token, std::string_view milestone) = 0;
     virtual void TrackAdRevenue(const AdRevenue& revenue) = 0;
     virtual void GetAttributionId(Answer done) = 0;
     virtual void GetSdkVersion(Answer done) = 0;

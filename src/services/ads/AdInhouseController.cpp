@@ -78,7 +78,7 @@ void AdInhouseController::LoadAds(ORVAdsType type) {
 void AdInhouseController::Accept(const Campaign& campaign) {
     for (const AdsItem& item : campaign.ads) {
         if (!platform::IsPlainFileName(item.name) || platform::WithoutInvisible(item.name) != item.name) {
-            Log::Warning("Skipped an ad of campaign {}: its name is not a plain file name", campaign.id);
+            Log::Warning("Skipped an ad of type {}: its name is not a plain file name", NameOf(item.type));
         } else if (item.IsAdsAvaiable()) {
             adsStore.UpdateAdsData(campaign, item, HouseAdFolder());
         } else {

@@ -55,7 +55,7 @@ void ORVAds::OpenInstallLink(const ORVAdsData& ad) {
     if (platform::IsHttpUrl(ad.urlRedirect) || ad.urlRedirect.starts_with("market://")) {
         engine::Platform().Device().OpenLink(ad.urlRedirect);
     } else {
-        Log::Warning("The link of house ad {} leads neither to the web nor to a store", ad.id);
+        Log::Warning("The link of a house ad of type {} leads neither to the web nor to a store", NameOf(ad.type));
     }
 }
 

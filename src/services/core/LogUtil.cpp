@@ -37,6 +37,10 @@ std::string Masked(const std::string& body) {
 
 }  // namespace
 
+std::string LogUtil::MessageOf(std::string_view text) {
+    return fmt::format("a message of {} bytes", text.size());
+}
+
 void LogUtil::LogRequestInfo(const ORVBehaviour& component, const RequestInfo& request, int responseCode) {
     if (!component.AllowLogRuntime()) return;
     Log::Info("{}: {} send {} bytes \n{}", request.uri, responseCode, request.bodyRaw.size(),

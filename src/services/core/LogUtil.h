@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Log.h"
 
@@ -18,6 +19,9 @@ class LogUtil {
 public:
     /// In verbose mode, logs a finished request with its JSON body. Keys and tokens are masked.
     static void LogRequestInfo(const ORVBehaviour& component, const RequestInfo& request, int responseCode);
+    /// What a log line says of a text that a server may have written: its length, and no word of it. A server is free
+    /// to say anything, the request's own headers among it, in forms that no mask can tell (hex, reversed, escaped).
+    static std::string MessageOf(std::string_view text);
 };
 
 }  // namespace ORV

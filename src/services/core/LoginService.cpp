@@ -21,6 +21,9 @@ constexpr int kLoginAttempts = 10;
 constexpr float kRetrySeconds = 10;
 constexpr float kPollSeconds = 0.1f;
 constexpr double kReloginSpacingSeconds = 5;
+/// Every request carries the token in a header, and a server takes a few kilobytes of headers at most: a token beyond
+/// this is nothing that a server could be sent, and is refused before the log takes it as a secret.
+constexpr size_t kLongestToken = 4 << 10;
 
 struct GeoInfo {
     std::string country;
@@ -85,7 +88,7 @@ engine::Routine LoginService::Attempt() {
 
     co_await Post([this, wasStored](std::int64_t code, const std::string& text) {
         if (wasStored && code == status::kException) _retryCount = 0;
-        if (!wasStored && sdk.AllowLogRuntime()) Log::Warning("Fail to login: {} {}", code, Log::Excerpt(text));
+        if (!wasStored && sdk.AllowLogRuntime()) Log::Warning("Fail to login: {} {}", code, LogUtil::MessageOf(text));
         SaveLoginService::WriteFileSync(sdk.GetApplicationFolder(), sdk.GetLoginInfo());
         ScheduleLogin();
     });
@@ -122,6 +125,11 @@ engine::Routine LoginService::PollRelogin() {
 void LoginService::ProcessLoginInfo(const std::optional<LoginResponse>& reply) {
     std::string token = reply ? reply->accessToken : std::string();
     std::erase(token, ' ');
+    if (token.size() > kLongestToken) {
+        Log::Warning("Refused the login: its token of {} bytes is longer than a request can carry ({} bytes)",
+                     token.size(), kLongestToken);
+        return ScheduleLogin();
+    }
     if (token.empty()) return ScheduleLogin();
 
     Log::AddSecret(token);  // A server that echoes the request's headers must not put it in the log.

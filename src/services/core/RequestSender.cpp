@@ -114,10 +114,8 @@ void RequestSender::HandleFailure(const Call& call, const HttpResponse& response
 void RequestSender::HandleAnyFailure(const Call& call, const HttpResponse& response) {
     if (response.status == status::kUnauthorized) return sdk.Session().LogInAgain();
     const std::optional<std::string> message = ServerMessage(response);
-    // A server may say anything, the request's own headers among it, in forms that no mask can be sure of.
     if (message) {
-        Log::Warning("{}: status {}, a message of {} bytes: {}", call.request.uri, response.status, message->size(),
-                     Log::Excerpt(*message));
+        Log::Warning("{}: status {}, {}", call.request.uri, response.status, LogUtil::MessageOf(*message));
     } else {
         Log::Warning("{}: {}", call.request.uri, response.Problem());
     }

@@ -33,10 +33,10 @@ std::optional<platform::Instant> ParseStamp(const std::string& stamp) {
 
 /// The event as the log would show it: what came from outside may hold a secret, and the files outlast the run.
 EventItem Masked(EventItem event) {
-    event.eventName = Log::Masked(event.eventName);
+    event.eventName = Log::MaskedAndEscaped(event.eventName);
     for (Parameter& parameter : event.parameters) {
-        parameter.name = Log::Masked(parameter.name);
-        parameter.value = Log::Masked(parameter.value);
+        parameter.name = Log::MaskedAndEscaped(parameter.name);
+        parameter.value = Log::MaskedAndEscaped(parameter.value);
     }
     return event;
 }

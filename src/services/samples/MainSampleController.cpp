@@ -20,7 +20,7 @@ void MainSampleController::OnCreated() {
     ORVBehaviour::OnLoginSuccess().Connect(this, [this] { OnLoggedIn(); });
     ORVBehaviour::OnApiError().Connect(this, [](const std::string& url, std::int64_t code, const std::string& message) {
         Log::Warning("apiUrl: {} - {}", url, code);
-        Log::Warning("error: {}", message);
+        Log::Warning("error: {}", LogUtil::MessageOf(message));
     });
 }
 
@@ -43,7 +43,7 @@ void MainSampleController::OnConfig(const ConfigResponse& config) {
         OnUpdateChecked(isKnown ? (update.forceUpdate ? "Force: " : "Not Force: ") + update.message : "");
     };
     const auto onError = [this](std::int64_t, const std::string& message) {
-        Log::Warning("Get Update Error: {}", message);
+        Log::Warning("Get Update Error: {}", LogUtil::MessageOf(message));
         OnUpdateChecked("Get Update Error: " + message);
     };
     ORVApp::GetUpdate("en", WhileHere(onUpdate), WhileHere([this] { OnUpdateChecked("Nothing Update"); }),
@@ -61,7 +61,9 @@ void MainSampleController::OnLoggedIn() {
     txtLoginStatus->SetText("ORV Logged");
     ORVUser::GetProperties(
         WhileHere([this](const UserProperties& user) { txtIAPRevenue->SetText(platform::ToJsonText(user.data)); }),
-        [](std::int64_t, const std::string& message) { Log::Warning("ORVUser.GetProperties error: {}", message); });
+        [](std::int64_t, const std::string& message) {
+            Log::Warning("ORVUser.GetProperties error: {}", LogUtil::MessageOf(message));
+        });
     ORVAnalytics::LogUserData("map_1", R"({"house":1,"leaf":2,"stone":10})");
 }
 

@@ -64,7 +64,8 @@ void ORVSample::OnCreated() {
     ORVBehaviour::OnLoginSuccess().Connect(this, [this] { OnLoggedIn(); });
     ORVBehaviour::OnApiError().Connect(
         this, [this](auto&&, auto, const std::string& message) { txtErrorMessage->SetText(message); });
-    ORVBehaviour::OnMaintain().Connect(this, [](const std::string& message) { Log::Info("Main tain: {}", message); });
+    ORVBehaviour::OnMaintain().Connect(
+        this, [](const std::string& message) { Log::Info("Main tain: {}", LogUtil::MessageOf(message)); });
     Log::Info("Platform: {}", ORVCore::Instance().GetLoginInfo().operatingSystemFamily);
 }
 

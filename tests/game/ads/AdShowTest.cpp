@@ -2,7 +2,6 @@
 #include "game/ads/AdsController.h"
 #include "game/ads/consent/GDPRPopup.h"
 #include "game/ads/consent/UMPManager.h"
-#include "platform/Hash.h"
 #include "platform/desktop/CardAdMediation.h"
 #include "platform/net/Reachability.h"
 #include "support/AnalyticsProbe.h"
@@ -140,8 +139,7 @@ TEST_F(AdShowTest, ShowsReachAllThreeServices) {
         Step(10);
     }
     const auto journal = support::TakeJournal(*services);
-    const std::string fifthVideo = platform::Sha256Hex("rewa05").substr(0, 16);
-    EXPECT_THAT(journal, Contains(fmt::format(R"({{"attribution":"{}"}})", fifthVideo)).Times(1));
+    EXPECT_THAT(journal, Contains(R"({"attribution":"rewarded5"})").Times(1));
     EXPECT_THAT(journal, Contains(HasSubstr(R"("source":"applovin_max_sdk")")).Times(2));
     EXPECT_THAT(
         journal,

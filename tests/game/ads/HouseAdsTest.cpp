@@ -10,6 +10,7 @@
 #include "game/menu/PopupChain.h"
 #include "game/widgets/Panel.h"
 #include "platform/files/Files.h"
+#include "platform/files/RecordFile.h"
 #include "platform/json/Json.h"
 #include "platform/media/Bitmap.h"
 #include "platform/net/Reachability.h"
@@ -17,6 +18,7 @@
 #include "support/GameFixture.h"
 #include "support/LoopbackServer.h"
 #include "support/SampleVideo.h"
+#include "support/SecretForms.h"
 
 namespace game {
 namespace {
@@ -159,6 +161,55 @@ TEST_F(HouseAdsTest, AHostileServerChangesNoFileAndOpensNoOddLink) {
     Step();
     TapNode("AdPicture");
     EXPECT_TRUE(device.links.empty());
+}
+
+// The list keeps only what a house ad needs, each in its kind: a campaign that holds a secret of the settings in any
+// form the log would hide, a character that changes how its text reads, or an id of other than plain characters, is
+// dropped, from the server's reply and from a list that an earlier version kept.
+TEST_F(HouseAdsTest, ACampaignThatHoldsASecretOrAFormatCharacterIsDropped) {
+    constexpr auto kKey = "Sdk7Kq2Lm9Xw4Vb8";
+    platform::WriteFile(dataFolder / "settings.json",
+                        platform::Json{{"hosts", {{"campaigns", server.Url()}}},
+                                       {"tokens", {{"campaignAppKey", "abc"}, {"maxSdkKey", kKey}}}}
+                            .dump());
+    // U+202E and U+0085, as bytes: a literal that holds them is refused by the checks.
+    const std::string rightToLeft{'\xe2', '\x80', '\xae'};
+    const std::string nextLine{'\xc2', '\x85'};
+    const auto offered = [&](std::string id, std::string target, AdsElement element) {
+        return AdsCampaign{.id = std::move(id), .targetUrl = std::move(target), .arrImages = {std::move(element)}};
+    };
+    const std::string store = "market://details?id=other";
+    const std::vector<AdsCampaign> campaigns{
+        offered("fine", store, {"5", server.Url("/picture"), "fine.png"}),
+        offered("key", "https://ads.example/?k=" + std::string(kKey), {"5", server.Url("/picture"), "key.png"}),
+        offered("coded", store, {"5", server.Url("/picture?k=" + support::Base64(kKey)), "coded.png"}),
+        offered("escaped", store, {"5", server.Url("/picture"), support::JsonEscaped(kKey) + ".png"}),
+        offered("reversed", store, {"5", server.Url("/picture"), "gnp." + rightToLeft + "exe.png"}),
+        offered("next", store + nextLine, {"5", server.Url("/picture"), "next.png"}),
+        offered("id with spaces", store, {"5", server.Url("/picture"), "spaces.png"}),
+        offered("type", store, {"5" + nextLine, server.Url("/picture"), "type.png"}),
+    };
+    const auto expectKept = [&](KIVAdsController& controller) {
+        const std::vector<AdsElement> ready = controller.GetAdsElementWithType("5");
+        ASSERT_THAT(ready, testing::SizeIs(1));
+        EXPECT_EQ(ready[0].name, "fine.png");
+        const std::string file = platform::ReadFile(dataFolder / "ads_inhouse_data.dat").value_or("");
+        EXPECT_THAT(file, testing::HasSubstr("fine.png"));
+        EXPECT_FALSE(support::Shows(file, kKey)) << file;
+        for (const std::string& raw : {rightToLeft, nextLine, std::string("id with spaces")})
+            EXPECT_THAT(file, testing::Not(testing::HasSubstr(raw)));
+    };
+    server.Answer("/api/camp/get", 200, platform::ToJsonText(AdsCampaignCollection{.result = campaigns}));
+    expectKept(Launch());
+    EXPECT_EQ(server.Requests("/picture").size(), 1u);
+
+    // As an earlier version kept them, with their pictures on disk, while the server is down.
+    for (const AdsCampaign& campaign : campaigns) {
+        platform::WriteFile(dataFolder / campaign.arrImages[0].name, *platform::ReadFile(dataFolder / "fine.png"));
+    }
+    platform::SaveRecordFile(dataFolder / "ads_inhouse_data.dat", AdsCampaignCollection{.result = campaigns});
+    server.Answer("/api/camp/get", 500);
+    expectKept(Launch());
 }
 
 TEST_F(HouseAdsTest, AShowAndOneReturnAfterAClickAreReported) {

@@ -1,5 +1,6 @@
 #include "game/analytics/FirebaseTrackings.h"
 #include "game/analytics/ORVController.h"
+#include "platform/Hash.h"
 #include "services/core/ORVBehaviour.h"
 #include "support/AnalyticsProbe.h"
 #include "support/GameFixture.h"
@@ -12,7 +13,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::StartsWith;
+using testing::Not;
 
 class AnalyticsTest : public support::GameFixture {
 protected:
@@ -78,8 +79,9 @@ TEST_F(AnalyticsTest, TheBridgeSetsUpTheClientAndAddsLevelNumberAndPayingType) {
                                   HasSubstr("userType=i10 "))));
 }
 
-// The settings' tokens are secrets: the journal tells the attribution events apart without any form of a token, and
-// hides one that outside text brings, such as an ad network's message.
+// The settings' tokens are secrets: the journal names an attribution event by its milestone, without any form of a
+// token, which a six-character one could be searched back from; and it hides one that outside text brings, such as an
+// ad network's message.
 TEST_F(AnalyticsTest, TheJournalHoldsNoSecretOfTheSettings) {
     constexpr const char* kToken = "Attr/Fx7Qw+9zKpLmN2vRtY";
     platform::WriteFile(dataFolder / "settings.json", platform::Json{{"tokens", {{"firstLevel", kToken}}}}.dump());
@@ -93,10 +95,16 @@ TEST_F(AnalyticsTest, TheJournalHoldsNoSecretOfTheSettings) {
         fmt::format("echo {} {}", support::Base64(kToken), support::JsonEscaped(kToken)));
     Run(0.3f);
     const std::vector<std::string> lines = Journal();
-    ASSERT_THAT(lines, ElementsAre(StartsWith(R"({"attribution":)"), StartsWith(R"({"attribution":)"),
+    ASSERT_THAT(lines, ElementsAre(R"({"attribution":"firstLevel"})", R"({"attribution":"startLevel1_7"})",
                                    HasSubstr("ad_inter_show_fail")));
-    EXPECT_NE(lines[0], lines[1]);
-    for (const std::string& line : lines) EXPECT_FALSE(support::Shows(line, kToken)) << line;
+    for (const std::string& line : lines) {
+        EXPECT_FALSE(support::Shows(line, kToken)) << line;
+        // Neither the fallback token nor any digest of either token: six characters are searched back in minutes.
+        EXPECT_THAT(line, Not(HasSubstr("lv0107"))) << line;
+        for (const std::string_view token : {std::string_view(kToken), std::string_view("lv0107")}) {
+            EXPECT_THAT(line, Not(HasSubstr(platform::Sha256Hex(token).substr(0, 8)))) << line;
+        }
+    }
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ struct AdsCampaign {
     std::int64_t time = 0;  ///< A version stamp.
 
     bool IsCampaignCached() const;
+    /// Whether it holds only what a house ad needs, each in its kind: ids and types of plain characters, and no text
+    /// with a secret that the log would hide or a character that changes how the text around it reads.
+    bool IsOfItsKind() const;
 
     void Fields(auto& field) {
         field("id", id);
@@ -64,6 +67,8 @@ struct AdsCampaignCollection {
     std::optional<std::vector<AdsCampaign>> result;
 
     bool IsCampaignNew(const AdsCampaign& campaign) const;
+    /// Drops every campaign that is not of its kind, and tells how many it dropped.
+    size_t DropUnfitCampaigns();
 
     void Fields(auto& field) {
         field("code", code);

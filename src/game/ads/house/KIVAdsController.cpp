@@ -36,6 +36,13 @@ std::string AppKey() {
     return Platform().Settings().Token("campaignAppKey", "000000000000000000000000");
 }
 
+/// Whether it dropped any.
+bool DropUnfitCampaigns(AdsCampaignCollection& campaigns) {
+    const size_t dropped = campaigns.DropUnfitCampaigns();
+    if (dropped > 0) Log::Warning("Dropped {} campaigns that hold more than a house ad needs", dropped);
+    return dropped > 0;
+}
+
 bool Succeeded(const platform::HttpResponse& response, std::string_view what) {
     if (response.IsSuccess()) return true;
     Log::Warning("Cannot fetch {}: {}", what,
@@ -60,6 +67,7 @@ Routine KIVAdsController::Completion(platform::HttpTransfer transfer) {
 Routine KIVAdsController::FetchCampaigns() {
     co_await Seconds(kStartDelay);
     campaigns = platform::LoadRecordFile<AdsCampaignCollection>(DataPath()).value_or(AdsCampaignCollection());
+    if (DropUnfitCampaigns(campaigns)) platform::SaveRecordFile(DataPath(), campaigns);
 
     const std::string url = fmt::format("{}?appId={}&os={}", Address(GET_ADS_LIST_URL), platform::EscapeUrl(AppKey()),
                                         AdsCampaignStatus::kOs);
@@ -77,6 +85,7 @@ std::vector<AdsElement> KIVAdsController::TakeCampaigns(const std::string& reply
         Log::Warning("The list of campaigns is malformed: {}", error.what());
     }
     if (!fresh.result) return {};
+    DropUnfitCampaigns(fresh);
 
     std::vector<AdsElement> downloads;
     for (const AdsCampaign& campaign : *fresh.result) {

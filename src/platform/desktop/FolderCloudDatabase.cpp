@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/desktop/Completions.h"
 #include "platform/files/Files.h"
+#include "platform/files/TemporaryFiles.h"
 #include "platform/net/Reachability.h"
 
 namespace platform {

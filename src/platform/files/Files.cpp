@@ -3,19 +3,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
-#include <csignal>
 #include <map>
 #include <mutex>
-#include <tuple>
 #include <utility>
 
-#include "platform/Hash.h"
 #include "platform/Log.h"
 #include "platform/files/FileHandle.h"
+#include "platform/files/TemporaryFiles.h"
 
 namespace platform {
 namespace {
@@ -25,18 +21,12 @@ namespace fs = std::filesystem;
 // Leaves room for the suffixes of temporary and damaged files within the usual limit of 255 bytes.
 constexpr size_t kLongestFileName = 200;
 
-// How deep below a folder its stale temporary files are looked for: the data folder keeps files two folders down.
-constexpr int kTemporaryDepth = 3;
 // How many names a write tries for its temporary file, should an earlier process of the same number have left one.
 constexpr int kTemporaryAttempts = 16;
-constexpr size_t kWriterIdLength = 12;
-constexpr size_t kMostMachineIdBytes = 64;
-constexpr auto kTemporarySuffix = ".tmp";
 
 thread_local WriteFault::Predicate injectedFault;
 thread_local int injectedError = EIO;
 std::atomic<std::uint64_t> refusedForRoom{0};
-std::atomic<std::uint64_t> temporarySerial{0};
 
 /// The latest content of each file that could not be written yet, by its absolute path. The lock is held across every
 /// write of a kept file, so that one thread never puts an older content over a newer one.
@@ -76,45 +66,6 @@ public:
 std::error_code OddFileError(const struct stat& status) {
     static const OddFileCategory category;
     return {static_cast<int>(S_ISLNK(status.st_mode) ? OddFile::SymbolicLink : OddFile::NotRegular), category};
-}
-
-/// Names this machine in the temporary files that it writes, so that machines that share a folder never write through
-/// the same name. A digest, since a shared folder need not learn the machine's own id.
-const std::string& WriterId() {
-    static const std::string id = [] {
-        std::string problem;
-        std::string facts = ReadFile("/etc/machine-id", kMostMachineIdBytes, problem).value_or("");
-        std::array<char, 256> host{};
-        if (gethostname(host.data(), host.size() - 1) == 0) facts += host.data();
-        return facts.empty() ? RandomHex(kWriterIdLength / 2) : Sha256Hex(facts).substr(0, kWriterIdLength);
-    }();
-    return id;
-}
-
-/// "<name>.<writer>.<process>-<serial>.tmp": unique to this machine, this process and this write.
-fs::path TemporaryName(const fs::path& path) {
-    return fmt::format("{}.{}.{}-{}{}", path.string(), WriterId(), getpid(), temporarySerial++, kTemporarySuffix);
-}
-
-/// The process that wrote a temporary file of this machine, judged by its name; nothing for anyone else's.
-std::optional<pid_t> WriterOf(std::string_view name) {
-    if (!name.ends_with(kTemporarySuffix)) return std::nullopt;
-    name.remove_suffix(std::string_view(kTemporarySuffix).size());
-    const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) return std::nullopt;
-    const std::string_view process = name.substr(dot + 1);
-    name = name.substr(0, dot);
-    if (!name.ends_with("." + WriterId())) return std::nullopt;
-    pid_t pid = 0;
-    const auto [end, error] = std::from_chars(process.data(), process.data() + process.size(), pid);
-    if (error != std::errc() || pid <= 0 || end == process.data() + process.size() || *end != '-') return std::nullopt;
-    const std::string_view serial = process.substr(end - process.data() + 1);
-    if (serial.empty() || serial.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    return pid;
-}
-
-bool IsRunning(pid_t pid) {
-    return kill(pid, 0) == 0 || errno != ESRCH;
 }
 
 /// Counts the failures for want of room on the way out.
@@ -348,36 +299,6 @@ bool IsRegularFile(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-size_t TrimCache(std::vector<fs::path> files, std::uintmax_t incoming, std::uintmax_t most) {
-    struct Cached {
-        fs::file_time_type written;
-        fs::path file;
-        std::uintmax_t size = 0;
-        bool operator<(const Cached& other) const {
-            return std::tie(written, file) < std::tie(other.written, other.file);
-        }
-    };
-    std::vector<Cached> cached;
-    std::uintmax_t total = 0;
-    for (fs::path& file : files) {
-        std::error_code error;
-        const std::uintmax_t size = fs::file_size(file, error);
-        const fs::file_time_type written = error ? fs::file_time_type() : fs::last_write_time(file, error);
-        if (error) continue;
-        total += size;
-        cached.push_back({written, std::move(file), size});
-    }
-    std::sort(cached.begin(), cached.end());
-    size_t deleted = 0;
-    for (const Cached& oldest : cached) {
-        if (total + incoming <= most) break;
-        if (!DeleteFile(oldest.file)) continue;
-        total -= oldest.size;
-        ++deleted;
-    }
-    return deleted;
-}
-
 std::vector<fs::path> ListFiles(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code error;
@@ -393,20 +314,6 @@ bool DeleteFile(const fs::path& path) {
     const std::scoped_lock lock(kept.mutex);
     kept.writes.erase(KeyOf(path));
     return unlink(path.c_str()) == 0 || errno == ENOENT;
-}
-
-void ClearStaleTemporaries(const fs::path& folder) {
-    std::error_code error;
-    fs::recursive_directory_iterator entry(folder, error);
-    for (const fs::recursive_directory_iterator end; !error && entry != end; entry.increment(error)) {
-        if (entry.depth() + 1 >= kTemporaryDepth) entry.disable_recursion_pending();
-        const std::optional<pid_t> writer = WriterOf(entry->path().filename().native());
-        std::error_code ignored;
-        if (!writer || IsRunning(*writer) || !entry->is_regular_file(ignored)) continue;
-        if (unlink(entry->path().c_str()) != 0) {
-            Log::Warning("Cannot remove the stale {}: {}", entry->path().string(), LastError().message());
-        }
-    }
 }
 
 std::optional<fs::path> KeepAside(const fs::path& path, std::string_view problem) {

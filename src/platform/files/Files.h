@@ -64,19 +64,11 @@ bool FileExists(const std::filesystem::path& path);
 /// Whether the path names a regular file, or a link to one: something that a read of it cannot wait on.
 bool IsRegularFile(const std::filesystem::path& path);
 
-/// Makes room in a cache of downloaded files: deletes the oldest written of `files` until `incoming` more bytes fit
-/// within `most`, and returns how many it deleted.
-size_t TrimCache(std::vector<std::filesystem::path> files, std::uintmax_t incoming, std::uintmax_t most);
-
 /// The files directly in a folder, in the order of their names; none when the folder cannot be read.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
 
 /// True when the file is gone afterwards. A kept write of the file is dropped, so that a retry cannot bring it back.
 bool DeleteFile(const std::filesystem::path& path);
-
-/// Removes, in a folder and the two below it, the temporary files that this machine's writes left when a process that
-/// no longer runs was stopped in the middle of one. Those of other machines, which may be writing them now, are left.
-void ClearStaleTemporaries(const std::filesystem::path& folder);
 
 /// Renames a damaged file to "<name>.damaged" (".damaged-2" and so on, so that no earlier copy is lost) and logs an
 /// error that names the file and the `problem`. Returns the new path, or nothing if the file could not be moved.

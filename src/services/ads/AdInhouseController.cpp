@@ -4,6 +4,7 @@
 #include "platform/Preferences.h"
 #include "platform/Printable.h"
 #include "platform/Services.h"
+#include "platform/files/DownloadCache.h"
 #include "platform/files/Files.h"
 #include "platform/json/Json.h"
 #include "services/ads/ORVAds.h"

@@ -4,6 +4,7 @@
 #include "game/ads/house/KIVVideoAds.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "platform/files/DownloadCache.h"
 #include "platform/files/RecordFile.h"
 #include "platform/json/Json.h"
 #include "platform/net/Reachability.h"

@@ -2,12 +2,22 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
+
+#include "platform/files/Files.h"
 
 namespace platform {
 
-/// Makes room in a cache of downloaded files: deletes the oldest written of `files` until `incoming` more bytes fit
-/// within `most`, and returns how many it deleted.
-size_t TrimCache(std::vector<std::filesystem::path> files, std::uintmax_t incoming, std::uintmax_t most);
+/// What downloads leave free on the disk, so that the save and the game's other files still fit: room for the largest
+/// of them and for the temporary file through which it is replaced.
+inline constexpr std::uintmax_t kRoomLeftForSaves = 2 * kLargestDataFile;
+
+/// Makes room in `folder`, a cache of downloaded `files`, for one more of `incoming` bytes: deletes the oldest written
+/// of them until, with it, they take at most `most`, and until the disk would keep kRoomLeftForSaves free once it is
+/// written. Returns how many it deleted; nothing, with nothing deleted, when no deletion makes it fit, and the
+/// download is then not kept.
+std::optional<size_t> TrimCache(const std::filesystem::path& folder, std::vector<std::filesystem::path> files,
+                                std::uintmax_t incoming, std::uintmax_t most);
 
 }  // namespace platform

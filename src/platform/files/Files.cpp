@@ -11,6 +11,7 @@
 
 #include "platform/Log.h"
 #include "platform/files/FileHandle.h"
+#include "platform/files/FolderGuard.h"
 #include "platform/files/TemporaryFiles.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ constexpr int kTemporaryAttempts = 16;
 thread_local WriteFault::Predicate injectedFault;
 thread_local int injectedError = EIO;
 std::atomic<std::uint64_t> refusedForRoom{0};
+std::atomic<std::uint64_t> refusedForAccess{0};
 
 /// The latest content of each file that could not be written yet, by its absolute path. The lock is held across every
 /// write of a kept file, so that one thread never puts an older content over a newer one.
@@ -68,9 +70,10 @@ std::error_code OddFileError(const struct stat& status) {
     return {static_cast<int>(S_ISLNK(status.st_mode) ? OddFile::SymbolicLink : OddFile::NotRegular), category};
 }
 
-/// Counts the failures for want of room on the way out.
+/// Counts the failures that the player can mend on the way out.
 std::error_code Noted(std::error_code error) {
     if (IsLackOfRoom(error)) ++refusedForRoom;
+    if (IsLackOfAccess(error)) ++refusedForAccess;
     return error;
 }
 
@@ -88,14 +91,17 @@ fs::path FolderOf(const fs::path& path) {
 class MadeFolders {
 public:
     explicit MadeFolders(const fs::path& path) : innermost(FolderOf(path)) {
-        std::error_code ignored;  // Opening the file then fails, and says why.
+        std::error_code ignored;  // Making the folders then fails, and says why.
         for (fs::path folder = innermost; !folder.empty() && !fs::exists(folder, ignored);
              folder = folder.parent_path()) {
             outermost = folder;
             if (folder == folder.parent_path()) break;
         }
-        if (!outermost.empty()) fs::create_directories(innermost, ignored);
+        if (!outermost.empty()) fs::create_directories(innermost, failure);
     }
+
+    /// Why the folders could not be made, which says more than the failure to open a file in them would.
+    std::error_code Failure() const { return failure; }
 
     /// Removes what was made, as far as it is empty.
     void TakeBack() const {
@@ -109,6 +115,7 @@ public:
 private:
     fs::path innermost;
     fs::path outermost;
+    std::error_code failure;
 };
 
 bool WriteAll(const FileHandle& file, std::string_view bytes) {
@@ -149,8 +156,10 @@ std::error_code WriteThrough(const fs::path& path, std::string_view bytes) {
 
 /// The write of WriteFile, with the failure neither counted nor logged.
 std::error_code Replace(const fs::path& path, std::string_view bytes) {
+    if (const std::error_code error = CheckGuardedFolder(FolderOf(path))) return error;
     const MadeFolders folders(path);
-    if (const std::error_code error = WriteThrough(path, bytes)) {
+    const std::error_code error = folders.Failure() ? folders.Failure() : WriteThrough(path, bytes);
+    if (error) {
         folders.TakeBack();
         return error;
     }
@@ -247,11 +256,16 @@ void ForgetKeptWrites() {
 }
 
 std::error_code AppendToFile(const fs::path& path, std::string_view bytes) {
+    if (const std::error_code error = CheckGuardedFolder(FolderOf(path))) return error;
     struct stat status {};
     const bool existed = lstat(path.c_str(), &status) == 0;
     if (existed && !S_ISREG(status.st_mode)) return OddFileError(status);
 
     const MadeFolders folders(path);
+    if (folders.Failure()) {
+        folders.TakeBack();
+        return Noted(folders.Failure());
+    }
     // Should an odd file take the name after the look, the open neither follows it nor waits for a reader.
     const FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0) {
@@ -273,8 +287,9 @@ std::error_code AppendToFile(const fs::path& path, std::string_view bytes) {
 }
 
 void ReportWriteFailure(std::string_view what, std::error_code error) {
-    // A full disk is the player's to mend, and the game tells them so; anything else is a fault.
-    if (IsLackOfRoom(error)) {
+    // A full disk, a folder that cannot be written and one put in the place of the game's are the player's to mend, and
+    // the game tells them so; anything else is a fault.
+    if (IsLackOfRoom(error) || IsLackOfAccess(error) || IsReplacedFolder(error)) {
         Log::Warning("{}: {}", what, error.message());
     } else {
         Log::Error("{}: {}", what, error.message());
@@ -285,8 +300,26 @@ bool IsLackOfRoom(std::error_code error) {
     return error == std::errc::no_space_on_device || error == std::error_code(EDQUOT, std::generic_category());
 }
 
+bool IsLackOfAccess(std::error_code error) {
+    return error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
+           error == std::errc::operation_not_permitted;
+}
+
 std::uint64_t WritesRefusedForRoom() {
     return refusedForRoom.load();
+}
+
+std::uint64_t WritesRefusedForAccess() {
+    return refusedForAccess.load();
+}
+
+std::error_code CheckWritable(const fs::path& folder) {
+    if (const std::error_code error = CheckGuardedFolder(folder)) return error;
+    const fs::path probe = TemporaryName(folder / "write-check");
+    const FileHandle file(probe, O_WRONLY | O_CREAT | O_EXCL);
+    if (!file.IsOpen()) return Noted(LastError());
+    unlink(probe.c_str());
+    return {};
 }
 
 bool FileExists(const fs::path& path) {
@@ -301,7 +334,8 @@ bool IsRegularFile(const fs::path& path) {
 
 std::vector<fs::path> ListFiles(const fs::path& folder) {
     std::vector<fs::path> files;
-    std::error_code error;
+    std::error_code error = CheckGuardedFolder(folder);
+    if (error) return files;
     for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
         if (entry->is_regular_file(error)) files.push_back(entry->path());
     }
@@ -313,10 +347,18 @@ bool DeleteFile(const fs::path& path) {
     Kept& kept = KeptFiles();
     const std::scoped_lock lock(kept.mutex);
     kept.writes.erase(KeyOf(path));
+    if (const std::error_code error = CheckGuardedFolder(FolderOf(path))) {
+        Log::Warning("Cannot delete {}: {}", path.string(), error.message());
+        return false;
+    }
     return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 std::optional<fs::path> KeepAside(const fs::path& path, std::string_view problem) {
+    if (const std::error_code error = CheckGuardedFolder(FolderOf(path))) {
+        Log::Warning("{} is damaged ({}) and cannot be kept aside: {}", path.string(), problem, error.message());
+        return std::nullopt;
+    }
     fs::path aside = path.string() + ".damaged";
     for (int copy = 2; FileExists(aside); ++copy) aside = fmt::format("{}.damaged-{}", path.string(), copy);
 

@@ -32,8 +32,9 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// WriteFile, for a file whose latest content must reach the disk: a write that fails is kept, and tried again at each
 /// RetryKeptWrites until it is done or a later write of the same file replaces it, so that a full disk loses nothing
-/// once room is made. False when this write failed. Writes and retries of kept files are done one at a time, from any
-/// thread, so that an older content never replaces a newer one.
+/// once room is made. False when this write failed. Writes and retries of kept files may come from any thread, and are
+/// done one at a time, so that an older content never replaces a newer one: a call waits while another's write, its
+/// flush to disk included, is under way.
 bool WriteFileOrKeep(const std::filesystem::path& path, std::string bytes);
 /// Tries each kept write once more. Only the first failure of a write is logged.
 void RetryKeptWrites();
@@ -53,11 +54,23 @@ std::error_code AppendToFile(const std::filesystem::path& path, std::string_view
 /// Whether a write failed for want of room on the disk, which the player can mend.
 bool IsLackOfRoom(std::error_code error);
 
-/// Logs "`what`: the reason": as a warning when the disk is full, and otherwise as an error.
+/// Whether a write failed because the folder or its disk may not be written, which the player can mend too.
+bool IsLackOfAccess(std::error_code error);
+
+/// Logs "`what`: the reason": as a warning when the player can mend it, as a full disk, a folder that cannot be
+/// written and one put in the place of the game's folder, and otherwise as an error.
 void ReportWriteFailure(std::string_view what, std::error_code error);
 
 /// How many writes of WriteFile and AppendToFile have failed for want of room since the program started.
 std::uint64_t WritesRefusedForRoom();
+
+/// How many writes have failed for want of access (IsLackOfAccess) since the program started, CheckWritable's among
+/// them.
+std::uint64_t WritesRefusedForAccess();
+
+/// Whether a file can be made in a folder, found by making one and removing it: a read-only disk or folder, or one
+/// without the right to write, gives the error that a write would.
+std::error_code CheckWritable(const std::filesystem::path& folder);
 
 bool FileExists(const std::filesystem::path& path);
 

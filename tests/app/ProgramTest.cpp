@@ -78,6 +78,26 @@ TEST(Program, ASecondCopySaysInAWindowAndInThePlayersLanguageThatTheGameIsRunnin
     }
 }
 
+// Any other reason that the data folder cannot be used is told the same way, naming the folder and the way out.
+TEST(Program, AFolderThatCannotBeUsedIsToldInAWindowAndNamed) {
+    const platform::TempFolder folder;
+    ASSERT_TRUE(platform::WriteFile(folder / "a file", ""));
+    std::filesystem::create_directories(folder / "data" / platform::FolderLock::kLockFileName);
+    // A path that runs through a file, and a folder that cannot be locked, whose lock file cannot be opened either.
+    const std::pair<std::filesystem::path, int> cases[] = {{folder / "a file/data", 0}, {folder / "data", EBADF}};
+    for (const auto& [dataFolder, lockError] : cases) {
+        std::optional<platform::FolderLockFault> fault;
+        if (lockError != 0) fault.emplace(lockError);
+        warnings.clear();
+        platform::LogCapture log;
+        EXPECT_NE(RunWith({"brinehall", "--data-dir", dataFolder.string()}), EXIT_SUCCESS);
+        EXPECT_THAT(log.Take(), Contains(HasSubstr("Cannot use the data folder"))) << dataFolder;
+        EXPECT_THAT(warnings,
+                    ElementsAre(Pair("Brinehall", AllOf(HasSubstr(dataFolder.string()), HasSubstr("--data-dir")))))
+            << dataFolder;
+    }
+}
+
 enum class Task { Busy, Blocked, Quits };
 
 /// Runs `task` in a child that catches quit signals, sends it SIGTERM once it has begun, and returns how it ended.

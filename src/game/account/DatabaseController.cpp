@@ -39,7 +39,7 @@ void KeepCloudCopyAside(const std::string& json, const char* problem) {
         return;
     }
     Log::Error("The cloud copy is damaged: {}; it was kept as {}", problem, aside.filename().string());
-    DataController::Instance().TellOfDamage(DataController::kDamagedCloudText, aside.filename().string());
+    DataController::Instance().QueueDamageNotice(DataController::kDamagedCloudText, aside.filename().string());
 }
 
 std::optional<DatabaseClient> ParseCloudCopy(const std::string& json) {

@@ -58,12 +58,15 @@ void Play(const Program& program, const Options& options) {
 
 constexpr const char* kAlreadyRunningText = "app.already_running";
 constexpr const char* kFolderUnusableText = "app.folder_unusable";
+constexpr const char* kNoDataFolderText = "app.no_data_folder";
 
 /// The player's language: the one chosen in the game, else the system's, else the first.
 const engine::Language& PlayersLanguage(const std::filesystem::path& dataFolder) {
     std::vector<std::string> wishes = platform::PreferredLanguages();
-    wishes.insert(wishes.begin(),
-                  platform::Preferences::PeekString(dataFolder / "prefs.json", engine::Localization::kPreference));
+    if (!dataFolder.empty()) {
+        wishes.insert(wishes.begin(),
+                      platform::Preferences::PeekString(dataFolder / "prefs.json", engine::Localization::kPreference));
+    }
     for (const std::string& wish : wishes) {
         if (const engine::Language* language = engine::Localization::FindLanguage(wish)) return *language;
     }
@@ -96,7 +99,14 @@ int ReportParseError(const CLI::App& cli, const CLI::ParseError& failure) {
 
 int Run(const Program& program, int argc, char** argv) {
     constexpr int kLargestSide = 16384;
-    Options options{.dataFolder = platform::DefaultDataFolder(program.name)};
+    Options options;
+    // Without a default the command line may still name one.
+    std::string noDefaultFolder = "No data folder was named";
+    try {
+        options.dataFolder = platform::DefaultDataFolder(program.name);
+    } catch (const std::runtime_error& failure) {
+        noDefaultFolder = failure.what();
+    }
     CLI::App cli(program.description, program.name);
     cli.set_version_flag("--version", fmt::format("{} {}", program.title, BRINEHALL_APP_VERSION));
     cli.add_option("--data-dir", options.dataFolder, "Where the save and the settings are kept")->capture_default_str();
@@ -110,6 +120,11 @@ int Run(const Program& program, int argc, char** argv) {
         return ReportParseError(cli, failure);
     }
 
+    if (options.dataFolder.empty()) {
+        platform::Log::Error("{}: {}", program.name, noDefaultFolder);
+        TellWhyItDidNotStart(program, {}, kNoDataFolderText, "The game has no folder to keep its files in.");
+        return EXIT_FAILURE;
+    }
     if (options.verbose) platform::Log::SetLevel(platform::Log::Level::Debug);
     TuneTheAllocator();
     CatchQuitSignals();

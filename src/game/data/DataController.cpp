@@ -154,7 +154,7 @@ bool DataController::IsNoticeSeen() const {
 
 // Each once a run, when there is progress to lose, and one at a time.
 void DataController::TellOfWriteProblems() {
-    writeNoticeLeft -= Time::RealDelta();
+    writeNoticeLeft = std::max(0.f, writeNoticeLeft - Time::RealDelta());
     if (writeNoticeLeft > 0 || damageNotice || !damageNotices.empty() || !IsNoticeSeen()) return;
     for (WriteProblem& problem : writeProblems) {
         if (problem.isTold || problem.refused() == problem.refusedAtStart) continue;

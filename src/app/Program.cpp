@@ -57,26 +57,34 @@ void Play(const Program& program, const Options& options) {
 }
 
 constexpr const char* kAlreadyRunningText = "app.already_running";
+constexpr const char* kFolderUnusableText = "app.folder_unusable";
+constexpr const char* kNoDataFolderText = "app.no_data_folder";
 
 /// The player's language: the one chosen in the game, else the system's, else the first.
 const engine::Language& PlayersLanguage(const std::filesystem::path& dataFolder) {
     std::vector<std::string> wishes = platform::PreferredLanguages();
-    wishes.insert(wishes.begin(),
-                  platform::Preferences::PeekString(dataFolder / "prefs.json", engine::Localization::kPreference));
+    if (!dataFolder.empty()) {
+        wishes.insert(wishes.begin(),
+                      platform::Preferences::PeekString(dataFolder / "prefs.json", engine::Localization::kPreference));
+    }
     for (const std::string& wish : wishes) {
         if (const engine::Language* language = engine::Localization::FindLanguage(wish)) return *language;
     }
     return engine::Localization::Languages().front();
 }
 
-/// The copy that holds the folder owns its files, so this one reads them and writes nothing.
-void TellOfTheOtherCopy(const Program& program, const std::filesystem::path& dataFolder) {
+/// Why the game did not start, in the player's language, for a player who started it from a desktop entry and has no
+/// terminal to read. Another copy may hold the folder and own its files, so this one reads them and writes nothing.
+void TellWhyItDidNotStart(const Program& program, const std::filesystem::path& dataFolder, const char* key,
+                          std::string_view fallback) {
     if (!program.showWarning) return;
     const std::string file = fmt::format("text/{}.txt", PlayersLanguage(dataFolder).code);
     const engine::TextTable texts =
         engine::ParseTextTable(platform::ReadFile(platform::AssetFolder() / file).value_or(""), file);
-    const auto text = texts.find(kAlreadyRunningText);
-    program.showWarning(program.title, text == texts.end() ? "The game is already running." : text->second);
+    const auto text = texts.find(key);
+    const std::string folder = dataFolder.string();
+    program.showWarning(program.title,
+                        engine::FillPlaces(text == texts.end() ? fallback : text->second, std::span(&folder, 1)));
 }
 
 /// Help and the version go to standard output as they are. A mistake quotes the command line, which may hold anything,
@@ -91,7 +99,14 @@ int ReportParseError(const CLI::App& cli, const CLI::ParseError& failure) {
 
 int Run(const Program& program, int argc, char** argv) {
     constexpr int kLargestSide = 16384;
-    Options options{.dataFolder = platform::DefaultDataFolder(program.name)};
+    Options options;
+    // Without a default the command line may still name one.
+    std::string noDefaultFolder = "No data folder was named";
+    try {
+        options.dataFolder = platform::DefaultDataFolder(program.name);
+    } catch (const std::runtime_error& failure) {
+        noDefaultFolder = failure.what();
+    }
     CLI::App cli(program.description, program.name);
     cli.set_version_flag("--version", fmt::format("{} {}", program.title, BRINEHALL_APP_VERSION));
     cli.add_option("--data-dir", options.dataFolder, "Where the save and the settings are kept")->capture_default_str();
@@ -105,6 +120,11 @@ int Run(const Program& program, int argc, char** argv) {
         return ReportParseError(cli, failure);
     }
 
+    if (options.dataFolder.empty()) {
+        platform::Log::Error("{}: {}", program.name, noDefaultFolder);
+        TellWhyItDidNotStart(program, {}, kNoDataFolderText, "The game has no folder to keep its files in.");
+        return EXIT_FAILURE;
+    }
     if (options.verbose) platform::Log::SetLevel(platform::Log::Level::Debug);
     TuneTheAllocator();
     CatchQuitSignals();
@@ -113,7 +133,11 @@ int Run(const Program& program, int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const platform::FolderInUse& failure) {
         platform::Log::Error("{}: {}", program.name, failure.what());
-        TellOfTheOtherCopy(program, options.dataFolder);
+        TellWhyItDidNotStart(program, options.dataFolder, kAlreadyRunningText, "The game is already running.");
+        return EXIT_FAILURE;
+    } catch (const platform::FolderUnusable& failure) {
+        platform::Log::Error("{}: {}", program.name, failure.what());
+        TellWhyItDidNotStart(program, options.dataFolder, kFolderUnusableText, "The game cannot use its folder {0}.");
         return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         // It may quote a path or a reply from outside, so it goes through the log's escaping.

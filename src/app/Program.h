@@ -24,7 +24,8 @@ struct Program {
 };
 
 /// Reads the command line, opens the window and runs until the player quits. Returns the exit status. When another
-/// copy is using the data folder, says so in the log and, in the player's language, through `showWarning`.
+/// copy is using the data folder, or the folder cannot be made, opened or locked, says so in the log and, in the
+/// player's language, through `showWarning`.
 int Run(const Program& program, int argc, char** argv);
 
 }  // namespace app

@@ -31,7 +31,7 @@ struct StoredPreferences {
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file(std::move(file)) {
-    const auto stored = LoadJsonFile<StoredPreferences>(this->file);
+    const auto stored = LoadJsonFile<StoredPreferences>(this->file, &keptAside);
     values.insert(stored.ints.begin(), stored.ints.end());
     values.insert(stored.floats.begin(), stored.floats.end());
     values.insert(stored.texts.begin(), stored.texts.end());

@@ -19,6 +19,9 @@ public:
     /// A damaged file is reported and kept aside, and the preferences start empty.
     explicit Preferences(std::filesystem::path file);
 
+    /// What the file was kept as when it was found damaged at the start; empty when it was not.
+    const std::filesystem::path& KeptAside() const { return keptAside; }
+
     /// One text from a file that another process may own: nothing is written, and a damaged file stays as it is and
     /// reads as empty.
     static std::string PeekString(const std::filesystem::path& file, std::string_view key);
@@ -57,6 +60,7 @@ private:
     void NoteOutcome(std::error_code error);
 
     std::filesystem::path file;
+    std::filesystem::path keptAside;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
     bool failing = false;

@@ -14,6 +14,7 @@
 #include "platform/desktop/NotificationFile.h"
 #include "platform/files/Files.h"
 #include "platform/files/FolderLock.h"
+#include "platform/files/TemporaryFiles.h"
 #include "platform/net/ModuleHttpClient.h"
 #include "platform/net/Reachability.h"
 

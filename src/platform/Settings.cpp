@@ -28,7 +28,9 @@ bool IsRemote(const std::string& address) {
 }  // namespace
 
 Settings Settings::Load(const std::filesystem::path& file) {
-    auto settings = LoadJsonFile<Settings>(file);
+    std::filesystem::path keptAside;
+    auto settings = LoadJsonFile<Settings>(file, &keptAside);
+    settings.keptAside = std::move(keptAside);
     for (const auto& [name, token] : settings.tokens) Log::AddSecret(token);
     DropIfNotHttp(settings.backend, "backend", file);
     for (auto& [role, address] : settings.hosts) DropIfNotHttp(address, role, file);

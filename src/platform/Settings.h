@@ -24,6 +24,8 @@ struct Settings {
     std::string cloudFolder = "cloud";
     std::map<std::string, std::string> links;
     std::map<std::string, std::string> tokens;
+    /// What a damaged file was kept as; empty when it was read, or missing. Not a setting.
+    std::filesystem::path keptAside;
 
     /// A damaged file is reported and kept aside, and gives the defaults. A single bad value is reported and ignored.
     static Settings Load(const std::filesystem::path& file);

@@ -78,6 +78,54 @@ TEST(Program, ASecondCopySaysInAWindowAndInThePlayersLanguageThatTheGameIsRunnin
     }
 }
 
+// Any other reason that the data folder cannot be used is told the same way, naming the folder and the way out.
+TEST(Program, AFolderThatCannotBeUsedIsToldInAWindowAndNamed) {
+    const platform::TempFolder folder;
+    ASSERT_TRUE(platform::WriteFile(folder / "a file", ""));
+    std::filesystem::create_directories(folder / "data" / platform::FolderLock::kLockFileName);
+    struct Case {
+        std::string dataFolder;
+        int lockError = 0;
+        const char* logged = "Cannot use the data folder";
+    };
+    // A path that runs through a file; a folder that cannot be locked, whose lock file cannot be opened either; and
+    // none at all.
+    const Case cases[] = {
+        {(folder / "a file/data").string()},
+        {(folder / "data").string(), EBADF},
+        {"", 0, "No data folder"},
+    };
+    for (const Case& test : cases) {
+        std::optional<platform::FolderLockFault> fault;
+        if (test.lockError != 0) fault.emplace(test.lockError);
+        warnings.clear();
+        platform::LogCapture log;
+        EXPECT_NE(RunWith({"brinehall", "--data-dir", test.dataFolder}), EXIT_SUCCESS);
+        EXPECT_THAT(log.Take(), Contains(HasSubstr(test.logged))) << test.dataFolder;
+        EXPECT_THAT(warnings,
+                    ElementsAre(Pair("Brinehall", AllOf(HasSubstr(test.dataFolder), HasSubstr("--data-dir")))))
+            << test.dataFolder;
+    }
+}
+
+// A machine may start the game with neither HOME nor XDG_DATA_HOME set; only --data-dir then says where its files go.
+TEST(Program, WithNoHomeTheDataFolderMustBeNamed) {
+    const platform::TempFolder folder;
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string dataHome = xdg ? xdg : "";
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    warnings.clear();
+    platform::LogCapture log;
+    EXPECT_NE(RunWith({"brinehall", "--size", "0x0"}), EXIT_SUCCESS) << "a mistake on the line is still told";
+    EXPECT_NE(RunWith({"brinehall"}), EXIT_SUCCESS);
+    EXPECT_THAT(log.Take(), Contains(HasSubstr("Neither XDG_DATA_HOME nor HOME is set")));
+    EXPECT_THAT(warnings, ElementsAre(Pair("Brinehall", HasSubstr("--data-dir"))));
+    setenv("HOME", home.c_str(), 1);
+    if (xdg) setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+}
+
 enum class Task { Busy, Blocked, Quits };
 
 /// Runs `task` in a child that catches quit signals, sends it SIGTERM once it has begun, and returns how it ended.

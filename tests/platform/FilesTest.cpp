@@ -17,6 +17,7 @@
 #include "platform/files/JsonFile.h"
 #include "platform/files/Nrbf.h"
 #include "platform/files/RecordFile.h"
+#include "platform/files/TemporaryFiles.h"
 #include "support/ExpectNoErrors.h"
 #include "support/PipeWatch.h"
 

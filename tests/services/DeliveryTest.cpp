@@ -1,8 +1,11 @@
+#include <unistd.h>
+
 #include <random>
 #include <set>
 
 #include "BackendFixture.h"
 #include "platform/files/Files.h"
+#include "platform/files/Folders.h"
 #include "platform/net/Reachability.h"
 #include "services/analytics/ORVAnalytics.h"
 #include "services/records/MessagePack.h"
@@ -69,6 +72,33 @@ TEST_F(DeliveryTest, EventsStayQueuedWhileNoFileCanBeWritten) {
     Pass(10);
     EXPECT_THAT(ReceivedPages(), ElementsAre(SizeIs(10), SizeIs(2)));
     EXPECT_THAT(ReceivedPages().at(0).at(0).parameters, SizeIs(3)) << "the install channel is stamped once";
+}
+
+// A link in the folder's place would have the events written into another folder, what it holds sent, and whatever
+// there looks like an old event deleted: the link is kept aside, and the events wait in a folder of their own.
+TEST_F(DeliveryTest, ALinkedEventFolderIsKeptAsideAndWhatItLinksToIsLeftAlone) {
+    const platform::TempFolder theirs;
+    const std::string theirEvent = R"({"eventName": "theirs"})"
+                                   "\n";
+    ASSERT_TRUE(platform::WriteFile(theirs / "20200101_000000_000.jsonl", theirEvent));
+    ASSERT_EQ(symlink(theirs.Path().c_str(), (dataFolder / "EventData").c_str()), 0);
+    server.Answer(kBatchPath, 503);
+    LogIn();
+    LogEvents(25);
+    Pass(14);
+    EXPECT_THAT(errors.Take(), ElementsAre(AllOf(HasSubstr("EventData"), HasSubstr("symbolic link"))));
+    EXPECT_TRUE(std::filesystem::is_symlink(dataFolder / "EventData.damaged"));
+    EXPECT_THAT(Files(), SizeIs(1));
+
+    server.Answer(kBatchPath, 200);
+    Pass(2);
+    RestartClient();
+    EXPECT_THAT(Files(), IsEmpty());
+    for (const EventPage& page : ReceivedPages()) {
+        for (const EventItem& event : page) EXPECT_NE(event.eventName, "theirs");
+    }
+    EXPECT_THAT(platform::ListFiles(theirs.Path()), ElementsAre(theirs / "20200101_000000_000.jsonl"));
+    EXPECT_EQ(platform::ReadFile(theirs / "20200101_000000_000.jsonl"), theirEvent);
 }
 
 TEST_F(DeliveryTest, ReplaySkipsBadLinesAndDropsOldFiles) {

@@ -2,12 +2,14 @@
 #include "engine/render/Texture.h"
 #include "engine/text/Text.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/files/DownloadCache.h"
 #include "platform/files/Files.h"
 #include "platform/json/Json.h"
 #include "services/ads/ORVAdManager.h"
 #include "services/ads/ORVAdsIcon.h"
 #include "services/ads/VideoImage.h"
 #include "support/SampleVideo.h"
+#include "support/SmallDisk.h"
 
 namespace ORV {
 namespace {
@@ -62,6 +64,19 @@ struct HouseAdsTest : BackendFixture {
 
     std::string LastLink() { return dynamic_cast<platform::DesktopDevice&>(services->Device()).LastLink(); }
 };
+
+// The media are a cache: on a disk where one would leave too little room for the save, none is kept.
+TEST_F(HouseAdsTest, MediaThatWouldLeaveTooLittleRoomForTheSaveAreSkipped) {
+    const support::SmallDisk disk(static_cast<int>(platform::kRoomLeftForSaves >> 10));
+    if (!disk.IsMounted()) GTEST_SKIP() << "mounting a small disk takes root";
+    ASSERT_TRUE(
+        platform::WriteFile(disk.Path() / "settings.json", platform::ReadFile(dataFolder / "settings.json").value()));
+    deviceFolder = disk.Path();
+    RestartClient();
+    EXPECT_FALSE(Start().IsVideoRewardAdsReady());
+    EXPECT_THAT(Targets("/video"), Not(IsEmpty())) << "it was downloaded";
+    EXPECT_THAT(platform::ListFiles(HouseAdFolder()), IsEmpty());
+}
 
 TEST_F(HouseAdsTest, MediaIsFetchedOnceAndSweptAtTheLimit) {
     EXPECT_TRUE(Start().IsVideoRewardAdsReady());

@@ -12,9 +12,8 @@ constexpr auto kFiller = "filler";
 
 }  // namespace
 
-SmallDisk::SmallDisk(int kilobytes) : path(parent / "disk") {
+SmallDisk::SmallDisk(int kilobytes) : path(parent / "disk"), options(fmt::format("size={}k,mode=0700", kilobytes)) {
     std::filesystem::create_directory(path);
-    const std::string options = fmt::format("size={}k,mode=0700", kilobytes);
     isMounted = mount("tmpfs", path.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
 }
 
@@ -35,6 +34,13 @@ void SmallDisk::Fill() {
 
 void SmallDisk::MakeRoom() {
     std::filesystem::remove(path / kFiller);
+}
+
+void SmallDisk::SetReadOnly(bool readOnly) {
+    const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
+    if (mount("tmpfs", path.c_str(), "tmpfs", flags, options.c_str()) != 0) {
+        throw std::system_error(errno, std::generic_category(), "Cannot mount the small disk again");
+    }
 }
 
 std::map<std::filesystem::path, std::string> SmallDisk::Contents() const {

@@ -25,6 +25,8 @@ public:
     void Fill();
     /// Gives that room back.
     void MakeRoom();
+    /// Mounts the disk again, read-only or writable, as a disk that the system found faulty or a locked card would be.
+    void SetReadOnly(bool readOnly);
 
     /// Every file on the disk but the filler, by its path, with what it holds.
     std::map<std::filesystem::path, std::string> Contents() const;
@@ -32,6 +34,7 @@ public:
 private:
     platform::TempFolder parent;
     std::filesystem::path path;
+    std::string options;
     bool isMounted = false;
 };
 

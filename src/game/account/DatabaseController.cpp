@@ -65,7 +65,7 @@ void KeepCloudCopyAside(const std::string& json, const char* problem) {
     const std::string name = aside->path.filename().string();
     if (!aside->isNew) return Log::Warning("The cloud copy is still damaged: {}; it is kept as {}", problem, name);
     Log::Error("The cloud copy is damaged: {}; it was kept as {}", problem, name);
-    DataController::Instance().TellOfDamage(DataController::kDamagedCloudText, name);
+    DataController::Instance().QueueDamageNotice(DataController::kDamagedCloudText, name);
 }
 
 std::optional<DatabaseClient> ParseCloudCopy(const std::string& json) {

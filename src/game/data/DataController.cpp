@@ -21,7 +21,9 @@
 #include "game/tutorials/EventManager.h"
 #include "game/tutorials/TutorialOverlay.h"
 #include "game/widgets/guides/Guides.h"
+#include "platform/Preferences.h"
 #include "platform/Services.h"
+#include "platform/Settings.h"
 #include "platform/outside/Device.h"
 
 namespace game {
@@ -67,6 +69,10 @@ void DataController::LoadTables() {
 
 void DataController::LoadLocalData() {
     LoadTables();
+    // Told at once, rather than at the first save that fails, so that no play is lost to it.
+    if (const std::error_code error = platform::CheckWritable(Platform().DataFolder())) {
+        platform::ReportWriteFailure("Cannot write to the data folder " + Platform().DataFolder().string(), error);
+    }
     if (ReadSave()) return;
     // A blank save must never be uploaded over the account's copy; signing in again brings that copy back.
     if (IsSignedIn()) SetLoginType(LoginType::Guest);
@@ -134,8 +140,8 @@ void DataController::OnQuit() {
 }
 
 void DataController::Update() {
-    TellOfDamage();
-    TellOfAFullDisk();
+    ShowNextDamageNotice();
+    TellOfWriteProblems();
 }
 
 // When a scene of play stands still, so that a notice is neither hidden by the logo nor taken away with the scene
@@ -146,26 +152,45 @@ bool DataController::IsNoticeSeen() const {
     return scene != kFirstScene && scene != kLoginScene && scene != kReLoginScene && scene != kLoadingScene;
 }
 
-// Once a run, when there is progress to lose.
-void DataController::TellOfAFullDisk() {
-    if (hasToldOfFullDisk || platform::WritesRefusedForRoom() == refusedForRoomAtStart) return;
-    if (damageNotice || !damageNotices.empty() || !IsNoticeSeen()) return;
-    hasToldOfFullDisk = true;
-    ui::ShowToast(Loc(kFullDiskText), kFullDiskNoticeSeconds);
+// Each once a run, when there is progress to lose, and one at a time.
+void DataController::TellOfWriteProblems() {
+    writeNoticeLeft = std::max(0.f, writeNoticeLeft - Time::RealDelta());
+    if (writeNoticeLeft > 0 || damageNotice || !damageNotices.empty() || !IsNoticeSeen()) return;
+    for (WriteProblem& problem : writeProblems) {
+        if (problem.isTold || problem.refused() == problem.refusedAtStart) continue;
+        problem.isTold = true;
+        writeNoticeLeft = kFullDiskNoticeSeconds;
+        return ui::ShowToast(Loc(problem.text, Platform().DataFolder().string()), kFullDiskNoticeSeconds);
+    }
 }
 
-void DataController::TellOfDamage(const char* text, std::string keptAs) {
+void DataController::QueueDamageNotice(const char* text, std::string keptAs) {
     damageNotices.emplace_back(text, std::move(keptAs));
+}
+
+// The preferences and the settings are read as the program starts, before any save; losing either changes what the
+// player sees or reaches. The files that the game makes again with nothing lost stay in the log.
+void DataController::QueueStartDamageNotices() {
+    if (hasQueuedStartDamageNotices || !isLoaded) return;
+    hasQueuedStartDamageNotices = true;
+    const std::pair<const char*, std::filesystem::path> files[] = {
+        {kDamagedPrefsText, Platform().Prefs().KeptAside()},
+        {kDamagedSettingsText, Platform().Settings().keptAside},
+    };
+    for (const auto& [text, aside] : files) {
+        if (!aside.empty()) QueueDamageNotice(text, aside.filename().string());
+    }
 }
 
 // Each save is read at the start, and its notice waits for the first screen of play, for a moment when neither a page
 // nor a lesson's hint shows, so as to hide neither; one at a time.
-void DataController::TellOfDamage() {
-    if (std::string aside = TakeKeptAside(); !aside.empty()) TellOfDamage(kDamagedSaveText, std::move(aside));
+void DataController::ShowNextDamageNotice() {
+    if (std::string aside = TakeKeptAside(); !aside.empty()) QueueDamageNotice(kDamagedSaveText, std::move(aside));
     if (EventDataController::instance) {
         std::string aside = EventDataController::Instance().TakeKeptAside();
-        if (!aside.empty()) TellOfDamage(kDamagedSaveText, std::move(aside));
+        if (!aside.empty()) QueueDamageNotice(kDamagedEventsText, std::move(aside));
     }
+    QueueStartDamageNotices();
     if (damageNotices.empty() || damageNotice || !IsNoticeSeen() || IsAnyPopupShowing()) return;
     if (!FindAll<TutorialOverlay>().empty()) return;
     const auto [text, keptAs] = damageNotices.front();

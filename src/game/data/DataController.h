@@ -14,6 +14,7 @@
 #include "game/frame/Singleton.h"
 #include "platform/WallClock.h"
 #include "platform/files/Files.h"
+#include "platform/files/FolderGuard.h"
 
 namespace game {
 
@@ -225,21 +226,30 @@ public:
 
     /// Shown once a run when a file could not be written for want of room.
     static constexpr const char* kFullDiskText = "storage.full";
+    /// Shown once a run when the data folder, which `{0}` names, cannot be written: at the start, or later.
+    static constexpr const char* kUnwritableFolderText = "storage.unwritable";
+    /// Shown once a run when the data folder, which `{0}` names, was moved or replaced while the game ran.
+    static constexpr const char* kReplacedFolderText = "storage.replaced";
     /// Two sentences that matter: time enough to read them.
     static constexpr float kFullDiskNoticeSeconds = 5;
-    /// Shown once, on the first screen of play, when a copy of the player's progress could not be read; `{0}` names
-    /// the file it was kept as.
+    /// Shown once, on the first screen of play, when a file whose loss the player would notice could not be read;
+    /// `{0}` names the file it was kept as.
     static constexpr const char* kDamagedSaveText = "storage.damaged";
     static constexpr const char* kDamagedCloudText = "storage.damaged_cloud";
+    static constexpr const char* kDamagedEventsText = "storage.damaged_events";
+    static constexpr const char* kDamagedPrefsText = "storage.damaged_prefs";
+    static constexpr const char* kDamagedSettingsText = "storage.damaged_settings";
 
-    /// Tells the player, on the next screen of play, that a copy of their progress could not be read.
-    void TellOfDamage(const char* text, std::string keptAs);
+    /// Queues a notice for the next screen of play, which tells the player that a file could not be read.
+    void QueueDamageNotice(const char* text, std::string keptAs);
 
 private:
     void OnQuit() override;
     void Update() override;
-    void TellOfAFullDisk();
-    void TellOfDamage();
+    void TellOfWriteProblems();
+    /// Queues the notices of the files that were read before this run's save, at the first call once it is loaded.
+    void QueueStartDamageNotices();
+    void ShowNextDamageNotice();
     /// Whether a notice shown now would be seen: progress is loaded and a scene of play stands still.
     bool IsNoticeSeen() const;
     SaveContent Content() const override;
@@ -249,9 +259,19 @@ private:
     void LoadTables();
     void StartIceCreamClockIfUnset();
 
-    // What came before this run is not its to tell.
-    std::uint64_t refusedForRoomAtStart = platform::WritesRefusedForRoom();
-    bool hasToldOfFullDisk = false;
+    /// A kind of failed write that the player can mend, told once a run: what came before this run is not its to tell.
+    struct WriteProblem {
+        const char* text;
+        std::uint64_t (*refused)();
+        std::uint64_t refusedAtStart = refused();
+        bool isTold = false;
+    };
+    WriteProblem writeProblems[3] = {{kFullDiskText, platform::WritesRefusedForRoom},
+                                     {kUnwritableFolderText, platform::WritesRefusedForAccess},
+                                     {kReplacedFolderText, platform::WritesRefusedForReplacedFolder}};
+    /// How long the notice of a write problem on screen stays, in real seconds; the next waits for it.
+    float writeNoticeLeft = 0;
+    bool hasQueuedStartDamageNotices = false;
     /// Notices of damage still to show, each a text and the name it fills in.
     std::vector<std::pair<const char*, std::string>> damageNotices;
     /// The notice of damage on screen; the full-disk warning waits for every one.

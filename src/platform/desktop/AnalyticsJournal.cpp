@@ -6,6 +6,7 @@
 #include "platform/WallClock.h"
 #include "platform/desktop/Completions.h"
 #include "platform/files/Files.h"
+#include "platform/files/FolderGuard.h"
 #include "platform/json/Json.h"
 #include "platform/outside/Device.h"
 
@@ -69,7 +70,9 @@ void AnalyticsJournal::Flush() {
     if (unwritten.empty()) return;
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
-    if (!error && size + unwritten.size() > kFileLimit) std::filesystem::rename(file, file.string() + ".1", error);
+    // A folder put in the place of the game's is not the game's to rotate in.
+    const bool isRotated = !error && size + unwritten.size() > kFileLimit && !CheckGuardedFolder(file.parent_path());
+    if (isRotated) std::filesystem::rename(file, file.string() + ".1", error);
     error = AppendToFile(file, unwritten);
     if (!error) {
         unwritten.clear();

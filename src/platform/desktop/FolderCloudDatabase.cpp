@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 #include "platform/desktop/Completions.h"
 #include "platform/files/Files.h"
+#include "platform/files/FolderGuard.h"
+#include "platform/files/TemporaryFiles.h"
 #include "platform/net/Reachability.h"
 
 namespace platform {
@@ -10,6 +12,8 @@ namespace platform {
 FolderCloudDatabase::FolderCloudDatabase(std::filesystem::path folder, const Reachability& network,
                                          Completions& completions)
     : folder(std::move(folder)), network(network), completions(completions) {
+    // The settings name it, and a link is one way to put it on a disk that machines share.
+    AllowLinkedFolder(this->folder);
     ClearStaleTemporaries(this->folder);
 }
 

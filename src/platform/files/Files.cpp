@@ -3,19 +3,16 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
-#include <csignal>
 #include <map>
 #include <mutex>
-#include <tuple>
 #include <utility>
 
-#include "platform/Hash.h"
 #include "platform/Log.h"
 #include "platform/files/FileHandle.h"
+#include "platform/files/FolderGuard.h"
+#include "platform/files/TemporaryFiles.h"
 
 namespace platform {
 namespace {
@@ -25,18 +22,13 @@ namespace fs = std::filesystem;
 // Leaves room for the suffixes of temporary and damaged files within the usual limit of 255 bytes.
 constexpr size_t kLongestFileName = 200;
 
-// How deep below a folder its stale temporary files are looked for: the data folder keeps files two folders down.
-constexpr int kTemporaryDepth = 3;
 // How many names a write tries for its temporary file, should an earlier process of the same number have left one.
 constexpr int kTemporaryAttempts = 16;
-constexpr size_t kWriterIdLength = 12;
-constexpr size_t kMostMachineIdBytes = 64;
-constexpr auto kTemporarySuffix = ".tmp";
 
 thread_local WriteFault::Predicate injectedFault;
 thread_local int injectedError = EIO;
 std::atomic<std::uint64_t> refusedForRoom{0};
-std::atomic<std::uint64_t> temporarySerial{0};
+std::atomic<std::uint64_t> refusedForAccess{0};
 
 /// The latest content of each file that could not be written yet, by its absolute path. The lock is held across every
 /// write of a kept file, so that one thread never puts an older content over a newer one.
@@ -78,48 +70,10 @@ std::error_code OddFileError(const struct stat& status) {
     return {static_cast<int>(S_ISLNK(status.st_mode) ? OddFile::SymbolicLink : OddFile::NotRegular), category};
 }
 
-/// Names this machine in the temporary files that it writes, so that machines that share a folder never write through
-/// the same name. A digest, since a shared folder need not learn the machine's own id.
-const std::string& WriterId() {
-    static const std::string id = [] {
-        std::string problem;
-        std::string facts = ReadFile("/etc/machine-id", kMostMachineIdBytes, problem).value_or("");
-        std::array<char, 256> host{};
-        if (gethostname(host.data(), host.size() - 1) == 0) facts += host.data();
-        return facts.empty() ? RandomHex(kWriterIdLength / 2) : Sha256Hex(facts).substr(0, kWriterIdLength);
-    }();
-    return id;
-}
-
-/// "<name>.<writer>.<process>-<serial>.tmp": unique to this machine, this process and this write.
-fs::path TemporaryName(const fs::path& path) {
-    return fmt::format("{}.{}.{}-{}{}", path.string(), WriterId(), getpid(), temporarySerial++, kTemporarySuffix);
-}
-
-/// The process that wrote a temporary file of this machine, judged by its name; nothing for anyone else's.
-std::optional<pid_t> WriterOf(std::string_view name) {
-    if (!name.ends_with(kTemporarySuffix)) return std::nullopt;
-    name.remove_suffix(std::string_view(kTemporarySuffix).size());
-    const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) return std::nullopt;
-    const std::string_view process = name.substr(dot + 1);
-    name = name.substr(0, dot);
-    if (!name.ends_with("." + WriterId())) return std::nullopt;
-    pid_t pid = 0;
-    const auto [end, error] = std::from_chars(process.data(), process.data() + process.size(), pid);
-    if (error != std::errc() || pid <= 0 || end == process.data() + process.size() || *end != '-') return std::nullopt;
-    const std::string_view serial = process.substr(end - process.data() + 1);
-    if (serial.empty() || serial.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    return pid;
-}
-
-bool IsRunning(pid_t pid) {
-    return kill(pid, 0) == 0 || errno != ESRCH;
-}
-
-/// Counts the failures for want of room on the way out.
+/// Counts the failures that the player can mend on the way out.
 std::error_code Noted(std::error_code error) {
     if (IsLackOfRoom(error)) ++refusedForRoom;
+    if (IsLackOfAccess(error)) ++refusedForAccess;
     return error;
 }
 
@@ -137,14 +91,17 @@ fs::path FolderOf(const fs::path& path) {
 class MadeFolders {
 public:
     explicit MadeFolders(const fs::path& path) : innermost(FolderOf(path)) {
-        std::error_code ignored;  // Opening the file then fails, and says why.
+        std::error_code ignored;  // Making the folders then fails, and says why.
         for (fs::path folder = innermost; !folder.empty() && !fs::exists(folder, ignored);
              folder = folder.parent_path()) {
             outermost = folder;
             if (folder == folder.parent_path()) break;
         }
-        if (!outermost.empty()) fs::create_directories(innermost, ignored);
+        if (!outermost.empty()) fs::create_directories(innermost, failure);
     }
+
+    /// Why the folders could not be made, which says more than the failure to open a file in them would.
+    std::error_code Failure() const { return failure; }
 
     /// Removes what was made, as far as it is empty.
     void TakeBack() const {
@@ -158,6 +115,7 @@ public:
 private:
     fs::path innermost;
     fs::path outermost;
+    std::error_code failure;
 };
 
 bool WriteAll(const FileHandle& file, std::string_view bytes) {
@@ -198,8 +156,10 @@ std::error_code WriteThrough(const fs::path& path, std::string_view bytes) {
 
 /// The write of WriteFile, with the failure neither counted nor logged.
 std::error_code Replace(const fs::path& path, std::string_view bytes) {
+    if (const std::error_code error = CheckGuardedFolder(FolderOf(path))) return error;
     const MadeFolders folders(path);
-    if (const std::error_code error = WriteThrough(path, bytes)) {
+    const std::error_code error = folders.Failure() ? folders.Failure() : WriteThrough(path, bytes);
+    if (error) {
         folders.TakeBack();
         return error;
     }
@@ -296,11 +256,16 @@ void ForgetKeptWrites() {
 }
 
 std::error_code AppendToFile(const fs::path& path, std::string_view bytes) {
+    if (const std::error_code error = CheckGuardedFolder(FolderOf(path))) return error;
     struct stat status {};
     const bool existed = lstat(path.c_str(), &status) == 0;
     if (existed && !S_ISREG(status.st_mode)) return OddFileError(status);
 
     const MadeFolders folders(path);
+    if (folders.Failure()) {
+        folders.TakeBack();
+        return Noted(folders.Failure());
+    }
     // Should an odd file take the name after the look, the open neither follows it nor waits for a reader.
     const FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0) {
@@ -322,8 +287,9 @@ std::error_code AppendToFile(const fs::path& path, std::string_view bytes) {
 }
 
 void ReportWriteFailure(std::string_view what, std::error_code error) {
-    // A full disk is the player's to mend, and the game tells them so; anything else is a fault.
-    if (IsLackOfRoom(error)) {
+    // A full disk, a folder that cannot be written and one put in the place of the game's are the player's to mend, and
+    // the game tells them so; anything else is a fault.
+    if (IsLackOfRoom(error) || IsLackOfAccess(error) || IsReplacedFolder(error)) {
         Log::Warning("{}: {}", what, error.message());
     } else {
         Log::Error("{}: {}", what, error.message());
@@ -334,8 +300,26 @@ bool IsLackOfRoom(std::error_code error) {
     return error == std::errc::no_space_on_device || error == std::error_code(EDQUOT, std::generic_category());
 }
 
+bool IsLackOfAccess(std::error_code error) {
+    return error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
+           error == std::errc::operation_not_permitted;
+}
+
 std::uint64_t WritesRefusedForRoom() {
     return refusedForRoom.load();
+}
+
+std::uint64_t WritesRefusedForAccess() {
+    return refusedForAccess.load();
+}
+
+std::error_code CheckWritable(const fs::path& folder) {
+    if (const std::error_code error = CheckGuardedFolder(folder)) return error;
+    const fs::path probe = TemporaryName(folder / "write-check");
+    const FileHandle file(probe, O_WRONLY | O_CREAT | O_EXCL);
+    if (!file.IsOpen()) return Noted(LastError());
+    unlink(probe.c_str());
+    return {};
 }
 
 bool FileExists(const fs::path& path) {
@@ -348,39 +332,10 @@ bool IsRegularFile(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-size_t TrimCache(std::vector<fs::path> files, std::uintmax_t incoming, std::uintmax_t most) {
-    struct Cached {
-        fs::file_time_type written;
-        fs::path file;
-        std::uintmax_t size = 0;
-        bool operator<(const Cached& other) const {
-            return std::tie(written, file) < std::tie(other.written, other.file);
-        }
-    };
-    std::vector<Cached> cached;
-    std::uintmax_t total = 0;
-    for (fs::path& file : files) {
-        std::error_code error;
-        const std::uintmax_t size = fs::file_size(file, error);
-        const fs::file_time_type written = error ? fs::file_time_type() : fs::last_write_time(file, error);
-        if (error) continue;
-        total += size;
-        cached.push_back({written, std::move(file), size});
-    }
-    std::sort(cached.begin(), cached.end());
-    size_t deleted = 0;
-    for (const Cached& oldest : cached) {
-        if (total + incoming <= most) break;
-        if (!DeleteFile(oldest.file)) continue;
-        total -= oldest.size;
-        ++deleted;
-    }
-    return deleted;
-}
-
 std::vector<fs::path> ListFiles(const fs::path& folder) {
     std::vector<fs::path> files;
-    std::error_code error;
+    std::error_code error = CheckGuardedFolder(folder);
+    if (error) return files;
     for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
         if (entry->is_regular_file(error)) files.push_back(entry->path());
     }
@@ -392,21 +347,11 @@ bool DeleteFile(const fs::path& path) {
     Kept& kept = KeptFiles();
     const std::scoped_lock lock(kept.mutex);
     kept.writes.erase(KeyOf(path));
-    return unlink(path.c_str()) == 0 || errno == ENOENT;
-}
-
-void ClearStaleTemporaries(const fs::path& folder) {
-    std::error_code error;
-    fs::recursive_directory_iterator entry(folder, error);
-    for (const fs::recursive_directory_iterator end; !error && entry != end; entry.increment(error)) {
-        if (entry.depth() + 1 >= kTemporaryDepth) entry.disable_recursion_pending();
-        const std::optional<pid_t> writer = WriterOf(entry->path().filename().native());
-        std::error_code ignored;
-        if (!writer || IsRunning(*writer) || !entry->is_regular_file(ignored)) continue;
-        if (unlink(entry->path().c_str()) != 0) {
-            Log::Warning("Cannot remove the stale {}: {}", entry->path().string(), LastError().message());
-        }
+    if (const std::error_code error = CheckGuardedFolder(FolderOf(path))) {
+        Log::Warning("Cannot delete {}: {}", path.string(), error.message());
+        return false;
     }
+    return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 namespace {
@@ -424,6 +369,10 @@ fs::path AsideName(const fs::path& path, const std::function<bool(const fs::path
 }  // namespace
 
 std::optional<fs::path> KeepAside(const fs::path& path, std::string_view problem) {
+    if (const std::error_code error = CheckGuardedFolder(FolderOf(path))) {
+        Log::Warning("{} is damaged ({}) and cannot be kept aside: {}", path.string(), problem, error.message());
+        return std::nullopt;
+    }
     const fs::path aside = AsideName(path, [](const fs::path&) { return false; });
 
     std::error_code error;
@@ -457,6 +406,10 @@ bool DeleteFilesWhere(const fs::path& folder, const std::function<bool(std::stri
         return write.first.parent_path() == key && matches(write.first.filename().native());
     });
 
+    if (const std::error_code error = CheckGuardedFolder(folder)) {
+        Log::Warning("Cannot delete in {}: {}", folder.string(), error.message());
+        return false;
+    }
     std::vector<fs::path> doomed;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {

@@ -32,8 +32,9 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// WriteFile, for a file whose latest content must reach the disk: a write that fails is kept, and tried again at each
 /// RetryKeptWrites until it is done or a later write of the same file replaces it, so that a full disk loses nothing
-/// once room is made. False when this write failed. Writes and retries of kept files are done one at a time, from any
-/// thread, so that an older content never replaces a newer one.
+/// once room is made. False when this write failed. Writes and retries of kept files may come from any thread, and are
+/// done one at a time, so that an older content never replaces a newer one: a call waits while another's write, its
+/// flush to disk included, is under way.
 bool WriteFileOrKeep(const std::filesystem::path& path, std::string bytes);
 /// Tries each kept write once more. Only the first failure of a write is logged.
 void RetryKeptWrites();
@@ -53,30 +54,34 @@ std::error_code AppendToFile(const std::filesystem::path& path, std::string_view
 /// Whether a write failed for want of room on the disk, which the player can mend.
 bool IsLackOfRoom(std::error_code error);
 
-/// Logs "`what`: the reason": as a warning when the disk is full, and otherwise as an error.
+/// Whether a write failed because the folder or its disk may not be written, which the player can mend too.
+bool IsLackOfAccess(std::error_code error);
+
+/// Logs "`what`: the reason": as a warning when the player can mend it, as a full disk, a folder that cannot be
+/// written and one put in the place of the game's folder, and otherwise as an error.
 void ReportWriteFailure(std::string_view what, std::error_code error);
 
 /// How many writes of WriteFile and AppendToFile have failed for want of room since the program started.
 std::uint64_t WritesRefusedForRoom();
+
+/// How many writes have failed for want of access (IsLackOfAccess) since the program started, CheckWritable's among
+/// them.
+std::uint64_t WritesRefusedForAccess();
+
+/// Whether a file can be made in a folder, found by making one and removing it: a read-only disk or folder, or one
+/// without the right to write, gives the error that a write would.
+std::error_code CheckWritable(const std::filesystem::path& folder);
 
 bool FileExists(const std::filesystem::path& path);
 
 /// Whether the path names a regular file, or a link to one: something that a read of it cannot wait on.
 bool IsRegularFile(const std::filesystem::path& path);
 
-/// Makes room in a cache of downloaded files: deletes the oldest written of `files` until `incoming` more bytes fit
-/// within `most`, and returns how many it deleted.
-size_t TrimCache(std::vector<std::filesystem::path> files, std::uintmax_t incoming, std::uintmax_t most);
-
 /// The files directly in a folder, in the order of their names; none when the folder cannot be read.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
 
 /// True when the file is gone afterwards. A kept write of the file is dropped, so that a retry cannot bring it back.
 bool DeleteFile(const std::filesystem::path& path);
-
-/// Removes, in a folder and the two below it, the temporary files that this machine's writes left when a process that
-/// no longer runs was stopped in the middle of one. Those of other machines, which may be writing them now, are left.
-void ClearStaleTemporaries(const std::filesystem::path& folder);
 
 /// Renames a damaged file to "<name>.damaged" (".damaged-2" and so on, so that no earlier copy is lost) and logs an
 /// error that names the file and the `problem`. Returns the new path, or nothing if the file could not be moved.

@@ -8,9 +8,9 @@
 namespace platform {
 
 /// Reads a record from a JSON file. A missing file gives the record's defaults; so does a damaged one, which is
-/// reported and kept aside.
+/// reported and kept aside, and whose new name goes to `keptAside` when it is given.
 template <class T>
-T LoadJsonFile(const std::filesystem::path& path) {
+T LoadJsonFile(const std::filesystem::path& path, std::filesystem::path* keptAside = nullptr) {
     if (!FileExists(path)) return T{};
     try {
         std::string problem;
@@ -18,7 +18,8 @@ T LoadJsonFile(const std::filesystem::path& path) {
         if (!text) throw JsonError(problem);
         return FromJsonText<T>(*text);
     } catch (const JsonError& error) {
-        KeepAside(path, error.what());
+        const std::optional<std::filesystem::path> aside = KeepAside(path, error.what());
+        if (aside && keptAside) *keptAside = *aside;
         return T{};
     }
 }

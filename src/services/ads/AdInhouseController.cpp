@@ -4,6 +4,7 @@
 #include "platform/Preferences.h"
 #include "platform/Printable.h"
 #include "platform/Services.h"
+#include "platform/files/DownloadCache.h"
 #include "platform/files/Files.h"
 #include "platform/json/Json.h"
 #include "services/ads/ORVAds.h"
@@ -99,7 +100,9 @@ engine::Routine AdInhouseController::DownloadFile(Campaign campaign, AdsItem ite
     const std::filesystem::path file = HouseAdFolder() / item.name;
     std::vector<std::filesystem::path> cached = platform::ListFiles(HouseAdFolder());
     std::erase(cached, file);
-    platform::TrimCache(std::move(cached), response.body.size(), kMostCacheBytes);
+    if (!platform::TrimCache(HouseAdFolder(), std::move(cached), response.body.size(), kMostCacheBytes)) {
+        co_return Log::Warning("Skipped the house ad {}: it would leave too little room on the disk", item.name);
+    }
     const std::error_code error = platform::TryWriteFile(file, response.body);
     if (error) co_return platform::ReportWriteFailure("Cannot keep the house ad " + file.string(), error);
 

@@ -41,10 +41,9 @@ EventItem Masked(EventItem event) {
     return event;
 }
 
+// Through the file primitives, which keep to the data folder that the game locked and follow no link out of it.
 void Delete(const fs::path& file) {
-    std::error_code error;
-    fs::remove(file, error);
-    if (error) Log::Error("Failed to delete file {}: {}", file.string(), error.message());
+    if (!platform::DeleteFile(file)) Log::Warning("Failed to delete file {}", file.string());
 }
 
 }  // namespace

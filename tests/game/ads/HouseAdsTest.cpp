@@ -9,6 +9,7 @@
 #include "game/menu/MainMenuController.h"
 #include "game/menu/PopupChain.h"
 #include "game/widgets/Panel.h"
+#include "platform/files/DownloadCache.h"
 #include "platform/files/Files.h"
 #include "platform/files/RecordFile.h"
 #include "platform/json/Json.h"
@@ -19,6 +20,7 @@
 #include "support/LoopbackServer.h"
 #include "support/SampleVideo.h"
 #include "support/SecretForms.h"
+#include "support/SmallDisk.h"
 
 namespace game {
 namespace {
@@ -115,6 +117,21 @@ TEST_F(HouseAdsTest, TheCacheKeepsWithinItsLimitByDroppingTheOldest) {
     EXPECT_THAT(cached, ElementsAre("big3.mp4", "big4.png"));
     EXPECT_EQ(platform::ReadFile(dataFolder / "notes.png.txt"), "mine");
     EXPECT_TRUE(platform::FileExists(dataFolder / "me.png")) << "the player's own picture is no campaign's";
+}
+
+// On a disk where a campaign's file would leave too little room for the save, it is not kept.
+TEST_F(HouseAdsTest, AFileThatWouldLeaveTooLittleRoomForTheSaveIsSkipped) {
+    const support::SmallDisk disk(static_cast<int>(platform::kRoomLeftForSaves >> 10));
+    if (!disk.IsMounted()) GTEST_SKIP() << "mounting a small disk takes root";
+    for (const char* name : {"settings.json", "me.png"}) {
+        ASSERT_TRUE(platform::WriteFile(disk.Path() / name, *platform::ReadFile(dataFolder / name)));
+    }
+    deviceFolder = disk.Path();
+    Offer({{"5", server.Url("/picture"), "a.png"}});
+    EXPECT_FALSE(Launch().IsInterstitialAdsReady());
+    EXPECT_THAT(server.Requests("/picture"), testing::SizeIs(1)) << "it was downloaded";
+    EXPECT_FALSE(platform::FileExists(disk.Path() / "a.png"));
+    app.reset();  // While the disk is there.
 }
 
 TEST_F(HouseAdsTest, AFullDiskIsTheFullDiskWarning) {

@@ -57,5 +57,26 @@ TEST_F(GameFullDiskTest, ThePlayerIsToldOnceAndWhatWasPlayedIsKeptOnceThereIsRoo
     EXPECT_EQ(Data().Gold(), 400) << "and once more at quit";
 }
 
+// A folder that cannot be written keeps nothing of what is played: the player hears of it before playing, not at the
+// first save. As root may write to any folder, a disk mounted read-only stands for them all.
+TEST_F(GameFullDiskTest, AFolderThatCannotBeWrittenIsToldAtOnceAndNamed) {
+    Data().SetGold(100);
+    ASSERT_TRUE(Data().SaveData(false));
+    app.reset();
+    services.reset();
+    disk.SetReadOnly(true);
+    Restart();
+    Step();
+    EXPECT_THAT(Toasts(), ElementsAre(Localization::Get(DataController::kUnwritableFolderText, disk.Path().string())));
+    EXPECT_EQ(Data().Gold(), 100);
+    Data().SetGold(200);
+    EXPECT_FALSE(Data().SaveData(false));
+    Run(DataController::kFullDiskNoticeSeconds + 6);
+    EXPECT_THAT(Toasts(), IsEmpty()) << "once a run is enough";
+    app.reset();
+    services.reset();
+    disk.SetReadOnly(false);
+}
+
 }  // namespace
 }  // namespace game

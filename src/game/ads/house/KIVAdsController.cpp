@@ -4,6 +4,7 @@
 #include "game/ads/house/KIVVideoAds.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "platform/files/DownloadCache.h"
 #include "platform/files/RecordFile.h"
 #include "platform/json/Json.h"
 #include "platform/net/Reachability.h"
@@ -108,20 +109,24 @@ Routine KIVAdsController::CacheElement(AdsElement element) {
     co_await Completion(download);
     if (!Succeeded(download.Response(), element.name)) co_return;
     const std::string& bytes = download.Response().body;
-    MakeRoomInCache(*path, bytes.size());
+    if (!MakeRoomInCache(*path, bytes.size())) {
+        Log::Warning("Skipped the campaign's file {}: it would leave too little room on the disk", element.name);
+        co_return;
+    }
     if (const std::error_code error = platform::TryWriteFile(*path, bytes)) {
         platform::ReportWriteFailure("Cannot keep the campaign's file " + path->string(), error);
     }
 }
 
-void KIVAdsController::MakeRoomInCache(const std::filesystem::path& replaced, std::uintmax_t incoming) {
+bool KIVAdsController::MakeRoomInCache(const std::filesystem::path& replaced, std::uintmax_t incoming) {
     std::vector<std::filesystem::path> cached;
     for (auto& file : platform::ListFiles(Platform().DataFolder())) {
         if (file != replaced && IsCampaignFile(file)) cached.push_back(std::move(file));
     }
-    if (const size_t dropped = platform::TrimCache(std::move(cached), incoming, kMostCacheBytes)) {
-        Log::Info("Dropped the {} oldest of the campaigns' files to make room", dropped);
-    }
+    const std::optional<size_t> dropped =
+        platform::TrimCache(Platform().DataFolder(), std::move(cached), incoming, kMostCacheBytes);
+    if (dropped > 0) Log::Info("Dropped the {} oldest of the campaigns' files to make room", *dropped);
+    return dropped.has_value();
 }
 
 std::vector<AdsElement> KIVAdsController::GetAdsElementWithType(const std::string& type) const {

@@ -31,8 +31,9 @@ private:
     /// Makes the reply the current list, and returns what has to be downloaded for it.
     std::vector<AdsElement> TakeCampaigns(const std::string& reply);
     Routine CacheElement(AdsElement element);
-    /// Drops the oldest of the campaigns' files until `incoming` more bytes, which replace `replaced`, fit the cache.
-    static void MakeRoomInCache(const std::filesystem::path& replaced, std::uintmax_t incoming);
+    /// Drops the oldest of the campaigns' files until `incoming` more bytes, which replace `replaced`, fit the cache
+    /// and leave room on the disk for the save. False, with nothing dropped, when they cannot.
+    static bool MakeRoomInCache(const std::filesystem::path& replaced, std::uintmax_t incoming);
     static Routine Completion(platform::HttpTransfer transfer);
 
     std::vector<AdsElement> Ready(const char* landscape, const char* portrait) const;

@@ -8,10 +8,10 @@ namespace app {
 constexpr std::chrono::milliseconds kQuitGrace{900};
 
 /// From here on SIGTERM and SIGINT ask the program to quit, as closing its window does, and it ends within kQuitGrace
-/// whatever it is doing: if it is still running by then, stuck in a long task or a blocking call, it ends at once,
-/// with the status 128 + the signal. Every file is written under a temporary name and then renamed, so an end at once
-/// loses nothing that was written before it. A second signal ends it at once too. Calling this again in the same
-/// process changes nothing.
+/// whatever it is doing: if it is still running by then, stuck in a long task or a blocking call, it ends with the
+/// status 128 + the signal at the first moment that no file is being written (platform::EndBetweenWrites), so that a
+/// quit whose writes outlast the grace keeps them whole. A second signal ends it at once, in a write or not. Calling
+/// this again in the same process changes nothing.
 void CatchQuitSignals();
 
 /// Whether a quit signal has come.

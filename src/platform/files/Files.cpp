@@ -16,6 +16,7 @@
 #include "platform/Hash.h"
 #include "platform/Log.h"
 #include "platform/files/FileHandle.h"
+#include "platform/files/WriteInFlight.h"
 
 namespace platform {
 namespace {
@@ -254,6 +255,7 @@ std::optional<std::string> ReadFile(const fs::path& path, size_t most, std::stri
 }
 
 std::error_code TryWriteFile(const fs::path& path, std::string_view bytes) {
+    const WriteInFlight writing;
     return Noted(Replace(path, bytes));
 }
 
@@ -296,6 +298,7 @@ void ForgetKeptWrites() {
 }
 
 std::error_code AppendToFile(const fs::path& path, std::string_view bytes) {
+    const WriteInFlight writing;
     struct stat status {};
     const bool existed = lstat(path.c_str(), &status) == 0;
     if (existed && !S_ISREG(status.st_mode)) return OddFileError(status);

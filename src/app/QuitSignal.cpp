@@ -7,6 +7,8 @@
 #include <csignal>
 #include <thread>
 
+#include "platform/files/WriteInFlight.h"
+
 namespace app {
 namespace {
 
@@ -25,12 +27,12 @@ void OnQuitSignal(int signal) {
     sem_post(&watchdogWakes);
 }
 
-/// Waits for the first signal, then gives the program its grace to quit.
+/// Waits for the first signal, then gives the program its grace to quit, and ends it between two writes.
 void Watch() {
     while (sem_wait(&watchdogWakes) != 0) {
     }
     std::this_thread::sleep_for(kQuitGrace);
-    _exit(kSignalledStatus + signalled.load());
+    platform::EndBetweenWrites(kSignalledStatus + signalled.load());
 }
 
 void Install() {

@@ -8,11 +8,13 @@ namespace app {
 constexpr std::chrono::milliseconds kQuitGrace{900};
 
 /// From here on SIGTERM and SIGINT ask the program to quit, as closing its window does, and it ends within kQuitGrace
-/// whatever it is doing: if it is still running by then, stuck in a long task or a blocking call, it ends at once,
-/// with the status 128 + the signal. A file that is replaced whole is written under a temporary name and then renamed,
-/// so an end at once leaves it as it was before or after; the analytics journal and the undelivered events, which are
-/// added to in place, may lose a line that was being written, and writes kept to be tried again, as on a full disk,
-/// are lost. A second signal ends it at once too. Calling this again in the same process changes nothing.
+/// whatever it is doing: if it is still running by then, stuck in a long task or a blocking call, it ends with the
+/// status 128 + the signal at the first moment that no file is being written (platform::EndBetweenWrites), so that a
+/// quit whose writes outlast the grace keeps them whole. A file that is replaced whole is written under a temporary
+/// name and then renamed, so an end leaves it as it was before or after; writes kept to be tried again, as on a full
+/// disk, are lost. A second signal ends it at once, in a write or not: then the analytics journal and the undelivered
+/// events, which are added to in place, may lose a line that was being written. Calling this again in the same
+/// process changes nothing.
 void CatchQuitSignals();
 
 /// Whether a quit signal has come.

@@ -56,6 +56,7 @@ private:
         return value ? *value : fallback;
     }
 
+    /// The file's text: indented for people who read it, unless that would make it larger than is read back.
     std::string Serialize() const;
     void NoteOutcome(std::error_code error);
 

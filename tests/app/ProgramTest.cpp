@@ -11,6 +11,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/FolderLock.h"
 #include "platform/files/Folders.h"
+#include "platform/files/WriteInFlight.h"
 
 namespace app {
 namespace {
@@ -126,7 +127,10 @@ TEST(Program, WithNoHomeTheDataFolderMustBeNamed) {
     if (xdg) setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
 }
 
-enum class Task { Busy, Blocked, Quits };
+enum class Task { Busy, Blocked, Quits, Writes };
+
+/// Where a child that writes at its quit puts its file.
+std::filesystem::path writtenAtQuit;
 
 /// Runs `task` in a child that catches quit signals, sends it SIGTERM once it has begun, and returns how it ended.
 int StatusAfterQuitSignal(Task task) {
@@ -148,6 +152,14 @@ int StatusAfterQuitSignal(Task task) {
             case Task::Quits:
                 while (!IsQuitSignalled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 _exit(EXIT_SUCCESS);
+            case Task::Writes: {
+                // A quit whose writes outlast the grace, as a very large file's would.
+                const platform::WriteInFlight writing;
+                while (!IsQuitSignalled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(2 * kQuitGrace);
+                platform::WriteFile(writtenAtQuit, "whole");
+                break;
+            }
         }
         _exit(EXIT_FAILURE);
     }
@@ -168,12 +180,15 @@ int StatusAfterQuitSignal(Task task) {
 }
 
 // The first signal asks for a clean quit; a program that is deaf to it, stuck in a task or a call that does not
-// return, ends all the same, on its own status rather than killed by the signal.
+// return, ends all the same, on its own status rather than killed by the signal, but not in the middle of a write.
 TEST(Program, AQuitSignalEndsTheProgramWhateverItIsDoing) {
+    const platform::TempFolder folder;
+    writtenAtQuit = folder / "written at quit";
     const std::tuple<Task, const char*, int> cases[] = {
         {Task::Quits, "quits", EXIT_SUCCESS},
         {Task::Busy, "busy", 128 + SIGTERM},
         {Task::Blocked, "blocked", 128 + SIGTERM},
+        {Task::Writes, "writes", 128 + SIGTERM},
     };
     for (const auto& [task, name, expected] : cases) {
         const int status = StatusAfterQuitSignal(task);
@@ -181,6 +196,7 @@ TEST(Program, AQuitSignalEndsTheProgramWhateverItIsDoing) {
         ASSERT_TRUE(WIFEXITED(status)) << name << ": was killed";
         EXPECT_EQ(WEXITSTATUS(status), expected) << name;
     }
+    EXPECT_EQ(platform::ReadFile(writtenAtQuit), "whole") << "the write was let finish";
 }
 
 }  // namespace

@@ -98,8 +98,14 @@ TEST(Json, ARepeatedNameKeepsItsFirstPlaceAndItsLastValue) {
 struct CountedName {
     static inline std::size_t comparisons = 0;
 
+    static inline std::size_t readings = 0;
+
     CountedName(std::string_view text) : text(text) {}  // As a map's key, it is made from any text.
-    operator std::string_view() const { return text; }
+    /// Hashing a member's name reads it through here.
+    operator std::string_view() const {
+        ++readings;
+        return text;
+    }
     friend bool operator==(const CountedName& name, std::string_view other) {
         ++comparisons;
         return name.text == other;
@@ -121,6 +127,37 @@ TEST(Json, AddingAndFindingMembersComparesFewNames) {
     EXPECT_LT(CountedName::comparisons, 3 * kMembers);
     ASSERT_EQ(members.size(), kMembers);
     EXPECT_EQ(members.begin()->first.text, "k0");
+}
+
+// Rebuilding the index at every erase hashed every name again: 6 million times here. The members that stay keep
+// their order and are found, wherever the erased ones were and whatever is added between.
+TEST(Json, ErasingMembersHashesNoNameAgainAndKeepsTheRestFindable) {
+    constexpr int kMembers = 4'000;
+    MemberMap<CountedName, int> members;
+    std::vector<std::pair<std::string, int>> kept;
+    for (int at = 0; at < kMembers; ++at) {
+        kept.emplace_back(fmt::format("k{}", at), at);
+        members[kept.back().first] = at;
+    }
+    std::vector<std::string> erased;
+    CountedName::readings = 0;
+    for (int round = 0; round < kMembers / 2; ++round) {
+        // From the middle, the front and the back in turn, with an add now and then that may take an erased place.
+        const std::size_t at = round % 3 == 0 ? kept.size() / 2 : round % 3 == 1 ? 0 : kept.size() - 1;
+        ASSERT_EQ(members.erase(kept[at].first), 1);
+        erased.push_back(kept[at].first);
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(at));
+        if (round % 7 == 0) {
+            kept.emplace_back(fmt::format("new{}", round), kMembers + round);
+            members[kept.back().first] = kept.back().second;
+        }
+    }
+    EXPECT_LT(CountedName::readings, std::size_t{kMembers});
+    ASSERT_EQ(members.size(), kept.size());
+    std::size_t position = 0;
+    for (const auto& [name, value] : members) ASSERT_EQ(value, kept[position++].second);
+    for (const auto& [name, value] : kept) ASSERT_EQ(members.at(name), value) << name;
+    for (const std::string& name : erased) ASSERT_EQ(members.count(name), 0) << name;
 }
 
 }  // namespace

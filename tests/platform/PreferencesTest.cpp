@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/Preferences.h"
@@ -56,6 +57,25 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAside) {
     EXPECT_FALSE(Preferences(file).HasKey("gold"));
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("prefs.json")));
     EXPECT_EQ(ReadFile(folder / "prefs.json.damaged"), R"({"ints": {"gold": 5)");
+}
+
+// Indented, a file that came within the largest size read would outgrow it, and the next start would lose it all.
+TEST_F(PreferencesTest, AFileOfManyMembersIsWrittenSoThatItReadsBackWhole) {
+    constexpr int kMembers = 100'000;
+    const std::string value(150, 'x');
+    std::string text = R"({"texts":{)";
+    for (int at = 0; at < kMembers; ++at) text += fmt::format(R"({}"k{}":"{}")", at == 0 ? "" : ",", at, value);
+    text += "}}";
+    ASSERT_LT(text.size(), kLargestDataFile);
+    ASSERT_TRUE(WriteFile(file, text));
+    {
+        Preferences prefs(file);
+        prefs.SetInt("round", 2);
+    }
+    EXPECT_LE(ReadFile(file)->size(), kLargestDataFile);
+    const Preferences prefs(file);
+    EXPECT_EQ(prefs.GetInt("round"), 2);
+    EXPECT_EQ(prefs.GetString(fmt::format("k{}", kMembers - 1)), value);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <fmt/format.h>
 
 #include "game/ads/house/AdsCampaign.h"
+#include "platform/Preferences.h"
+#include "platform/files/Files.h"
+#include "platform/files/Folders.h"
 #include "platform/json/Json.h"
 
 namespace {
@@ -10,6 +13,9 @@ namespace {
 constexpr std::int64_t kReplyMembers = 400'000;
 constexpr std::int64_t kLargestFileMembers = 1'200'000;
 constexpr std::int64_t kCampaignMembers = 60'000;
+// An object that loses half of its members one by one, and preferences of 14.3 MB, under the largest file read.
+constexpr std::int64_t kErasedFromMembers = 20'000;
+constexpr std::int64_t kPreferenceMembers = 800'000;
 
 /// `count` pairs of short texts, as the members of one object or as the items of a list. The two have the same
 /// texts and nearly the same size, so the list is a plain parse to hold the object against.
@@ -50,5 +56,81 @@ void ReadCampaignListWithManyMembers(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(platform::FromJsonText<game::AdsCampaignCollection>(reply));
 }
 BENCHMARK(ReadCampaignListWithManyMembers)->Arg(kCampaignMembers)->Unit(benchmark::kMillisecond);
+
+/// Erases every other member of an object from the middle out, one by one, each by its name.
+void EraseHalf(benchmark::State& state, bool fromObject) {
+    const platform::Json whole = platform::ParseJson(Pairs(state.range(0), fromObject));
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::Json json = whole;
+        state.ResumeTiming();
+        for (std::int64_t round = 0; round < state.range(0) / 2; ++round) {
+            if (fromObject) {
+                json.erase(fmt::format("k{}", state.range(0) / 4 + round));
+            } else {
+                // The name and the value of the pair at the same place as the object's member.
+                const auto at = json.begin() + state.range(0) / 2;
+                json.erase(at, at + 2);
+            }
+        }
+        benchmark::DoNotOptimize(json);
+    }
+}
+
+/// The least that erasing members one by one costs: the items after each move up, in a list of as many texts.
+void EraseHalfOfAList(benchmark::State& state) {
+    EraseHalf(state, false);
+}
+BENCHMARK(EraseHalfOfAList)->Arg(kErasedFromMembers)->Unit(benchmark::kMillisecond);
+
+/// The same for the members of an object, which also keeps its index. The target is twice the time of that list.
+void EraseHalfOfAnObject(benchmark::State& state) {
+    EraseHalf(state, true);
+}
+BENCHMARK(EraseHalfOfAnObject)->Arg(kErasedFromMembers)->Unit(benchmark::kMillisecond);
+
+/// A preferences file of as many texts, as the game writes it.
+std::string PreferencesText(std::int64_t count) {
+    const platform::TempFolder folder;
+    {
+        platform::Preferences prefs(folder / "prefs.json");
+        for (std::int64_t at = 0; at < count; ++at) prefs.SetString(fmt::format("k{}", at), "x");
+    }
+    return *platform::ReadFile(folder / "prefs.json");
+}
+
+/// What the start does with a large prefs.json. The target is twice the time of ParseJsonObject of as many members.
+void ReadPreferencesWithManyMembers(benchmark::State& state) {
+    const platform::TempFolder folder;
+    platform::WriteFile(folder / "prefs.json", PreferencesText(state.range(0)));
+    for (auto _ : state) {
+        const platform::Preferences prefs(folder / "prefs.json");
+        benchmark::DoNotOptimize(prefs.Find("k0"));
+    }
+    state.counters["MB"] = static_cast<double>(platform::ReadFile(folder / "prefs.json")->size()) / 1e6;
+}
+BENCHMARK(ReadPreferencesWithManyMembers)->Arg(kPreferenceMembers)->Unit(benchmark::kMillisecond);
+
+/// The least that writing the file costs: its bytes, written as every file is.
+void WriteBytesOfPreferencesWithManyMembers(benchmark::State& state) {
+    const platform::TempFolder folder;
+    const std::string text = PreferencesText(state.range(0));
+    for (auto _ : state) platform::WriteFile(folder / "prefs.json", text);
+}
+BENCHMARK(WriteBytesOfPreferencesWithManyMembers)->Arg(kPreferenceMembers)->Unit(benchmark::kMillisecond);
+
+/// What a quit does after one change to a large prefs.json. The target is four times the time of writing its bytes,
+/// so that a quit is done well within its grace.
+void WritePreferencesWithManyMembers(benchmark::State& state) {
+    const platform::TempFolder folder;
+    platform::WriteFile(folder / "prefs.json", PreferencesText(state.range(0)));
+    platform::Preferences prefs(folder / "prefs.json");
+    int round = 0;
+    for (auto _ : state) {
+        prefs.SetInt("round", ++round);
+        prefs.Save();
+    }
+}
+BENCHMARK(WritePreferencesWithManyMembers)->Arg(kPreferenceMembers)->Unit(benchmark::kMillisecond);
 
 }  // namespace

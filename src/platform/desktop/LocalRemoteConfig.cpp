@@ -1,9 +1,37 @@
 #include "platform/desktop/LocalRemoteConfig.h"
 
 #include "platform/desktop/Completions.h"
-#include "platform/files/JsonFile.h"
+#include "platform/files/Files.h"
+#include "platform/json/Json.h"
 
 namespace platform {
+namespace {
+
+/// The file's values: nothing for a missing file; none for a damaged one, which is reported and kept aside. The
+/// members are read in their order, each placed after the last, so that a file of a million members reads in time.
+std::optional<RemoteConfig::Values> ReadValues(const std::filesystem::path& file) {
+    RemoteConfig::Values values;
+    if (!FileExists(file)) return values;
+    try {
+        std::string problem;
+        const std::optional<std::string> text = ReadFile(file, kLargestDataFile, problem);
+        if (!text) throw JsonError(problem);
+        Json json = ParseJson(*text);
+        json_detail::Require(json.is_object(), "an object");
+        auto hint = values.end();
+        for (auto member = json.begin(); member != json.end(); ++member) {
+            if (member->is_null()) continue;
+            std::string value = member->is_string() ? std::move(member->get_ref<std::string&>()) : DumpJson(*member);
+            hint = std::next(values.emplace_hint(hint, member.key(), std::move(value)));
+        }
+    } catch (const JsonError& error) {
+        KeepAside(file, error.what());
+        return std::nullopt;
+    }
+    return values;
+}
+
+}  // namespace
 
 void LocalRemoteConfig::CheckAvailability(std::function<void(bool)> done) {
     completions.Post([done] { done(true); });
@@ -16,18 +44,17 @@ void LocalRemoteConfig::SetDefaults(Values values) {
 
 void LocalRemoteConfig::Fetch(std::function<void(bool)> done) {
     completions.Post([this, done] {
-        const bool existed = FileExists(file);
-        fetched.clear();
-        for (const auto& [key, value] : LoadJsonFile<std::map<std::string, Json>>(file)) {
-            if (!value.is_null()) fetched[key] = value.is_string() ? value.get<std::string>() : DumpJson(value);
-        }
-        const bool wasKeptAside = existed && !FileExists(file);
-        done(!wasKeptAside);
+        fetched = ReadValues(file);
+        done(fetched.has_value());
     });
 }
 
 void LocalRemoteConfig::Activate() {
-    activated = fetched;
+    // What was fetched is taken, not copied, as it may be large; activating twice without a fetch between changes
+    // nothing.
+    if (!fetched) return;
+    activated = std::move(*fetched);
+    fetched.reset();
     Merge();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/outside/RemoteConfig.h"
 
@@ -27,7 +28,8 @@ private:
     std::filesystem::path file;
     Completions& completions;
     Values defaults;
-    Values fetched;
+    /// What the last fetch read and no activation has taken yet.
+    std::optional<Values> fetched;
     Values activated;
     Values active;
 };

@@ -13,6 +13,7 @@
 #include "platform/files/FileHandle.h"
 #include "platform/files/FolderGuard.h"
 #include "platform/files/TemporaryFiles.h"
+#include "platform/files/WriteInFlight.h"
 
 namespace platform {
 namespace {
@@ -214,6 +215,7 @@ std::optional<std::string> ReadFile(const fs::path& path, size_t most, std::stri
 }
 
 std::error_code TryWriteFile(const fs::path& path, std::string_view bytes) {
+    const WriteInFlight writing;
     return Noted(Replace(path, bytes));
 }
 
@@ -257,6 +259,7 @@ void ForgetKeptWrites() {
 
 std::error_code AppendToFile(const fs::path& path, std::string_view bytes) {
     if (const std::error_code error = CheckGuardedFolder(FolderOf(path))) return error;
+    const WriteInFlight writing;
     struct stat status {};
     const bool existed = lstat(path.c_str(), &status) == 0;
     if (existed && !S_ISREG(status.st_mode)) return OddFileError(status);

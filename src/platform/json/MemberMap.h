@@ -28,7 +28,8 @@ std::uint64_t HashName(std::string_view name);
 /// The members of a JSON object, in the order in which they were added. A small object is searched member by member;
 /// from kIndexedFrom members on, an index from name to position finds and adds a member in constant time, so that
 /// reading an object costs time in proportion to its size, however many members it has. Adding a name that is there
-/// already changes nothing and returns the member that has it.
+/// already changes nothing and returns the member that has it. Erasing costs time in proportion to the whole object,
+/// as the members after it move up and the index is told their new places, but no name is hashed again.
 template <class Key, class T, class IgnoredLess, class Allocator>
 class MemberMap {
 public:
@@ -73,6 +74,7 @@ public:
     void clear() noexcept {
         members.clear();
         slots.clear();
+        erasedSlots = 0;
     }
 
     template <class Name>
@@ -139,14 +141,14 @@ public:
     iterator erase(const_iterator position) { return erase(ToMutable(position)); }
     iterator erase(iterator first, iterator last) {
         if (first == last) return first;
-        const iterator after = members.erase(first, last);
-        Reindex();
-        return after;
+        Unplace(static_cast<size_type>(first - begin()), static_cast<size_type>(last - first));
+        return members.erase(first, last);
     }
 
     void swap(MemberMap& other) noexcept {
         members.swap(other.members);
         slots.swap(other.slots);
+        std::swap(erasedSlots, other.erasedSlots);
     }
 
     friend bool operator==(const MemberMap& left, const MemberMap& right) { return left.members == right.members; }
@@ -160,6 +162,8 @@ private:
         std::uint32_t hash = 0;
     };
     static constexpr std::uint32_t kFree = ~std::uint32_t{0};
+    /// A place whose member was erased: a search goes on past it, and a new member may take it.
+    static constexpr std::uint32_t kErased = kFree - 1;
 
     static std::uint32_t Hash(std::string_view name) { return static_cast<std::uint32_t>(json_detail::HashName(name)); }
 
@@ -184,7 +188,8 @@ private:
         for (size_type at = hash & mask;; at = (at + 1) & mask) {
             const Slot& slot = slots[at];
             if (slot.position == kFree) return {size(), hash};
-            if (slot.hash == hash && members[slot.position].first == text) return {slot.position, hash};
+            if (slot.hash == hash && slot.position != kErased && members[slot.position].first == text)
+                return {slot.position, hash};
         }
     }
 
@@ -198,9 +203,9 @@ private:
         return position;
     }
 
-    /// The index counts positions in 32 bits.
+    /// The index counts positions in 32 bits, below its two marks.
     void CheckRoom() const {
-        if (size() >= kFree - 1) throw std::length_error("too many members");
+        if (size() >= kErased) throw std::length_error("too many members");
     }
 
     iterator ToMutable(const_iterator position) { return begin() + (position - cbegin()); }
@@ -212,7 +217,7 @@ private:
         try {
             if (slots.empty()) {
                 if (size() >= kIndexedFrom) Reindex();
-            } else if (4 * size() > 3 * slots.size()) {
+            } else if (4 * (size() + erasedSlots) > 3 * slots.size()) {
                 Grow(hash);
             } else {
                 PlaceLast(hash);
@@ -222,13 +227,30 @@ private:
         }
     }
 
+    /// Doubles the index, unless erased places fill enough of it that placing the members afresh at its size leaves
+    /// it half empty.
     void Grow(std::uint32_t hash) {
-        std::vector<Slot> placed(2 * slots.size());
+        std::vector<Slot> placed(4 * size() > slots.size() ? 2 * slots.size() : slots.size());
         placed.swap(slots);
+        erasedSlots = 0;
         for (const Slot& slot : placed) {
-            if (slot.position != kFree) Place(slot);
+            if (slot.position < kErased) Place(slot);
         }
         PlaceLast(hash);
+    }
+
+    /// Takes the `count` members from `first` on out of the index, and moves those after them up by as many, in one
+    /// pass over the index.
+    void Unplace(size_type first, size_type count) noexcept {
+        for (Slot& slot : slots) {
+            if (slot.position >= kErased || slot.position < first) continue;
+            if (slot.position < first + count) {
+                slot.position = kErased;
+                ++erasedSlots;
+            } else {
+                slot.position -= static_cast<std::uint32_t>(count);
+            }
+        }
     }
 
     void PlaceLast(std::uint32_t hash) { Place({static_cast<std::uint32_t>(size() - 1), hash}); }
@@ -236,6 +258,7 @@ private:
     /// Builds the index afresh, or drops it when the object has become small or there is no memory for it.
     void Reindex() noexcept {
         slots.clear();
+        erasedSlots = 0;
         if (size() < kIndexedFrom) return;
         try {
             slots.resize(std::bit_ceil(2 * size()));
@@ -250,7 +273,8 @@ private:
     void Place(Slot slot) {
         const size_type mask = slots.size() - 1;
         size_type at = slot.hash & mask;
-        while (slots[at].position != kFree) at = (at + 1) & mask;
+        while (slots[at].position < kErased) at = (at + 1) & mask;
+        if (slots[at].position == kErased) --erasedSlots;
         slots[at] = slot;
     }
 
@@ -258,6 +282,8 @@ private:
     /// Placed by the hash of the members' names, and searched onwards from there; a quarter or more of them are free.
     /// Empty while the object is small.
     std::vector<Slot> slots;
+    /// How many places hold kErased, which fill the index as members do.
+    size_type erasedSlots = 0;
 };
 
 }  // namespace platform

@@ -19,8 +19,12 @@ public:
     bool IntroduceNewEvents();
     void OpenLevels(int chapter);
 
-    /// As "71h 59m", in the current language's units.
+    /// As "2d 23h", or "23h 59m" under a day, in the current language's units.
     static std::string TimeLeft(int chapter);
+    /// The same for so many seconds, of at most `LongestSeconds`.
+    static std::string TimeLeftText(double seconds);
+    /// The most time that an event is open for.
+    static double LongestSeconds();
     static void LogAction(int chapter, const std::string& action);
 
 private:

@@ -147,13 +147,14 @@ void ShowIcons() {
     for (const std::string& name : names) ui::AddIcon(grid, name, 108);
 }
 
-/// The times that a timer shows at their widest: the longest it can show, and the widest of the shorter ones, just
-/// under a day and just under an hour.
+/// The times that a timer shows at their widest: the longest it can show, and the widest of the shorter ones, a little
+/// over a minute under a day and under an hour, so that those that round up to the minute show 59 too.
 std::vector<double> WidestTimes(double longest) {
     constexpr double kHour = 3600;
     constexpr double kDay = 24 * kHour;
+    constexpr double kUnder = 61;
     std::vector<double> times{longest};
-    for (const double under : {kDay - 1, kHour - 1}) {
+    for (const double under : {kDay - kUnder, kHour - kUnder}) {
         if (under < longest) times.push_back(under);
     }
     return times;
@@ -189,7 +190,7 @@ void ShowTimers() {
     Node& restaurants = ui::AddRow(page, kGap);
     for (const double seconds : WidestTimes(EventRestaurants::LongestSeconds())) {
         const std::string text = EventRestaurants::TimeLeftText(seconds);
-        ui::AddIconButton(ui::AddBox(restaurants, kSlot), "EventRestaurant", "icons/gift", text, DoNothing);
+        EventRestaurants::AddButton(restaurants, "EventRestaurant", "icons/gift", DoNothing).text.SetText(text);
         ui::AddTimeChip(restaurants, text, 300);
     }
 

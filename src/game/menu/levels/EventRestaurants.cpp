@@ -71,16 +71,27 @@ void EventRestaurants::ShowButtons() {
     for (const Event& event : kEvents) {
         if (!event.HasBegun() || event.SecondsLeft() <= 0 || event.IsFinished()) continue;
         const int chapter = event.chapter;
-        Node& button =
-            ui::AddIconButton(dock, fmt::format("EventRestaurant{}", chapter), BuildingSprite(chapter), {}, [chapter] {
-                MainMenuController::instance->OnClickOpenEventLevelPanel(chapter);
-            }).GetNode();
+        const ui::Labelled button =
+            AddButton(dock, fmt::format("EventRestaurant{}", chapter), BuildingSprite(chapter),
+                      [chapter] { MainMenuController::instance->OnClickOpenEventLevelPanel(chapter); });
         // The time left goes on while the menu shows, and the button goes once the event is over.
-        EachSecond(button, [&button, &event, &caption = *button.GetInChildren<Text>()] {
-            if (event.SecondsLeft() <= 0) return button.Destroy();
+        EachSecond(button.node, [&slot = button.node, &event, &caption = button.text] {
+            if (event.SecondsLeft() <= 0) return slot.Destroy();
             caption.SetText(TimeLeft(event.chapter));
         });
     }
+}
+
+ui::Labelled EventRestaurants::AddButton(Node& dock, std::string name, std::string_view sprite, Action onClick) {
+    // The time is wider than the button, so the button stands in a slot as wide as the time, which keeps the
+    // captions of its neighbours clear of it.
+    constexpr float kButtonSize = 116;
+    constexpr Vec2 kCaption{240, 48};
+    Node& slot = ui::AddBox(dock, {kCaption.x, kButtonSize}, name + "Slot");
+    Node& button = ui::AddIconButton(slot, std::move(name), sprite, {}, std::move(onClick), kButtonSize).GetNode();
+    Text& caption = *button.GetInChildren<Text>();
+    caption.GetNode().SetSize(kCaption);
+    return {slot, caption};
 }
 
 bool EventRestaurants::IntroduceNewEvents() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/Prelude.h"
+#include "game/widgets/Basics.h"
 
 namespace game {
 
@@ -25,6 +26,9 @@ public:
     static std::string TimeLeftText(double seconds);
     /// The most time that an event is open for.
     static double LongestSeconds();
+    /// An event restaurant's button, named `name`, in a slot with room beneath it for its time. Gives the slot and the
+    /// caption, which starts empty.
+    static ui::Labelled AddButton(Node& dock, std::string name, std::string_view sprite, Action onClick);
     static void LogAction(int chapter, const std::string& action);
 
 private:

@@ -253,8 +253,9 @@ void Listen(AudioDevice& device, float seconds, Recorder& heard) {
 
 /// The loudest sample from `from` seconds into what was heard, for so many seconds.
 int PeakOf(const Recorder& heard, float from, float seconds) {
-    const auto first = heard.mixed.begin() + static_cast<std::ptrdiff_t>(from * kRate) * kChannels;
-    const auto last = first + static_cast<std::ptrdiff_t>(seconds * kRate) * kChannels;
+    constexpr auto kWide = static_cast<std::ptrdiff_t>(kChannels);
+    const auto first = heard.mixed.begin() + static_cast<std::ptrdiff_t>(from * kRate) * kWide;
+    const auto last = first + static_cast<std::ptrdiff_t>(seconds * kRate) * kWide;
     int peak = 0;
     for (auto at = first; at < last; ++at) peak = std::max(peak, std::abs(static_cast<int>(*at)));
     return peak;

@@ -41,7 +41,7 @@ struct Services::Desktop {
     Reachability network{settings};
     Completions completions;
     ModuleHttpClient http{network};
-    DesktopDevice device{folder / "device_id", options.headless};
+    DesktopDevice device{folder / "device_id", options.assetFolder, options.headless};
     LocalRemoteConfig remoteConfig{folder / "remote_config.json", completions};
     LocalAccounts accounts{folder, settings, network, completions};
     FolderCloudDatabase cloud{folder / settings.cloudFolder, network, completions};

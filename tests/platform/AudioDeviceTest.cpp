@@ -210,9 +210,11 @@ TEST(AudioDeviceTest, PutsALoopUnderTheMusicAndBothUnderTheEffects) {
     EXPECT_GT(once.energy["sfx/8000"], once.energy["music/8000"]);
 }
 
-TEST(AudioDeviceTest, AStoppedLoopFadesAndAPausedOrMutedOneKeepsItsPlace) {
+TEST(AudioDeviceTest, ALoopFadesInAndOutAndAPausedOrMutedOneKeepsItsPlace) {
     AudioDevice device(std::make_unique<ToneModule>());
     const AudioDevice::Voice loop = device.PlayEffect("sfx/20000.ogg", 1, true);
+    // On the loop bus the tone peaks at 6,000; coming up over 80 ms, it is a sixteenth of that 5 ms in.
+    EXPECT_LT(Peak(device, 0.005f), 6000 / 8) << "a loop comes up softly";
     EXPECT_GT(Peak(device, 1.5f), 1000) << "a loop goes on past its end";
     device.StopEffect(loop);
     const int fading = Peak(device, 0.04f);
@@ -222,14 +224,69 @@ TEST(AudioDeviceTest, AStoppedLoopFadesAndAPausedOrMutedOneKeepsItsPlace) {
 
     device.PlayMusic("music/20000.ogg", false);
     device.SetPaused(true);
+    Peak(device, 0.02f);
     EXPECT_EQ(Peak(device, 2), 0);
     device.SetPaused(false);
     device.SetMusicMuted(true);
-    EXPECT_EQ(Peak(device, 0.5f), 0);
+    Peak(device, 0.1f);
+    EXPECT_EQ(Peak(device, 0.4f), 0);
     device.SetMusicMuted(false);
     EXPECT_GT(Peak(device, 0.3f), 1000) << "pausing held the music where it was";
     Peak(device, 0.25f);
     EXPECT_EQ(Peak(device, 0.3f), 0) << "muted music played on, and music that does not loop ends";
+}
+
+/// The largest step from one frame to the next, on either side.
+int LargestStep(std::span<const std::int16_t> samples) {
+    int largest = 0;
+    for (std::size_t at = kChannels; at < samples.size(); ++at) {
+        largest = std::max(largest, std::abs(samples[at] - samples[at - kChannels]));
+    }
+    return largest;
+}
+
+/// What the device plays through the next so many seconds, after what `heard` holds.
+void Listen(AudioDevice& device, float seconds, Recorder& heard) {
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * kRate) * kChannels);
+    device.Render(samples, &heard);
+}
+
+/// The loudest sample from `from` seconds into what was heard, for so many seconds.
+int PeakOf(const Recorder& heard, float from, float seconds) {
+    constexpr auto kWide = static_cast<std::ptrdiff_t>(kChannels);
+    const auto first = heard.mixed.begin() + static_cast<std::ptrdiff_t>(from * kRate) * kWide;
+    const auto last = first + static_cast<std::ptrdiff_t>(seconds * kRate) * kWide;
+    int peak = 0;
+    for (auto at = first; at < last; ++at) peak = std::max(peak, std::abs(static_cast<int>(*at)));
+    return peak;
+}
+
+TEST(AudioDeviceTest, PausingAndResumingFadeTheMixWithoutAClickAndTheMusicThatAPauseHeldFadesBackIn) {
+    for (const bool isMusic : {true, false}) {
+        SCOPED_TRACE(isMusic ? "music" : "a loop");
+        AudioDevice device(std::make_unique<ToneModule>());
+        isMusic ? device.PlayMusic("music/20000.ogg", true) : void(device.PlayEffect("sfx/20000.ogg", 1, true));
+        Peak(device, AudioDevice::kLoopFadeInSeconds);
+        Recorder heard;
+        Listen(device, 0.2f, heard);
+        const int usualStep = LargestStep(heard.mixed);
+        const int level = PeakOf(heard, 0, 0.2f);
+        // In blocks as a sound card asks for them, so that a pause falls between two.
+        device.SetPaused(true);
+        for (int block = 0; block < 8; ++block) Listen(device, 0.01f, heard);
+        EXPECT_EQ(PeakOf(heard, 0.22f, 0.06f), 0) << "a pause falls silent within a few milliseconds";
+        device.SetPaused(false);
+        for (int block = 0; block < 200; ++block) Listen(device, 0.01f, heard);
+        // Cut from one block to the next, the tone steps by its whole level, about ten times its own step.
+        EXPECT_LE(LargestStep(heard.mixed), usualStep + usualStep / 10) << "the pause or the resume clicked";
+        const int resumed = PeakOf(heard, 0.28f, 0.1f);
+        if (isMusic) {
+            EXPECT_LT(resumed, level / 3) << "the music came back at once";
+            EXPECT_GT(PeakOf(heard, 2.0f, 0.1f), level * 9 / 10);
+        } else {
+            EXPECT_GT(resumed, level * 9 / 10) << "an effect comes back as quickly as it went";
+        }
+    }
 }
 
 TEST(AudioDeviceTest, MusicDecodedAheadStartsWhenReadyUnlessItWasStoppedMeanwhile) {
@@ -244,7 +301,7 @@ TEST(AudioDeviceTest, MusicDecodedAheadStartsWhenReadyUnlessItWasStoppedMeanwhil
     device.PlayMusic("music/10000.ogg", true);
     device.StopMusic();
     std::this_thread::sleep_for(kDecoded);
-    Peak(device, 0.1f);
+    Peak(device, AudioDevice::kMusicFadeOutSeconds + 0.05f);
     EXPECT_EQ(Peak(device, 0.2f), 0);
 }
 
@@ -353,10 +410,10 @@ TEST(AudioDeviceTest, MusicInStepHoldsOneRingWhateverItsLengthAndTwoWhileOneFade
     device.PlayMusic(fmt::format("music/{}.ogg", kMinute + 1), true);
     Peak(device, 0.01f);
     EXPECT_EQ(device.MusicHeld().bytes, 2 * kRingBytes);
-    Peak(device, 0.2f);
+    Peak(device, AudioDevice::kMusicFadeOutSeconds + 0.1f);
     EXPECT_EQ(device.MusicHeld().bytes, kRingBytes) << "what faded out is let go";
     device.StopMusic();
-    Peak(device, 0.2f);
+    Peak(device, AudioDevice::kMusicFadeOutSeconds + 0.1f);
     EXPECT_EQ(device.MusicHeld().bytes, 0U);
 }
 
@@ -379,7 +436,7 @@ TEST(AudioDeviceTest, NewMusicFadesInAsTheOldFadesOutWithoutAClickAndTheSamePiec
     Recorder again;
     Peak(device, 0.02f, &again);
     EXPECT_EQ(device.MusicHeld().bytes, 2 * kRingBytes) << "the piece went on rather than start over";
-    Peak(device, 0.3f, &again);
+    Peak(device, AudioDevice::kMusicFadeOutSeconds + 0.1f, &again);
     std::vector<std::int16_t> joined = before.mixed;
     joined.insert(joined.end(), again.mixed.begin(), again.mixed.end());
     // The two copies sound together for a while, neither steeper than alone; one cut short would step by its whole
@@ -390,15 +447,15 @@ TEST(AudioDeviceTest, NewMusicFadesInAsTheOldFadesOutWithoutAClickAndTheSamePiec
     device.PlayMusic("music/10000.ogg", true);
     Recorder fading;
     fading.otherName = "music/10000";
-    Peak(device, 0.2f, &fading);
-    const std::size_t fadeOutSamples = kRate * 8 / 100 * kChannels;
+    Peak(device, AudioDevice::kMusicFadeOutSeconds + 0.1f, &fading);
+    const auto fadeOutSamples = static_cast<std::size_t>(AudioDevice::kMusicFadeOutSeconds * kRate) * kChannels;
     // The two tones sound together for a while, at half and all of the level before; a piece cut short steps by its
     // whole level.
     EXPECT_LE(largestStep(fading.mixed), usualStep * 3 / 2 + 1) << "the change clicked";
     // The new piece comes in at once, and from its fade out on only it is heard, rising to its full level.
     EXPECT_NE(*std::max_element(fading.mixed.begin(), fading.mixed.begin() + 200), 0);
     const int afterFade = *std::max_element(fading.mixed.begin() + fadeOutSamples + kChannels, fading.mixed.end());
-    EXPECT_LT(afterFade, 10000 / 2 / 5) << "it came in at once";
+    EXPECT_LT(afterFade, 10000 / 2 / 2) << "it came in at once";
     Peak(device, AudioDevice::kLoopFadeInSeconds);
     const int risen = Peak(device, 0.2f);
     EXPECT_GT(risen, 10000 / 2 * 9 / 10);
@@ -647,7 +704,7 @@ TEST(AudioDeviceTest, MusicThatLoopsRisesWhereItStartsAndAJingleComesInAtOnceThe
     device.PlayMusic("music/30000.ogg", false, "music/8000.ogg");
     Peak(device, 0.5f);
     device.StopMusic();
-    Peak(device, 0.1f);
+    Peak(device, AudioDevice::kMusicFadeOutSeconds + 0.05f);
     EXPECT_EQ(Peak(device, 4), 0);
     EXPECT_EQ(device.MusicHeld().bytes, 0U);
     device.PlayMusic("music/30000.ogg", false, "music/8000.ogg");

@@ -9,6 +9,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/Folders.h"
 #include "platform/net/Reachability.h"
+#include "platform/net/Url.h"
 #include "platform/outside/Accounts.h"
 #include "platform/outside/CloudDatabase.h"
 #include "platform/outside/Device.h"
@@ -235,11 +236,32 @@ TEST_F(OutsideServicesTest, ALargeOrMangledRemoteConfigurationSaysWhatIsWrong) {
     EXPECT_TRUE(FileExists(folder / "remote_config.json.damaged-2"));
 }
 
-TEST_F(OutsideServicesTest, OnlyWebMailAndStoreLinksOpen) {
+TEST_F(OutsideServicesTest, OnlyWebMailAndStoreLinksOpenAndTheFilesThatTheGameShips) {
     for (const char* link : {"https://example.com/a", "mailto:a@example.com?subject=Hi", "market://details?id=a"}) {
         EXPECT_TRUE(services->Device().OpenLink(link)) << link;
     }
     for (const char* link : {"", "file:///bin/sh", "/bin/sh", "--help", "javascript:a()", "mailto:a\nb"}) {
+        EXPECT_FALSE(services->Device().OpenLink(link)) << link;
+    }
+
+    const TempFolder shipped;
+    const std::filesystem::path page = shipped.Path() / "text" / "a page.html";
+    std::filesystem::create_directories(page.parent_path());
+    WriteFile(page, "<p>kept here</p>");
+    WriteFile(folder.Path() / "outside.html", "<p>not ours</p>");
+    std::filesystem::create_symlink(folder.Path() / "outside.html", shipped.Path() / "text" / "link.html");
+    services.reset();
+    services.emplace(Services::Options{
+        .dataFolder = folder.Path(), .assetFolder = shipped.Path(), .clock = &clock, .headless = true});
+    EXPECT_TRUE(services->Device().OpenLink(FileUrl(page)));
+    EXPECT_EQ(FileUrl(page).substr(FileUrl(page).rfind('/')), "/a%20page.html");
+    const std::string outside = FileUrl(folder.Path() / "outside.html");
+    const std::string climbs = FileUrl(shipped.Path() / "text") + "/%2E%2E/%2E%2E/" +
+                               EscapeUrl(folder.Path().filename().string()) + "/outside.html";
+    for (const std::string& link :
+         {outside, climbs, FileUrl(shipped.Path() / "text" / "link.html"), FileUrl(shipped.Path() / "text"),
+          FileUrl(shipped.Path() / "missing.html"), FileUrl(page) + "%",
+          FileUrl(page).replace(FileUrl(page).rfind("%20"), 3, "%0A"), "file://" + FileUrl(page).substr(7 + 1)}) {
         EXPECT_FALSE(services->Device().OpenLink(link)) << link;
     }
 }

@@ -32,16 +32,21 @@ TimeLeft::TimeLeft(double total) {
     seconds = whole % 60;
 }
 
+std::string TimeLeft::Days() const {
+    constexpr int kSecondsPerHour = 3600;
+    return " " + ui::FormatTimeLeft(days * kSecondsPerDay + hours * kSecondsPerHour);
+}
+
 std::string TimeLeft::Brief(std::string_view gap) const {
     using enum ui::TimeUnit;
-    if (days > 0) return " " + ui::FormatUnits({{kDays, days}, {kHours, hours}}, gap, true);
+    if (days > 0) return Days();
     if (hours > 0) return " " + ui::FormatUnits({{kHours, hours}, {kMinutes, minutes}}, gap, true);
     return " " + ui::FormatUnits({{kMinutes, minutes}, {kSeconds, seconds}}, gap, true);
 }
 
 std::string TimeLeft::Full() const {
     using enum ui::TimeUnit;
-    if (days > 0) return " " + ui::FormatUnits({{kDays, days}, {kHours, hours}, {kMinutes, minutes}}, "", true);
+    if (days > 0) return Days();
     if (hours > 0) return " " + ui::FormatUnits({{kHours, hours}, {kMinutes, minutes}, {kSeconds, seconds}}, "", true);
     return Brief("");
 }

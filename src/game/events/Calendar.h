@@ -21,15 +21,20 @@ bool IsNowBetween(std::string_view dayStart, std::string_view dayEnd);
 struct TimeLeft {
     explicit TimeLeft(double total);
 
-    /// The two largest units, in the current language: " 19d 23h", " 05h 07m" or " 07m 00s".
+    /// The two largest units, in the current language: " 19d 23h", " 05h 07m" or " 07m 00s". From a day up, as
+    /// every timer reads.
     std::string Brief(std::string_view gap = " ") const;
-    /// Up to three: " 19d23h59m", " 05h07m00s" or " 07m00s".
+    /// Up to three: " 19d 23h" from a day up, as above, then " 05h07m00s" or " 07m00s".
     std::string Full() const;
 
     int days;
     int hours;
     int minutes;
     int seconds;
+
+private:
+    /// " 19d 23h", as every time of a day or more reads.
+    std::string Days() const;
 };
 
 }  // namespace game

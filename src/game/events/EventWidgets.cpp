@@ -35,7 +35,13 @@ private:
 };
 
 void KeepCurrent(Text& label, std::function<std::string()> text) {
-    EachSecond(label.GetNode(), [&label, text = std::move(text)] { label.SetText(text()); });
+    EachSecond(label.GetNode(), [&label, text = std::move(text)] {
+        // The count-downs lead with a blank, where they follow other words; on a plate of their own it would only
+        // push them off its middle, and out of it in the longer languages.
+        std::string words = text();
+        words.erase(0, words.find_first_not_of(' '));
+        label.SetText(words);
+    });
 }
 
 }  // namespace

@@ -12,16 +12,30 @@
 namespace game {
 namespace {
 
+/// Beneath the panels that hold links, at the foot of the screen, so that a notice about a link covers none of their
+/// labels.
+constexpr Vec2 kNoticePlace{0, -470};
+
+void ShowNotice(const char* key) {
+    ui::ShowToast(Loc(key), ui::kToastSeconds, kNoticePlace);
+}
+
 /// Hands the link to the system's browser or mail program. A player whose tap opens nothing is told so.
 void Open(const std::string& link) {
-    if (!Platform().Device().OpenLink(link)) ui::ShowToast(Loc(kLinkFailedText));
+    if (!Platform().Device().OpenLink(link)) ShowNotice(kLinkFailedText);
 }
 
 /// The address set for the link, or empty after telling the player that there is none.
 std::string AddressOf(const std::string& name) {
     std::string address = Platform().Settings().Link(name);
-    if (address.empty()) ui::ShowToast(Loc(kNoAddressText));
+    if (address.empty()) ShowNotice(kNoAddressText);
     return address;
+}
+
+/// The privacy page that ships with the game, in the player's language.
+std::string ShippedPrivacyPage() {
+    const std::string page = fmt::format("{}.html", Localization::Current().code);
+    return platform::FileUrl(Platform().AssetFolder() / kPrivacyFolder / page);
 }
 
 }  // namespace
@@ -31,7 +45,8 @@ void OpenStorePage() {
 }
 
 void OpenPrivacyPage() {
-    if (const std::string page = AddressOf("privacy"); !page.empty()) Open(page);
+    const std::string page = Platform().Settings().Link("privacy");
+    Open(page.empty() ? ShippedPrivacyPage() : page);
 }
 
 void OpenSubscriptionPage() {

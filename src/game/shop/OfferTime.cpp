@@ -20,23 +20,14 @@ struct Span {
     int seconds;
 };
 
-/// Hours only where there are any.
-std::string SaleTime(double seconds, ui::TimeUnit secondsUnit) {
-    using enum ui::TimeUnit;
-    const Span left(seconds);
-    if (left.hours > 0)
-        return ui::FormatUnits({{kHours, left.hours}, {kMinutes, left.minutes}, {secondsUnit, left.seconds}});
-    return ui::FormatUnits({{kMinutes, left.minutes}, {secondsUnit, left.seconds}});
-}
-
 }  // namespace
 
 std::string SaleTimeText(double seconds) {
-    return SaleTime(seconds, ui::TimeUnit::kSeconds);
+    return ui::FormatTimeLeft(seconds);
 }
 
 std::string StarterSaleTimeText(double seconds) {
-    return SaleTime(seconds, ui::TimeUnit::kBare);
+    return ui::FormatTimeLeft(seconds, ui::TimeUnit::kBare);
 }
 
 std::string HolidayTimeText(double seconds) {

@@ -3,10 +3,11 @@
 #include <optional>
 #include <string>
 
-// The count-downs of the offers. Each stops at zero, and none wraps its hours into days.
+// The count-downs of the offers. Each stops at zero. Those in unit words count days from a day up, as every timer in
+// them does; the clocks do not wrap their hours into days.
 namespace game {
 
-/// "2h 0m 59s", or "12m 5s" under an hour, in the current language's units.
+/// "2d 5h", "2h 0m 59s", or "12m 5s" under an hour, in the current language's units.
 std::string SaleTimeText(double seconds);
 /// The starter pack's count-down, which writes nothing after the seconds: "2h 0m 59", or "12m 5" under an hour.
 std::string StarterSaleTimeText(double seconds);

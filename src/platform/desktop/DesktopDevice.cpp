@@ -54,9 +54,21 @@ char DecimalSeparator() {
     }
 }
 
-bool MayOpen(const std::string& link) {
+/// Whether the link names a regular file within `folder`, once every link and ".." on its way is followed.
+bool IsFileWithin(const std::string& link, const std::filesystem::path& folder) {
+    const std::optional<std::filesystem::path> file = FilePathOf(link);
+    if (!file || folder.empty()) return false;
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(*file, error);
+    if (error || !std::filesystem::is_regular_file(real, error)) return false;
+    const std::filesystem::path root = std::filesystem::canonical(folder, error);
+    return !error && std::ranges::mismatch(root, real).in1 == root.end();
+}
+
+bool MayOpen(const std::string& link, const std::filesystem::path& shippedFolder) {
     const bool hasControls = std::any_of(link.begin(), link.end(), [](unsigned char c) { return c < ' '; });
-    return !hasControls && (IsHttpUrl(link) || link.starts_with("mailto:") || link.starts_with("market://"));
+    return !hasControls && (IsHttpUrl(link) || link.starts_with("mailto:") || link.starts_with("market://") ||
+                            IsFileWithin(link, shippedFolder));
 }
 
 }  // namespace
@@ -83,8 +95,8 @@ private:
     SDL_Haptic* haptic = nullptr;
 };
 
-DesktopDevice::DesktopDevice(std::filesystem::path idFile, bool headless)
-    : idFile(std::move(idFile)), headless(headless) {}
+DesktopDevice::DesktopDevice(std::filesystem::path idFile, std::filesystem::path shippedFolder, bool headless)
+    : idFile(std::move(idFile)), shippedFolder(std::move(shippedFolder)), headless(headless) {}
 
 DesktopDevice::~DesktopDevice() = default;
 
@@ -109,8 +121,8 @@ const DeviceInfo& DesktopDevice::Info() {
 }
 
 bool DesktopDevice::OpenLink(const std::string& link) {
-    if (!MayOpen(link)) {
-        Log::Warning("Refused to open a link that is not http(s), mailto or market");
+    if (!MayOpen(link, shippedFolder)) {
+        Log::Warning("Refused to open a link that is not http(s), mailto, market or a file that the game ships");
         return false;
     }
     lastLink = link;

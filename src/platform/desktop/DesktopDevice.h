@@ -8,11 +8,12 @@
 
 namespace platform {
 
-/// A Linux desktop. Its unique id is random, made once and kept in the data folder. When headless it accepts links
-/// without opening them, and never vibrates.
+/// A Linux desktop. Its unique id is random, made once and kept in the data folder. Besides web, mail and store links,
+/// it opens the files that the game ships in `shippedFolder`, and no other. When headless it accepts links without
+/// opening them, and never vibrates.
 class DesktopDevice final : public Device {
 public:
-    DesktopDevice(std::filesystem::path idFile, bool headless);
+    DesktopDevice(std::filesystem::path idFile, std::filesystem::path shippedFolder, bool headless);
     ~DesktopDevice() override;
 
     const DeviceInfo& Info() override;
@@ -26,6 +27,7 @@ private:
     class Rumble;
 
     std::filesystem::path idFile;
+    std::filesystem::path shippedFolder;
     bool headless;
     std::optional<DeviceInfo> info;
     std::unique_ptr<Rumble> rumble;

@@ -25,10 +25,13 @@ constexpr float kFullScale = 32767;
 constexpr float kMusicGain = 0.5f;
 constexpr float kEffectGain = 0.6f;
 constexpr float kLoopGain = 0.3f;
-// What a stopped sound takes to fall silent, and a new sound to come up, so that neither clicks. Music that loops
-// takes longer, so that it rises into being rather than starting with a jump.
+// What a stopped effect takes to fall silent, and a new sound to come up, so that neither clicks. Music takes longer
+// both ways, so that it rises into being and dies away, rather than start with a jump or stop dead.
 constexpr float kFadeOutSeconds = 0.08f;
 constexpr float kFadeInSeconds = 0.02f;
+// A pause, as a switch of window, takes the whole mix down and back up over a few milliseconds, rather than from one
+// block to the next; the music that it held then comes back in as music that loops does.
+constexpr float kPauseFadeSeconds = 0.01f;
 // The limiter holds the mix at -1.5 dBFS. It looks 1.5 ms ahead, so that it is already down when a peak comes, and
 // lets go over a quarter of a second, which the ear hears as no change at all.
 constexpr float kCeiling = 0.84f;
@@ -213,7 +216,7 @@ void AudioDevice::SetModule(std::unique_ptr<SoundModule> soundModule, bool decod
     if (decodeMusicAhead) loader = std::jthread([this](const std::stop_token& stop) { DecodeAhead(stop); });
 }
 
-std::shared_ptr<const AudioDevice::Sound> AudioDevice::Decode(const std::filesystem::path& file) {
+std::shared_ptr<const AudioDevice::Sound> AudioDevice::DecodeEffect(const std::filesystem::path& file) {
     const std::unique_ptr<SoundStream> stream = module ? module->OpenFile(file) : nullptr;
     if (!stream) return nullptr;
     constexpr std::size_t kStepFrames = 4096;
@@ -225,14 +228,15 @@ std::shared_ptr<const AudioDevice::Sound> AudioDevice::Decode(const std::filesys
         samples.resize(at + static_cast<std::size_t>(std::max(read, 0)) * kChannels);
     }
     if (samples.empty()) return nullptr;
-    // A file that cannot go back to its start, as one cut short, has been reported, and plays once.
+    // Going back to its start is the only way to learn whether the file may loop: one that cannot, as one cut short,
+    // is reported, and plays once.
     const bool canLoop = stream->Restart();
     return std::make_shared<const Sound>(Sound::Kept(NameOf(file), std::move(samples), canLoop));
 }
 
 std::shared_ptr<const AudioDevice::Sound> AudioDevice::Load(const std::filesystem::path& file) {
     const auto [entry, isNew] = effects.try_emplace(file);
-    if (isNew) entry->second = Decode(file);
+    if (isNew) entry->second = DecodeEffect(file);
     return entry->second;
 }
 
@@ -252,17 +256,21 @@ AudioDevice::Voice AudioDevice::PlayEffect(const std::filesystem::path& file, fl
     const auto effectCount = std::ranges::count_if(playing, [](const Playing& one) { return one.bus != Bus::Music; });
     if (effectCount >= kVoices) return 0;
     const bool loops = loop && sound->canLoop;
+    // A loop may begin anywhere in its waveform, so it comes up as a stopped sound goes down.
+    const int fadeIn = loop ? Frames(kFadeOutSeconds) : 0;
     playing.push_back({.voice = ++lastVoice,
                        .sound = std::move(sound),
                        .bus = loop ? Bus::Loop : Bus::Effect,
                        .volume = volume,
-                       .loops = loops});
+                       .loops = loops,
+                       .fadeIn = fadeIn,
+                       .fadeInLength = std::max(fadeIn, 1)});
     return lastVoice;
 }
 
 void AudioDevice::FadeOut(Playing& one) {
     if (one.fadeLength > 0) return;
-    one.fadeLength = one.fadeLeft = Frames(kFadeOutSeconds);
+    one.fadeLength = one.fadeLeft = Frames(one.bus == Bus::Music ? kMusicFadeOutSeconds : kFadeOutSeconds);
 }
 
 void AudioDevice::StopEffect(Voice voice) {
@@ -311,16 +319,12 @@ void AudioDevice::StartMusic(std::shared_ptr<MusicStream> piece, int request, bo
                        .fadeInLength = fadeIn});
 }
 
-bool AudioDevice::Waits(Playing& one) const {
-    if (!one.follows) return false;
+bool AudioDevice::AwaitsItsTurn(const Playing& one) const {
     // Stopped before its turn came, it never comes.
     if (one.fadeLength > 0) return true;
-    const bool isBehind = std::ranges::any_of(playing, [&](const Playing& other) {
+    return std::ranges::any_of(playing, [&](const Playing& other) {
         return other.bus == Bus::Music && !other.follows && other.request == one.request && !other.isOver;
     });
-    // Its turn has come: the pause before it is heard as it is mixed.
-    one.follows = isBehind;
-    return isBehind;
 }
 
 void AudioDevice::DelayFollowers(int request, std::size_t frames) {
@@ -350,6 +354,34 @@ void AudioDevice::SetMusicMuted(bool muted) {
 void AudioDevice::SetPaused(bool paused) {
     const std::scoped_lock lock(guard);
     isPaused = paused;
+}
+
+void AudioDevice::FadeForPause(std::span<float> mix) {
+    const float step = 1.f / static_cast<float>(Frames(kPauseFadeSeconds));
+    for (std::size_t at = 0; at < mix.size(); at += kChannels) {
+        mixLevel = std::clamp(mixLevel + (isPaused ? -step : step), 0.f, 1.f);
+        silentFrames = mixLevel > 0 ? 0 : silentFrames + 1;
+        mix[at] *= mixLevel;
+        mix[at + 1] *= mixLevel;
+    }
+    // Once silent, the music comes back in from nothing.
+    if (mixLevel <= 0) musicLevel = 0;
+}
+
+bool AudioDevice::IsSilentForPause() const {
+    // The limiter still holds what came in before the fade ended, until it has let it all out.
+    return isPaused && silentFrames >= kLookaheadFrames;
+}
+
+void AudioDevice::RampMusic(std::size_t frames) {
+    const float target = isMusicMuted ? 0.f : 1.f;
+    const float down = 1.f / static_cast<float>(Frames(kMusicFadeOutSeconds));
+    const float up = 1.f / static_cast<float>(Frames(kLoopFadeInSeconds));
+    musicRamp.resize(frames);
+    for (float& level : musicRamp) {
+        musicLevel = musicLevel > target ? std::max(target, musicLevel - down) : std::min(target, musicLevel + up);
+        level = musicLevel;
+    }
 }
 
 AudioDevice::Held AudioDevice::MusicHeld() {
@@ -391,8 +423,10 @@ void AudioDevice::Fill(void* device, std::int16_t* samples, int frames) {
 void AudioDevice::Render(std::span<std::int16_t> samples, MixListener* listener) {
     const std::scoped_lock lock(guard);
     mixed.assign(samples.size(), 0.f);
-    if (!isPaused) {
+    // Paused, every sound waits where it is once the mix has faded out.
+    if (!IsSilentForPause()) {
         MixVoices(mixed, listener);
+        FadeForPause(mixed);
         limiter->Process(mixed);
     }
     std::ranges::transform(mixed, samples.begin(), [](float sample) {
@@ -404,14 +438,17 @@ void AudioDevice::Render(std::span<std::int16_t> samples, MixListener* listener)
 }
 
 void AudioDevice::MixVoices(std::span<float> mix, MixListener* listener) {
+    RampMusic(mix.size() / kChannels);
     for (Playing& one : playing) {
         // A piece that waits for its turn is not heard; stopped meanwhile, it goes.
-        if (Waits(one)) {
+        if (one.follows && AwaitsItsTurn(one)) {
             one.isOver = one.fadeLength > 0;
             if (one.isOver) retired.push_back(std::move(one.piece));
             continue;
         }
-        const float busGain = one.bus == Bus::Music && isMusicMuted ? 0 : BusGain(one.bus);
+        // Its turn has come: the pause before it is heard as it is mixed.
+        one.follows = false;
+        const float busGain = BusGain(one.bus);
         voiceBlock.assign(mix.size(), 0.f);
         std::size_t heardFrames = 0;
         if (one.piece) {
@@ -456,7 +493,7 @@ std::size_t AudioDevice::MixMusic(Playing& one, float busGain) {
     }
     // Where the decoding has fallen behind, the piece is silent for the rest of the block, and its fades go on.
     for (std::size_t at = 0; at < block.size() && !one.IsFadedOut(); at += kChannels) {
-        const float gain = busGain * one.Envelope() / kFullScale;
+        const float gain = busGain * musicRamp[lead + at / kChannels] * one.Envelope() / kFullScale;
         if (at >= frames * kChannels) continue;
         for (int channel = 0; channel < kChannels; ++channel) {
             block[at + channel] = static_cast<float>(musicBlock[at + channel]) * gain;

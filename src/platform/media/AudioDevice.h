@@ -85,18 +85,20 @@ public:
     /// `Render`, so that a recording is the same every run.
     void SetModule(std::unique_ptr<SoundModule> soundModule, bool decodeMusicAhead = false);
 
-    /// A looping effect plays on the loop bus, under the music.
+    /// A looping effect plays on the loop bus, under the music, and comes up softly, as it goes down when stopped.
     Voice PlayEffect(const std::filesystem::path& file, float volume, bool loop);
     void StopEffect(Voice voice);
-    /// The piece that plays fades out as the new one comes in from its start, as it does when the same piece is asked
-    /// for again. Music that loops fades in over `kLoopFadeInSeconds`, so that it never starts with a jump; a piece
-    /// that plays once, a jingle, comes in at once. Such a piece may be followed by one that loops, `then`, which fades
-    /// in `kThenPauseSeconds` after the first has ended.
+    /// The piece that plays fades out over `kMusicFadeOutSeconds` as the new one comes in from its start, as it does
+    /// when the same piece is asked for again, or when the music stops. Music that loops fades in over
+    /// `kLoopFadeInSeconds`, so that it never starts with a jump; a piece that plays once, a jingle, comes in at once.
+    /// Such a piece may be followed by one that loops, `then`, which fades in `kThenPauseSeconds` after the first has
+    /// ended.
     void PlayMusic(const std::filesystem::path& file, bool loop, const std::filesystem::path& then = {});
     void StopMusic();
-    /// Muted music plays on unheard.
+    /// Muted music plays on unheard. It fades out as stopped music does, and comes back as music that loops comes in.
     void SetMusicMuted(bool muted);
-    /// A paused device is silent, and every sound waits where it is.
+    /// A paused device fades to silence within a few milliseconds, and every sound then waits where it is. Resumed, it
+    /// fades back up as quickly, and the music that it held comes back over `kLoopFadeInSeconds`.
     void SetPaused(bool paused);
 
     /// Mixes the next frames of interleaved stereo, as the loudspeaker asks for them. Safe from any thread. Music that
@@ -105,6 +107,7 @@ public:
     /// How many effects may sound at once; one more is not played.
     static constexpr int kVoices = 24;
     static constexpr float kLoopFadeInSeconds = 1.5f;
+    static constexpr float kMusicFadeOutSeconds = 0.5f;
     static constexpr float kThenPauseSeconds = 0.5f;
 
     /// What the music holds decoded, over every piece that plays or fades out.
@@ -132,7 +135,8 @@ private:
     };
 
     std::shared_ptr<const Sound> Load(const std::filesystem::path& file);
-    std::shared_ptr<const Sound> Decode(const std::filesystem::path& file);
+    /// The whole of an effect, and whether it may loop.
+    std::shared_ptr<const Sound> DecodeEffect(const std::filesystem::path& file);
     std::shared_ptr<MusicStream> OpenMusic(const std::filesystem::path& file, bool loop);
     static void FadeOut(Playing& one);
     /// With `guard` held.
@@ -141,14 +145,20 @@ private:
     void StartMusic(std::shared_ptr<MusicStream> piece, int request, bool follows = false);
     /// Opens what was asked for, and what follows it.
     void StartRequest(const Request& request);
-    /// Whether a piece that follows another still waits for the other to end.
-    bool Waits(Playing& one) const;
+    /// Whether a piece that follows another still waits for the other to end, or for ever, once it is stopped.
+    bool AwaitsItsTurn(const Playing& one) const;
     /// A piece of `request` ended so many frames into the block: what follows it waits from there.
     void DelayFollowers(int request, std::size_t frames);
     /// The loudspeaker's decoding thread: it opens the piece asked for, keeps every playing piece decoded ahead, and
     /// closes those that are over.
     void DecodeAhead(const std::stop_token& stop);
     void MixVoices(std::span<float> mix, MixListener* listener);
+    /// The level of the music, frame by frame through the next block, as it follows the mute.
+    void RampMusic(std::size_t frames);
+    /// Takes the mix down while paused, and back up once resumed.
+    void FadeForPause(std::span<float> mix);
+    /// Whether the pause has faded the mix out, so that nothing more is mixed until it is resumed.
+    bool IsSilentForPause() const;
     void MixEffect(Playing& one, float busGain);
     /// Gives the frames of the block through which the piece sounded.
     std::size_t MixMusic(Playing& one, float busGain);
@@ -163,12 +173,18 @@ private:
     std::vector<float> mixed;
     std::vector<float> voiceBlock;
     std::vector<std::int16_t> musicBlock;
+    std::vector<float> musicRamp;
     std::unique_ptr<Limiter> limiter;
     Voice lastVoice = 0;
     int musicRequest = 0;
     bool decodesAhead = false;
     bool isMusicMuted = false;
     bool isPaused = false;
+    /// Of the whole mix, and of the music, from 0 to 1.
+    float mixLevel = 1;
+    float musicLevel = 1;
+    /// Frames mixed since the pause faded the mix out.
+    int silentFrames = 0;
     // The destructor stops the decoding thread and then the sound card, before the rest goes.
     std::unique_ptr<SoundModule> module;
     std::jthread loader;

@@ -1,6 +1,7 @@
 #include "platform/net/Url.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace platform {
 namespace {
@@ -95,6 +96,35 @@ std::string EscapeUrl(std::string_view value) {
         }
     }
     return escaped;
+}
+
+std::string FileUrl(const std::filesystem::path& file) {
+    std::string url = "file://";
+    for (const std::filesystem::path& part : std::filesystem::absolute(file).relative_path()) {
+        url += '/' + EscapeUrl(part.string());
+    }
+    return url;
+}
+
+std::optional<std::filesystem::path> FilePathOf(std::string_view link) {
+    constexpr std::string_view kScheme = "file://";
+    if (!link.starts_with("file:///")) return std::nullopt;
+    link.remove_prefix(kScheme.size());
+    std::string path;
+    for (size_t at = 0; at < link.size(); ++at) {
+        char c = link[at];
+        if (c == '%') {
+            unsigned value = 0;
+            const std::string_view digits = link.substr(at + 1, 2);
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+            if (digits.size() != 2 || error != std::errc() || end != digits.data() + 2) return std::nullopt;
+            c = static_cast<char>(value);
+            at += 2;
+        }
+        if (IsBlankOrControl(c) && c != ' ') return std::nullopt;
+        path += c;
+    }
+    return std::filesystem::path(path);
 }
 
 }  // namespace platform

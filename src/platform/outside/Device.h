@@ -27,7 +27,8 @@ public:
 
     virtual const DeviceInfo& Info() = 0;
 
-    /// Hands an http(s), mailto or market link to the system. Any other link is refused with a warning.
+    /// Hands an http(s), mailto or market link, or the "file:///" address of a file that the game ships, to the system.
+    /// Any other link is refused with a warning.
     virtual bool OpenLink(const std::string& link) = 0;
 
     virtual void Vibrate() = 0;

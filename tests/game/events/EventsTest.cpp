@@ -18,6 +18,7 @@
 #include "game/events/videos/AdsRewardController.h"
 #include "game/events/videos/FreeCoinPanelController.h"
 #include "game/menu/rewards/RewardPanelController.h"
+#include "game/widgets/displays/Countdown.h"
 #include "platform/desktop/CardAdMediation.h"
 #include "platform/files/Files.h"
 #include "support/GameFixture.h"
@@ -306,9 +307,11 @@ TEST(TrackProgress, CountsWithinTheNextTier) {
 
 using TimeLeftTest = support::EngineFixture;
 
-TEST_F(TimeLeftTest, ShowsItsLargestUnits) {
-    EXPECT_EQ(TimeLeft(90061).Brief(), " 01d 01h");
-    EXPECT_EQ(TimeLeft(90061).Full(), " 01d01h01m");
+TEST_F(TimeLeftTest, ShowsItsLargestUnitsAndDaysAsEveryTimerDoes) {
+    EXPECT_EQ(TimeLeft(90061).Brief(), " " + ui::FormatTimeLeft(90061));
+    EXPECT_EQ(TimeLeft(90061).Brief(), " 1d 1h");
+    EXPECT_EQ(TimeLeft(90061).Full(), " 1d 1h");
+    EXPECT_EQ(TimeLeft(86399).Full(), " 23h59m59s");
     EXPECT_EQ(TimeLeft(3725).Full(), " 01h02m05s");
     EXPECT_EQ(TimeLeft(-5).Brief(), " 00m 00s");
 }

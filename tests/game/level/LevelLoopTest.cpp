@@ -259,6 +259,21 @@ TEST_F(LevelLoop, ReplayCostsOneEnergyAndNeedsOne) {
     EXPECT_TRUE(FindNode("LosePanel"));
 }
 
+TEST_F(LevelLoop, TheLosePanelsHintSpeaksOfWhatTheUpgradeButtonBeneathItOffers) {
+    // A word that the button's label and the hint share in each language, where the hint speaks of upgrades.
+    const std::pair<const char*, const char*> cases[] = {{"EN", "pgrade"},   {"FR", "mélior"},     {"ID", "ingkat"},
+                                                         {"DE", "erbesser"}, {"ES", "ejor"},       {"IT", "iglior"},
+                                                         {"CN", "升级"},     {"KR", "업그레이드"}, {"JP", "強化"},
+                                                         {"RU", "лучш"},     {"PT", "elhor"},      {"VN", "âng cấp"}};
+    EXPECT_EQ(std::size(cases), Localization::Languages().size());
+    for (const auto& [language, word] : cases) {
+        ASSERT_TRUE(Localization::SetLanguage(language));
+        EXPECT_THAT(Localization::Get("common.upgrade"), testing::HasSubstr(word)) << language;
+        EXPECT_THAT(Localization::Get("lose.hint"), testing::HasSubstr(word)) << language;
+    }
+    Localization::SetLanguage("EN");
+}
+
 class EventLevel : public LevelLoop {
 protected:
     EventLevel() {

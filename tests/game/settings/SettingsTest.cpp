@@ -10,8 +10,12 @@
 #include "game/settings/SettingPanelController.h"
 #include "game/widgets/guides/Guides.h"
 #include "platform/Settings.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/files/Files.h"
+#include "platform/files/Folders.h"
 #include "platform/files/JsonFile.h"
 #include "platform/media/Bitmap.h"
+#include "platform/net/Url.h"
 #include "support/GameFixture.h"
 #include "support/RecordingDevice.h"
 
@@ -103,12 +107,38 @@ TEST_F(SettingsTest, EachLinkOpensItsAddressOrSaysThatItHasNone) {
     device.links.clear();
     SettingPanelController::Show();
     for (const auto& test : cases) {
+        if (test.button == std::string_view("Privacy")) continue;
         SCOPED_TRACE(test.button);
         TapNode(test.button);
         EXPECT_THAT(device.links, testing::IsEmpty());
         EXPECT_EQ(Notice(), Localization::Get(Loc(kNoAddressText)));
         Run(ui::kToastSeconds + 1);
         EXPECT_EQ(Notice(), std::nullopt);
+    }
+}
+
+TEST_F(SettingsTest, WithNoAddressThePrivacyLinkOpensThePageShippedInThePlayersLanguage) {
+    SetLinks({});
+    // The device of the desktop, which opens only what it may.
+    platform::DesktopDevice desktop(dataFolder / "desktop_id", platform::AssetFolder(), true);
+    for (const Language& language : Localization::Languages()) {
+        SCOPED_TRACE(language.code);
+        Localization::SetLanguage(language.code);
+        device.links.clear();
+        SettingPanelController::Show();
+        TapNode("Privacy");
+        ASSERT_EQ(device.links.size(), 1u);
+        const std::string& link = device.links.front();
+        EXPECT_TRUE(link.ends_with(fmt::format("/text/privacy/{}.html", language.code))) << link;
+        EXPECT_EQ(Notice(), std::nullopt);
+        EXPECT_TRUE(desktop.OpenLink(link)) << link;
+        const std::optional<std::string> page = platform::ReadFile(*platform::FilePathOf(link));
+        ASSERT_TRUE(page);
+        for (const char* named : {"prefs.json", "data.dat", "analytics.jsonl", "settings.json", "--data-dir"})
+            EXPECT_THAT(*page, testing::HasSubstr(named));
+        EXPECT_THAT(*page, testing::HasSubstr(Localization::Get("settings.privacy")));
+        UIController::GoBack(UIController::Place::Menu, [] {});
+        Run(0.5f);
     }
 }
 

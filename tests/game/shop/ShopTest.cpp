@@ -242,6 +242,24 @@ TEST_F(ShopTest, OffersOpenByThemselvesOnlyAfterARest) {
     }
 }
 
+TEST_F(ShopTest, ASaleWindowStampedAheadOfTheClockShowsNoMoreThanThePacksLifetime) {
+    Win(1, 7);
+    Data().SetUserIapValue(1);
+    root->AddChild("FirstVisit").Add<PacksLogicController>(*root);
+    Step();
+    FindNode("FirstVisit")->Destroy();
+    FindNode("SaleIcon")->Destroy();
+    Step();
+    // The clock is set a month back, so that the window found on the first visit starts in a month.
+    clock.Advance(-30 * 24 * kHour);
+    root->Add<PacksLogicController>(*root);
+    Step(2);
+    const Text& countdown = *FindNode("SaleIcon")->GetInChildren<Text>();
+    const std::string longest = SaleTimeText(IAPPackHelper::GetPackLifeTime(
+        SalePack::AtStep(PlayerClassifyController::Instance().GetPlayerClassifyLevel(), 0).Id()));
+    EXPECT_EQ(countdown.Words(), longest);
+}
+
 TEST_F(ShopTest, TheStarterPanelWritesNothingAfterTheSeconds) {
     StarterPackController::StartOffer();
     const double deadline = StarterPackController::CurrentPhase().deadline;
@@ -290,8 +308,10 @@ TEST_F(SmallRubyShopTest, ABundleReportsTheSmallShopOnlyInALevel) {
 
 using OfferTimeTest = support::EngineFixture;
 
-TEST_F(OfferTimeTest, CountDownsStopAtZero) {
+TEST_F(OfferTimeTest, CountDownsStopAtZeroAndThoseInWordsCountDays) {
     EXPECT_EQ(SaleTimeText(7259), "2h 0m 59s");
+    EXPECT_EQ(SaleTimeText(5504442), "63d 17h");
+    EXPECT_EQ(StarterSaleTimeText(86400), "1d 0h");
     EXPECT_EQ(SaleTimeText(-5), "0m 0s");
     EXPECT_EQ(StarterSaleTimeText(7259), "2h 0m 59");
     EXPECT_EQ(StarterSaleTimeText(-5), "0m 0");

@@ -85,6 +85,18 @@ TEST_F(WidgetsTest, DurationsReadAsAClockOrInTheLanguagesDaysAndHours) {
     }
 }
 
+TEST_F(WidgetsTest, TimesInWordsHideEmptyHoursAndCountDaysAsTheClocksDo) {
+    const std::tuple<const char*, double, const char*> cases[] = {
+        {"EN", -5, "0m 0s"},          {"EN", 3599.9, "59m 59s"},    {"EN", 3600, "1h 0m 0s"},
+        {"EN", 86399, "23h 59m 59s"}, {"EN", 5504442, "63d 17h"},   {"IT", 5504442, "63g 17h"},
+        {"JP", 86399, "23時間59分"},  {"VN", 90000, "1 ngày 1 giờ"}};
+    for (const auto& [language, seconds, text] : cases) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(ui::FormatTimeLeft(seconds), text) << language << " " << seconds;
+        if (seconds >= 86400) EXPECT_EQ(ui::FormatTimeLeft(seconds), ui::FormatDuration(seconds)) << language;
+    }
+}
+
 TEST_F(WidgetsTest, UnitsAreTheLanguagesAndStayApartWhereItsWordsAre) {
     using enum ui::TimeUnit;
     struct Case {

@@ -74,6 +74,8 @@ const Gallery::Pages pages([](Gallery& gallery) {
     gallery.Add("startup/loading", Stage(kGuest, ShowLoading));
     gallery.Add("settings/side_menu", Stage(kGuest, ShowSideMenu, {"Sandwich"}));
     gallery.Add("settings/guest", Stage(kGuest, settings, {"Music"}));
+    // The notice of a link whose address settings.json does not give.
+    gallery.Add("settings/no_address", Stage(kGuest, settings, {"ContactUs"}));
     gallery.Add("settings/tester", Stage(kMember, ShowTesterSettings));
     gallery.Add("settings/language", Stage(kGuest, settings, {"Language"}));
     gallery.Add("settings/rate", Stage(kGuest, SettingPanelController::OnClickRateUs, {"Star4"}));

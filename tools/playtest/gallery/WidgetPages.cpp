@@ -1,6 +1,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Atlas.h"
 #include "game/config/ItemType.h"
+#include "game/events/Calendar.h"
+#include "game/events/EventWidgets.h"
+#include "game/menu/levels/EventRestaurants.h"
+#include "game/shop/IAPPackHelper.h"
+#include "game/shop/OfferTime.h"
+#include "game/shop/PackLayout.h"
 #include "game/widgets/Widgets.h"
 #include "playtest/gallery/Gallery.h"
 
@@ -141,11 +147,73 @@ void ShowIcons() {
     for (const std::string& name : names) ui::AddIcon(grid, name, 108);
 }
 
+/// The times that a timer shows at their widest: the longest it can show, and the widest of the shorter ones, a little
+/// over a minute under a day and under an hour, so that those that round up to the minute show 59 too.
+std::vector<double> WidestTimes(double longest) {
+    constexpr double kHour = 3600;
+    constexpr double kDay = 24 * kHour;
+    constexpr double kUnder = 61;
+    std::vector<double> times{longest};
+    for (const double under : {kDay - kUnder, kHour - kUnder}) {
+        if (under < longest) times.push_back(under);
+    }
+    return times;
+}
+
+/// Every timer of the map's docks, the offers and the event panels, on its own plate, at the times that it shows at its
+/// widest, so that the fit check sees each at the most that it can grow to.
+void ShowTimers() {
+    // The live events and the Christmas packs run for as long as their configuration says, under a hundred days.
+    constexpr double kLongestEvent = 100 * 86400 - 1;
+    // A holiday's offer runs for two days at a time.
+    constexpr double kHolidayWindow = 2 * 86400;
+    double longestSale = 0;
+    for (const Pack& pack : IAPPackHelper::ReadTable().packs)
+        longestSale = std::max<double>(longestSale, pack.lifeTime);
+    // The docks stand their buttons one above the other, each in a slot as wide as its clock, which is wider than the
+    // button.
+    static constexpr Vec2 kSlot{208, 180};
+    constexpr float kGap = 20;
+
+    Node& page = ui::AddColumn(ui::AddFrame(AddPage(), {.size = {1860, 0}}).Content(), kGap);
+    // The sale's and the starter pack's icons, and the holidays'.
+    Node& offers = ui::AddRow(page, kGap);
+    const auto addOffer = [&offers](const std::string& text) {
+        const OfferIcon icon = AddOfferIcon(ui::AddBox(offers, kSlot), "Offer", "icons/ruby", DoNothing);
+        icon.node->SetActive(true);
+        icon.countdown->SetText(text);
+    };
+    for (const double seconds : WidestTimes(longestSale)) addOffer(SaleTimeText(seconds));
+    for (const double seconds : WidestTimes(kHolidayWindow)) addOffer(HolidayTimeText(seconds));
+
+    // The event restaurants' buttons, and the chips of their panels.
+    Node& restaurants = ui::AddRow(page, kGap);
+    for (const double seconds : WidestTimes(EventRestaurants::LongestSeconds())) {
+        const std::string text = EventRestaurants::TimeLeftText(seconds);
+        EventRestaurants::AddButton(restaurants, "EventRestaurant", "icons/gift", DoNothing).text.SetText(text);
+        ui::AddTimeChip(restaurants, text, 300);
+    }
+
+    // The live events' buttons (the widest of their two gaps) and Christmas's, and the chips of the events' panels.
+    Node& buttons = ui::AddRow(page, kGap);
+    Node& panels = ui::AddRow(page, kGap);
+    for (const double seconds : WidestTimes(kLongestEvent)) {
+        const TimeLeft left(seconds);
+        for (const std::string& text : {left.Brief(), ui::FormatTimeLeft(seconds)}) {
+            const DockButton button =
+                DockButton::AddTo(ui::AddBox(buttons, kSlot), "Event", "icons/gift", {}, DoNothing);
+            button.node->SetActive(true);
+            button.AddClock([text] { return text; });
+        }
+        AddLiveClock(panels, [text = left.Full()] { return text; });
+    }
+}
+
 const Gallery::Pages pages([](Gallery& gallery) {
     const std::pair<const char*, void (*)()> stagings[] = {
         {"widgets/controls", ShowControls}, {"widgets/rewards", ShowRewards}, {"widgets/result", ShowResult},
         {"widgets/question", ShowQuestion}, {"widgets/list", ShowList},       {"widgets/guides", ShowGuides},
-        {"widgets/icons", ShowIcons},
+        {"widgets/icons", ShowIcons},       {"widgets/timers", ShowTimers},
     };
     for (const auto& staging : stagings) {
         gallery.Add(staging.first, [show = staging.second](Session& session) {

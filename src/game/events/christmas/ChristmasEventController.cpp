@@ -57,11 +57,7 @@ double SecondsLeft() {
 }
 
 std::string CountdownText() {
-    using enum ui::TimeUnit;
-    const TimeLeft left(SecondsLeft());
-    std::string daysAndHours = ui::FormatUnits({{kDays, left.days}, {kHours, left.hours}}, "");
-    if (ui::TimePartsShown() <= 2) return daysAndHours;
-    return daysAndHours + " " + ui::FormatUnits({{kMinutes, left.minutes}});
+    return ui::FormatTimeLeft(SecondsLeft());
 }
 
 void OnCompleteBuyPack(const ChristmasPackController& pack, const Node& card) {

@@ -4,6 +4,7 @@
 #include "game/config/LevelDataController.h"
 #include "game/data/DataController.h"
 #include "game/data/EventDataController.h"
+#include "game/events/EventWidgets.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/levels/EventLevelSelectorController.h"
 #include "game/menu/levels/EventRewardIntroController.h"
@@ -70,9 +71,27 @@ void EventRestaurants::ShowButtons() {
     for (const Event& event : kEvents) {
         if (!event.HasBegun() || event.SecondsLeft() <= 0 || event.IsFinished()) continue;
         const int chapter = event.chapter;
-        ui::AddIconButton(dock, fmt::format("EventRestaurant{}", chapter), BuildingSprite(chapter), TimeLeft(chapter),
-                          [chapter] { MainMenuController::instance->OnClickOpenEventLevelPanel(chapter); });
+        const ui::Labelled button =
+            AddButton(dock, fmt::format("EventRestaurant{}", chapter), BuildingSprite(chapter),
+                      [chapter] { MainMenuController::instance->OnClickOpenEventLevelPanel(chapter); });
+        // The time left goes on while the menu shows, and the button goes once the event is over.
+        EachSecond(button.node, [&slot = button.node, &event, &caption = button.text] {
+            if (event.SecondsLeft() <= 0) return slot.Destroy();
+            caption.SetText(TimeLeft(event.chapter));
+        });
     }
+}
+
+ui::Labelled EventRestaurants::AddButton(Node& dock, std::string name, std::string_view sprite, Action onClick) {
+    // The time is wider than the button, so the button stands in a slot as wide as the time, which keeps the
+    // captions of its neighbours clear of it.
+    constexpr float kButtonSize = 116;
+    constexpr Vec2 kCaption{240, 48};
+    Node& slot = ui::AddBox(dock, {kCaption.x, kButtonSize}, name + "Slot");
+    Node& button = ui::AddIconButton(slot, std::move(name), sprite, {}, std::move(onClick), kButtonSize).GetNode();
+    Text& caption = *button.GetInChildren<Text>();
+    caption.GetNode().SetSize(kCaption);
+    return {slot, caption};
 }
 
 bool EventRestaurants::IntroduceNewEvents() {
@@ -96,8 +115,20 @@ void EventRestaurants::OpenLevels(int chapter) {
 }
 
 std::string EventRestaurants::TimeLeft(int chapter) {
-    const int minutes = static_cast<int>(std::clamp(EventOf(chapter).SecondsLeft(), 0., kOpenSeconds) / 60);
+    return TimeLeftText(EventOf(chapter).SecondsLeft());
+}
+
+std::string EventRestaurants::TimeLeftText(double seconds) {
+    constexpr double kMinute = 60;
+    const double left = std::min(seconds, kOpenSeconds);
+    // Without seconds, the time is rounded up, so that an event still open never reads as over.
+    const auto minutes = static_cast<long>(std::ceil(std::max(left, 0.) / kMinute));
+    if (minutes * kMinute >= kDay) return ui::FormatTimeLeft(std::max(left, kDay));
     return ui::FormatUnits({{ui::TimeUnit::kHours, minutes / 60}, {ui::TimeUnit::kMinutes, minutes % 60}});
+}
+
+double EventRestaurants::LongestSeconds() {
+    return kOpenSeconds;
 }
 
 void EventRestaurants::LogAction(int chapter, const std::string& action) {

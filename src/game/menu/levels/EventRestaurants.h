@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/Prelude.h"
+#include "game/widgets/Basics.h"
 
 namespace game {
 
@@ -19,8 +20,15 @@ public:
     bool IntroduceNewEvents();
     void OpenLevels(int chapter);
 
-    /// As "71h 59m", in the current language's units.
+    /// As "2d 23h", or "23h 59m" under a day, in the current language's units.
     static std::string TimeLeft(int chapter);
+    /// The same for so many seconds, of at most `LongestSeconds`.
+    static std::string TimeLeftText(double seconds);
+    /// The most time that an event is open for.
+    static double LongestSeconds();
+    /// An event restaurant's button, named `name`, in a slot with room beneath it for its time. Gives the slot and the
+    /// caption, which starts empty.
+    static ui::Labelled AddButton(Node& dock, std::string name, std::string_view sprite, Action onClick);
     static void LogAction(int chapter, const std::string& action);
 
 private:

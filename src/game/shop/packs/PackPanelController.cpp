@@ -50,9 +50,9 @@ void PackPanelController::Build() {
 }
 
 void PackPanelController::Update() {
-    countDownText->SetText(fmt::format("<color=#005ed2>{}</color> <color=#e42803>{}</color>",
-                                       Localization::Get("sale_description"),
-                                       SaleTimeText(deadline - DataController::UtcStamp())));
+    countDownText->SetText(
+        fmt::format("<color=#005ed2>{}</color> <color=#e42803>{}</color>", Localization::Get("sale_description"),
+                    SaleTimeText(std::min<double>(deadline - DataController::UtcStamp(), pack.lifeTime))));
 }
 
 void PackPanelController::OnClickBuy() {

@@ -49,7 +49,8 @@ void PacksLogicController::OnStarted() {
     if (!step) return;
     activePackIndex = *step;
     const SalePack pack = GetActiveSalePrefab();
-    deadline = static_cast<double>(Prefs().GetFloat(pack.StampKey())) + table.GetPack(pack.Id()).lifeTime;
+    lifeTime = table.GetPack(pack.Id()).lifeTime;
+    deadline = static_cast<double>(Prefs().GetFloat(pack.StampKey())) + lifeTime;
     saleIcon.picture->SetSprite(PackPanelController::Picture(pack));
     if (pack.saleLevel > 0) AddIconBurst(saleIcon, Loc("sale.tag"));
     saleIcon.node->SetActive(true);
@@ -57,7 +58,9 @@ void PacksLogicController::OnStarted() {
 }
 
 void PacksLogicController::Update() {
-    if (saleIcon.node->IsActive()) saleIcon.countdown->SetText(SaleTimeText(deadline - DataController::UtcStamp()));
+    // A window stamped ahead of the clock, as one set back leaves it, still shows no more than the pack's lifetime.
+    const double left = std::min(deadline - DataController::UtcStamp(), lifeTime);
+    if (saleIcon.node->IsActive()) saleIcon.countdown->SetText(SaleTimeText(left));
 }
 
 Routine PacksLogicController::PlayIconEffect() {

@@ -29,8 +29,9 @@ private:
 
     OfferIcon saleIcon;
     int activePackIndex = 0;
-    /// The UTC stamp at which the window on offer ends.
+    /// The UTC stamp at which the window on offer ends, and the window's length.
     double deadline = 0;
+    double lifeTime = 0;
 };
 
 }  // namespace game

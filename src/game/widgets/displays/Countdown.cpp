@@ -41,6 +41,15 @@ const char* UnitKey(TimeUnit unit) {
     return "common.seconds";
 }
 
+long WholeSeconds(double seconds) {
+    return seconds > 0 ? static_cast<long>(std::min(seconds, kLongest)) : 0;
+}
+
+/// How every time of a day or more reads, whichever way the timer writes shorter times.
+std::string DaysAndHours(long whole) {
+    return FormatUnits({{TimeUnit::kDays, whole / kDay}, {TimeUnit::kHours, whole % kDay / kHour}});
+}
+
 }  // namespace
 
 size_t TimePartsShown() {
@@ -70,10 +79,19 @@ std::string FormatUnits(std::initializer_list<UnitAmount> parts, std::string_vie
 }
 
 std::string FormatDuration(double seconds) {
-    const long whole = seconds > 0 ? static_cast<long>(std::min(seconds, kLongest)) : 0;
-    if (whole >= kDay) return FormatUnits({{TimeUnit::kDays, whole / kDay}, {TimeUnit::kHours, whole % kDay / kHour}});
+    const long whole = WholeSeconds(seconds);
+    if (whole >= kDay) return DaysAndHours(whole);
     const std::string clock = fmt::format("{:02}:{:02}", whole % kHour / kMinute, whole % kMinute);
     return whole < kHour ? clock : fmt::format("{:02}:{}", whole / kHour, clock);
+}
+
+std::string FormatTimeLeft(double seconds, TimeUnit secondsUnit) {
+    const long whole = WholeSeconds(seconds);
+    if (whole >= kDay) return DaysAndHours(whole);
+    const UnitAmount minutes{TimeUnit::kMinutes, whole % kHour / kMinute};
+    const UnitAmount rest{secondsUnit, whole % kMinute};
+    if (whole >= kHour) return FormatUnits({{TimeUnit::kHours, whole / kHour}, minutes, rest});
+    return FormatUnits({minutes, rest});
 }
 
 Labelled AddTimeChip(Node& parent, const Words& words, float width) {

@@ -25,6 +25,9 @@ std::string FormatUnits(std::initializer_list<UnitAmount> parts, std::string_vie
 
 /// "2d 5h" from a day up, "05:07:00" from an hour up, else "07:00". Less than nothing reads as "00:00".
 std::string FormatDuration(double seconds);
+/// The same in unit words, as every timer that writes them reads: "2d 5h" from a day up, as above, "5h 7min 0s" from
+/// an hour up, else "7min 0s". `secondsUnit` may leave the seconds bare: "5h 7min 0".
+std::string FormatTimeLeft(double seconds, TimeUnit secondsUnit = TimeUnit::kSeconds);
 
 /// A chip with a clock on it, whose text the caller sets.
 Labelled AddTimeChip(Node& parent, const Words& words = {}, float width = 260);

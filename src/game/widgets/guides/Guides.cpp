@@ -95,11 +95,11 @@ Labelled ShowTooltip(const Node& target, const Words& words, float width, TipPla
     return bubble;
 }
 
-void ShowToast(const Words& words, float seconds) {
+void ShowToast(const Words& words, float seconds, Vec2 place) {
     Dismiss(kToastName);
     Node& toast = AddCardColumn(EffectsCanvas(), {1000, 0}, "ui/plate_dark").SetName(kToastName);
     AddLabel(toast, words, Outlined(42));
-    PopIn(toast.SetPosition(Vec2{0, 240}));
+    PopIn(toast.SetPosition(place));
     FadeAwayAfter(toast, seconds);
 }
 

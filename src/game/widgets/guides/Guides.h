@@ -30,8 +30,9 @@ inline constexpr const char* kToastName = "Toast";
 Labelled ShowTooltip(const Node& target, const Words& words, float width = 480, TipPlace place = TipPlace::Auto);
 /// How long a notice stays: long enough to read a few words.
 inline constexpr float kToastSeconds = 1.8f;
-/// A short notice in the middle of the screen, named `kToastName`, which replaces the one before it and fades by
-/// itself.
-void ShowToast(const Words& words, float seconds = kToastSeconds);
+/// Where a notice stands on the canvas: a little above the middle, unless it is asked to stand elsewhere.
+inline constexpr Vec2 kToastPlace{0, 240};
+/// A short notice, named `kToastName`, which replaces the one before it and fades by itself.
+void ShowToast(const Words& words, float seconds = kToastSeconds, Vec2 place = kToastPlace);
 
 }  // namespace game::ui

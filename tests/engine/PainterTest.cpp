@@ -659,6 +659,46 @@ TEST_F(HeldPainting, ThePaintCheckFindsAHeldPictureThatShowsOtherThanWhatItHolds
     }
 }
 
+// While the window system gives the window another size than the frame is drawn for, the driver may read back what
+// it drew before the change, moved: a held picture taken then would go on showing that once the size is settled. So
+// none is taken, nor kept where the size changed while it was drawn, and the frames meanwhile are drawn whole.
+TEST_F(HeldPainting, NoPictureIsTakenOrKeptWhileTheWindowHasAnotherSize) {
+    const Vec2 pixels = App().GetScreen().Pixels();
+    struct Case {
+        const char* name;
+        /// The window's answers, one for each time the painter asks; then the size is settled.
+        std::vector<bool> answers;
+    };
+    const std::vector<Case> cases{
+        {"another size for two frames", {false, false}},
+        {"another size once the picture is drawn", {true, false}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        FaultyRenderer faulty(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        std::vector<bool> answers = test.answers;
+        Painter asking;
+        asking.AskSizeShown([&] {
+            if (answers.empty()) return true;
+            const bool shown = answers.front();
+            answers.erase(answers.begin());
+            return shown;
+        });
+        page.SetAlpha(1);
+        for (int frame = 0; frame < 4; ++frame) {
+            faulty.movesNextRead = answers.empty() ? 0 : 40;
+            asking.Paint(faulty);
+            const platform::Bitmap shown = faulty.inner.Picture();
+            backdrop->SetEnabled(false);
+            Painter().Paint(renderer);
+            backdrop->SetEnabled(true);
+            ASSERT_LE(WorstDifference(shown, renderer.Picture()), 1) << "frame " << frame;
+        }
+        EXPECT_TRUE(answers.empty());
+        EXPECT_EQ(asking.BatchCount(), 2u) << "no held picture once the size is settled";
+    }
+}
+
 TEST_F(HeldPainting, AShadeThatStopsHoldingLeavesThePictureItHeld) {
     // A second panel over the first, whose shade holds all beneath it, the first panel's shade too.
     Node& over = root->AddCanvas("Over", 30);

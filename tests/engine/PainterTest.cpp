@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/Random.h"
 #include "engine/render/HeldBackdrop.h"
 #include "engine/render/Image.h"
 #include "engine/render/Painter.h"
@@ -262,6 +263,45 @@ TEST_F(Painting, ACalmFrameDrawsAgainOnlyWhatChangedAndLooksAsDrawingAll) {
         if (written >= display && blended < 8 * square) ++calm;
     }
     EXPECT_GE(calm, 6);
+}
+
+// A spell of frames that change too much for the kept frame is drawn whole, without looking for the damage of each
+// frame, and the kept frame comes back soon after the scene is calm again: within the most frames drawn unsought, 16,
+// and the calm frames that it waits for.
+TEST_F(Painting, AfterABusySpellTheKeptFrameComesBackSoon) {
+    AddSquare(*root, {0, 0}, Color{0.1f, 0.3f, 0.5f}).SetSize({5000, 5000});
+    Node& moving = AddSquare(*root, {-3, 1}, {0.2f, 0.4f, 0.9f});
+    RandomStream random(3);
+    std::vector<Node*> busy;
+    for (int i = 0; i < 600; ++i) {
+        const Vec2 at{random.Range(-9.f, 9.f), random.Range(-5.f, 5.f)};
+        busy.push_back(&AddSquare(*root, at, {1, 0.5f, 0, 0.7f}).SetSize({12, 12}));
+    }
+    Painter painter;
+    const Vec2 pixels = App().GetScreen().Pixels();
+    playtest::SoftwareRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    playtest::SoftwareRenderer direct(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    constexpr int kBusyFrames = 10;
+    constexpr int kFrames = 30;
+    std::optional<int> firstKept;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (Node* square : busy) {
+            if (frame < kBusyFrames) square->SetPosition(square->Position() + Vec2{frame % 2 == 0 ? 0.02f : -0.02f, 0});
+            square->SetActive(frame < kBusyFrames);
+        }
+        moving.SetPosition(Vec2{-3 + frame * 0.05f, 1});
+        painter.Paint(renderer);
+        Painter().Paint(direct);
+        ASSERT_LE(WorstDifference(renderer.Picture(), direct.Picture()), 2) << "frame " << frame;
+        double written = 0;
+        for (const Painter::Fill& fill : painter.Fills()) written += fill.written;
+        const bool kept = written >= pixels.x * pixels.y;
+        if (frame < kBusyFrames) EXPECT_FALSE(kept) << "frame " << frame;
+        if (kept && !firstKept) firstKept = frame;
+        if (firstKept) EXPECT_TRUE(kept) << "frame " << frame;
+    }
+    ASSERT_TRUE(firstKept) << "the kept frame did not come back";
+    EXPECT_LE(*firstKept, kBusyFrames + 1 + 16 + 3);
 }
 
 TEST_F(Painting, ACalmFrameDrawsAllThatChangedInOnePassWithTheSameTexels) {

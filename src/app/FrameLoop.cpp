@@ -19,8 +19,8 @@ constexpr const char* kPaintCheckVariable = "BRINEHALL_PAINT_CHECK";
 
 FrameLoop::FrameLoop(platform::Window& window, engine::Application& application)
     : window(window), application(application) {
-    if (const char* file = std::getenv(kPaintCheckVariable); file && *file)
-        painter.CheckInto(file, [this] { return this->window.IsSizeShown(); });
+    painter.AskSizeShown([this] { return this->window.IsSizeShown(); });
+    if (const char* file = std::getenv(kPaintCheckVariable); file && *file) painter.CheckInto(file);
 }
 
 void FrameLoop::Run() {

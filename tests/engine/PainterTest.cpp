@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/Random.h"
 #include "engine/render/HeldBackdrop.h"
 #include "engine/render/Image.h"
 #include "engine/render/Painter.h"
@@ -262,6 +263,45 @@ TEST_F(Painting, ACalmFrameDrawsAgainOnlyWhatChangedAndLooksAsDrawingAll) {
         if (written >= display && blended < 8 * square) ++calm;
     }
     EXPECT_GE(calm, 6);
+}
+
+// A spell of frames that change too much for the kept frame is drawn whole, without looking for the damage of each
+// frame, and the kept frame comes back soon after the scene is calm again: within the most frames drawn unsought, 16,
+// and the calm frames that it waits for.
+TEST_F(Painting, AfterABusySpellTheKeptFrameComesBackSoon) {
+    AddSquare(*root, {0, 0}, Color{0.1f, 0.3f, 0.5f}).SetSize({5000, 5000});
+    Node& moving = AddSquare(*root, {-3, 1}, {0.2f, 0.4f, 0.9f});
+    RandomStream random(3);
+    std::vector<Node*> busy;
+    for (int i = 0; i < 600; ++i) {
+        const Vec2 at{random.Range(-9.f, 9.f), random.Range(-5.f, 5.f)};
+        busy.push_back(&AddSquare(*root, at, {1, 0.5f, 0, 0.7f}).SetSize({12, 12}));
+    }
+    Painter painter;
+    const Vec2 pixels = App().GetScreen().Pixels();
+    playtest::SoftwareRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    playtest::SoftwareRenderer direct(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    constexpr int kBusyFrames = 10;
+    constexpr int kFrames = 30;
+    std::optional<int> firstKept;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (Node* square : busy) {
+            if (frame < kBusyFrames) square->SetPosition(square->Position() + Vec2{frame % 2 == 0 ? 0.02f : -0.02f, 0});
+            square->SetActive(frame < kBusyFrames);
+        }
+        moving.SetPosition(Vec2{-3 + frame * 0.05f, 1});
+        painter.Paint(renderer);
+        Painter().Paint(direct);
+        ASSERT_LE(WorstDifference(renderer.Picture(), direct.Picture()), 2) << "frame " << frame;
+        double written = 0;
+        for (const Painter::Fill& fill : painter.Fills()) written += fill.written;
+        const bool kept = written >= pixels.x * pixels.y;
+        if (frame < kBusyFrames) EXPECT_FALSE(kept) << "frame " << frame;
+        if (kept && !firstKept) firstKept = frame;
+        if (firstKept) EXPECT_TRUE(kept) << "frame " << frame;
+    }
+    ASSERT_TRUE(firstKept) << "the kept frame did not come back";
+    EXPECT_LE(*firstKept, kBusyFrames + 1 + 16 + 3);
 }
 
 TEST_F(Painting, ACalmFrameDrawsAllThatChangedInOnePassWithTheSameTexels) {
@@ -656,6 +696,46 @@ TEST_F(HeldPainting, ThePaintCheckFindsAHeldPictureThatShowsOtherThanWhatItHolds
                 spoilt)
                 << *lines;
         }
+    }
+}
+
+// While the window system gives the window another size than the frame is drawn for, the driver may read back what
+// it drew before the change, moved: a held picture taken then would go on showing that once the size is settled. So
+// none is taken, nor kept where the size changed while it was drawn, and the frames meanwhile are drawn whole.
+TEST_F(HeldPainting, NoPictureIsTakenOrKeptWhileTheWindowHasAnotherSize) {
+    const Vec2 pixels = App().GetScreen().Pixels();
+    struct Case {
+        const char* name;
+        /// The window's answers, one for each time the painter asks; then the size is settled.
+        std::vector<bool> answers;
+    };
+    const std::vector<Case> cases{
+        {"another size for two frames", {false, false}},
+        {"another size once the picture is drawn", {true, false}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        FaultyRenderer faulty(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        std::vector<bool> answers = test.answers;
+        Painter asking;
+        asking.AskSizeShown([&] {
+            if (answers.empty()) return true;
+            const bool shown = answers.front();
+            answers.erase(answers.begin());
+            return shown;
+        });
+        page.SetAlpha(1);
+        for (int frame = 0; frame < 4; ++frame) {
+            faulty.movesNextRead = answers.empty() ? 0 : 40;
+            asking.Paint(faulty);
+            const platform::Bitmap shown = faulty.inner.Picture();
+            backdrop->SetEnabled(false);
+            Painter().Paint(renderer);
+            backdrop->SetEnabled(true);
+            ASSERT_LE(WorstDifference(shown, renderer.Picture()), 1) << "frame " << frame;
+        }
+        EXPECT_TRUE(answers.empty());
+        EXPECT_EQ(asking.BatchCount(), 2u) << "no held picture once the size is settled";
     }
 }
 

@@ -12,35 +12,113 @@ namespace {
 /// Each round of merging leaves at most all but this share of the parts, so that rounds are few.
 constexpr size_t kLeastShareMerged = 16;
 
+/// Parts are found by the bands of rows of this height that they lie in, so that a change passes over only those
+/// near it; what lies past the last band counts as in it.
+constexpr int kBandHeight = 32;
+constexpr size_t kMostBands = 1024;
+
+size_t BandOf(int y) {
+    return std::min(static_cast<size_t>(std::max(y, 0) / kBandHeight), kMostBands - 1);
+}
+
+bool Crosses(const platform::PixelRect& a, const platform::PixelRect& b) {
+    const platform::PixelRect both = Intersect(a, b);
+    return both.width > 0 && both.height > 0;
+}
+
 double WasteOf(const platform::PixelRect& a, const platform::PixelRect& b) {
     return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b);
 }
 
 }  // namespace
 
+void Damage::Clear() {
+    parts.clear();
+    bounded = false;
+    area = 0;
+    for (std::vector<size_t>& band : bands) band.clear();
+    indexed = true;
+}
+
 void Damage::Add(const platform::PixelRect& part) {
+    if (part.width <= 0 || part.height <= 0) return;
+    if (bounded) return Bound(part);
+    if (!indexed) Index();
     pieces.assign(1, part);
-    for (const platform::PixelRect& damaged : parts) {
-        for (size_t i = pieces.size(); i-- > 0;) {
-            const platform::PixelRect both = Intersect(pieces[i], damaged);
-            if (both.width <= 0 || both.height <= 0) continue;
-            const platform::PixelRect piece = pieces[i];
-            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
-            // The bands above and below the overlap, and what lies beside it between them.
-            const int bottom = both.y + both.height;
-            const int right = both.x + both.width;
-            const std::array<platform::PixelRect, 4> around{{
-                {piece.x, piece.y, piece.width, both.y - piece.y},
-                {piece.x, bottom, piece.width, piece.y + piece.height - bottom},
-                {piece.x, both.y, both.x - piece.x, both.height},
-                {right, both.y, piece.x + piece.width - right, both.height},
-            }};
-            for (const platform::PixelRect& rest : around) {
-                if (rest.width > 0 && rest.height > 0) pieces.push_back(rest);
-            }
+    const size_t lastBand = std::min(BandOf(part.y + part.height - 1) + 1, bands.size());
+    // A part in several bands is passed over in each, and leaves nothing to cut after the first.
+    for (size_t band = BandOf(part.y); band < lastBand; ++band) {
+        for (const size_t index : bands[band]) {
+            const platform::PixelRect& damaged = parts[index];
+            // The pieces lie within the part, so a part that it does not cross leaves them as they are.
+            if (!Crosses(part, damaged)) continue;
+            if (parts.size() + pieces.size() > kMostParts) return Bound(part);
+            CutAround(damaged);
         }
     }
-    parts.insert(parts.end(), pieces.begin(), pieces.end());
+    if (parts.size() + pieces.size() > kMostParts) return Bound(part);
+    for (const platform::PixelRect& piece : pieces) {
+        area += AreaOf(piece);
+        parts.push_back(piece);
+        Index(parts.size() - 1);
+    }
+}
+
+void Damage::CutAround(const platform::PixelRect& damaged) {
+    for (size_t i = pieces.size(); i-- > 0;) {
+        const platform::PixelRect both = Intersect(pieces[i], damaged);
+        if (both.width <= 0 || both.height <= 0) continue;
+        // What lies after it needs no more cutting around this part: it has been cut, or lies outside it.
+        const platform::PixelRect piece = pieces[i];
+        pieces[i] = pieces.back();
+        pieces.pop_back();
+        // The bands above and below the overlap, and what lies beside it between them.
+        const int bottom = both.y + both.height;
+        const int right = both.x + both.width;
+        const std::array<platform::PixelRect, 4> around{{
+            {piece.x, piece.y, piece.width, both.y - piece.y},
+            {piece.x, bottom, piece.width, piece.y + piece.height - bottom},
+            {piece.x, both.y, both.x - piece.x, both.height},
+            {right, both.y, piece.x + piece.width - right, both.height},
+        }};
+        for (const platform::PixelRect& rest : around) {
+            if (rest.width > 0 && rest.height > 0) pieces.push_back(rest);
+        }
+    }
+}
+
+void Damage::Index() {
+    for (std::vector<size_t>& band : bands) band.clear();
+    for (size_t index = 0; index < parts.size(); ++index) Index(index);
+    indexed = true;
+}
+
+void Damage::Index(size_t index) {
+    const platform::PixelRect& part = parts[index];
+    const size_t last = BandOf(part.y + part.height - 1);
+    if (bands.size() <= last) bands.resize(last + 1);
+    for (size_t band = BandOf(part.y); band <= last; ++band) bands[band].push_back(index);
+}
+
+void Damage::Add(std::span<const platform::PixelRect> changes, double mostArea) {
+    bool many = changes.size() > kMostParts;
+    for (const platform::PixelRect& change : changes) {
+        many = many || area > mostArea;
+        if (!many) {
+            Add(change);
+        } else if (change.width > 0 && change.height > 0) {
+            Bound(change);
+        }
+    }
+}
+
+void Damage::Bound(const platform::PixelRect& part) {
+    platform::PixelRect around = part;
+    for (const platform::PixelRect& damaged : parts) around = Union(around, damaged);
+    parts.assign(1, around);
+    bounded = true;
+    indexed = false;
+    area = AreaOf(around);
 }
 
 void Damage::Merge(const BatchesIn& batchesIn, size_t mostBatches) {
@@ -134,13 +212,12 @@ void Damage::Compact() {
     slots.resize(alive);
     for (Slot& slot : slots) slot.partner = movedTo[slot.partner];
     parts.clear();
-    for (const Slot& slot : slots) parts.push_back(slot.rect);
-}
-
-double Damage::Area() const {
-    double pixels = 0;
-    for (const platform::PixelRect& part : parts) pixels += AreaOf(part);
-    return pixels;
+    area = 0;
+    indexed = false;
+    for (const Slot& slot : slots) {
+        parts.push_back(slot.rect);
+        area += AreaOf(slot.rect);
+    }
 }
 
 }  // namespace engine

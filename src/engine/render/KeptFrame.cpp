@@ -1,5 +1,7 @@
 #include "engine/render/KeptFrame.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/render/PixelRects.h"
 
@@ -8,12 +10,15 @@ namespace {
 
 /// A frame that must draw more than this share of the display again draws all of it directly.
 constexpr double kMostDamagedShare = 0.6;
-/// Damage is drawn in rectangles, all in one pass: in at most this many batches, or else they merge.
+/// Damage is drawn in rectangles, all in one pass: in at most this many batches, or else they merge. A few times as
+/// many parts make the damage one part around them all (`Damage::kMostParts`).
 constexpr size_t kMostDamageBatches = 120;
 /// Calm frames in a row before the kept frame is drawn in full, so that a busy scene does not keep paying for it.
 constexpr int kCalmFramesBeforeKeeping = 2;
 /// What clearing the display costs, as a share of filling it.
 constexpr double kClearShare = 0.5;
+/// After frames in a row whose damage covered too much, up to this many are drawn whole without looking for it.
+constexpr int kMostFramesUnsought = 16;
 
 double Total(std::span<const LayerFill> counted) {
     double pixels = 0;
@@ -25,7 +30,20 @@ double Total(std::span<const LayerFill> counted) {
 
 bool KeptFrame::Paint(platform::Renderer& renderer, Frame& frame, const StillPicture& still,
                       std::span<const Drawing> drawings, bool holds, double wholeFill) {
+    // A scene that changed too much in frames in a row stays so for a while: finding its damage would cost about as
+    // much as drawing it whole, frame after frame. So the frames after the second such frame in a row are drawn
+    // whole unsought, twice as many and one more after each next one, up to a bound; a single large change, as a
+    // panel that opens, costs none.
+    if (framesUnsought > 0) {
+        --framesUnsought;
+        calmFrames = 0;
+        shows = false;
+        return false;
+    }
+    tooMuchChanged = false;
     calmFrames = FindDamage(frame, still, drawings, holds) && Pays(frame, wholeFill) ? calmFrames + 1 : 0;
+    busyFrames = tooMuchChanged ? busyFrames + 1 : 0;
+    if (busyFrames > 1) framesUnsought = std::min((1 << std::min(busyFrames - 1, 5)) - 1, kMostFramesUnsought);
     shows = calmFrames > kCalmFramesBeforeKeeping && Redraw(renderer, frame);
     return shows;
 }
@@ -37,13 +55,20 @@ bool KeptFrame::FindDamage(Frame& frame, const StillPicture& still, std::span<co
     const Vec2 size = App().GetScreen().Pixels();
     const Rect display{{0, 0}, size};
     // Corners lie on the graphics card's grid, so the pixels whose centres a change takes in are all that it covers.
+    shownChanges.clear();
     for (const Rect& change : changes) {
         const Rect shown = change.Intersect(display);
-        if (!shown.IsEmpty()) damage.Add(OutwardPixels(shown));
+        if (!shown.IsEmpty()) shownChanges.push_back(OutwardPixels(shown));
     }
+    // Finding the damage costs a bounded time, and a frame that must draw too much again is drawn whole before it
+    // merges: merging only makes the damage larger.
+    const double mostArea = kMostDamagedShare * size.x * size.y;
+    damage.Add(shownChanges, mostArea);
+    tooMuchChanged = damage.Area() > mostArea;
+    if (tooMuchChanged) return false;
     damage.Merge([&](std::span<const platform::PixelRect> parts) { return frame.BatchesIn(parts); },
                  kMostDamageBatches);
-    return damage.Area() <= kMostDamagedShare * size.x * size.y;
+    return damage.Area() <= mostArea;
 }
 
 bool KeptFrame::Pays(const Frame& frame, double wholeFill) {

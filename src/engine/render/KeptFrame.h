@@ -19,7 +19,9 @@ struct LayerFill {
 
 /// Keeps what the display showed in the last frame in a texture of its own, so that a calm frame draws again only the
 /// rectangles where a graphic changed, came or went, with all that lies there, and then shows the kept frame: where
-/// that costs less fill than drawing the frame whole.
+/// that costs less fill than drawing the frame whole. Frames in a row that change too much for it are followed by
+/// frames drawn whole without looking, none after the first, then 1, 3, 7, 15 and 16 at a time, so that a busy scene
+/// pays little for looking.
 class KeptFrame {
 public:
     /// What the kept frame asks of the frame being painted.
@@ -68,7 +70,14 @@ private:
     bool shows = false;
     /// Frames in a row that changed little, of which a few come before the kept frame is drawn in full.
     int calmFrames = 0;
+    /// Whether the damage of this frame covered too much of the display to be drawn again, such frames in a row, and
+    /// the frames still to draw whole without finding their damage.
+    bool tooMuchChanged = false;
+    int busyFrames = 0;
+    int framesUnsought = 0;
     std::vector<Rect> changes;
+    /// The changes in the whole pixels of the display that they cover.
+    std::vector<platform::PixelRect> shownChanges;
     Damage damage;
     /// The parts drawn again: the damage, or the whole display when the kept frame is drawn in full.
     std::vector<platform::PixelRect> redrawnParts;

@@ -75,9 +75,12 @@ void Painter::Paint(platform::Renderer& renderer) {
     still.Remember(drawings);
     const HeldLook look = HiddenLook();
     bool holds = still.Holds(drawings, look, App().GetScreen().Pixels());
-    if (still.IsDue(drawings, holds, App().GetScreen().Pixels())) {
+    if (still.IsDue(drawings, holds, App().GetScreen().Pixels()) && IsSizeShown()) {
         Compose(composed, Composing::Picture);
-        holds = still.Keep(DrawAndRead(renderer, still.Chosen()), drawings, look);
+        platform::Bitmap pixels = DrawAndRead(renderer, still.Chosen());
+        // The size may have changed while the picture was drawn; then it is dropped, and no older one is shown.
+        if (!IsSizeShown()) pixels = {};
+        holds = still.Keep(std::move(pixels), drawings, look);
     }
     covered = CoversDisplay();
     if (kept.Paint(renderer, *this, still, drawings, holds, WholeFill())) {

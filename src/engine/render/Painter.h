@@ -32,8 +32,14 @@ public:
 
     /// Draws one whole frame.
     void Paint(platform::Renderer& renderer);
+    /// From now on, asks `isSizeShown` whether the window system gives the display the size that the frame is drawn
+    /// for: before a picture of what stands still is drawn, and once it is read back. While it does not, the display
+    /// holds what the driver left of another size, so no picture is taken from it, and one read then is not kept.
+    void AskSizeShown(std::function<bool()> isSizeShown) { sizeShown = std::move(isSizeShown); }
     /// From now on, checks each frame that is not drawn whole against drawing it whole (`PaintCheck`), into `file`.
+    /// The check asks `isSizeShown`, or else what `AskSizeShown` gave.
     void CheckInto(const std::filesystem::path& file, std::function<bool()> isSizeShown = {}) {
+        if (!isSizeShown) isSizeShown = [this] { return IsSizeShown(); };
         check = std::make_unique<PaintCheck>(file, std::move(isSizeShown));
     }
     /// Null unless frames are checked.
@@ -143,6 +149,7 @@ private:
     void FindFrozen(std::vector<Rect>& frozen) const override;
     void DrawWhole(platform::Renderer& renderer, platform::DeviceTexture* into, Parts frozen) override;
     static platform::PixelRect DisplayPixels();
+    bool IsSizeShown() const { return !sizeShown || sizeShown(); }
     std::uint64_t Digest(const Drawing& drawing) const;
     /// Tells apart what the hidden drawings show, other than by where they lie and how opaque they are. The texture
     /// does not count, since a sprite's small one has the look of its large one.
@@ -173,6 +180,7 @@ private:
     Composition checking;
     /// The batches that the last frame drew, on the display and into the kept frame.
     size_t drawnBatches = 0;
+    std::function<bool()> sizeShown;
     std::unique_ptr<PaintCheck> check;
     std::uint64_t framesPainted = 0;
     /// The backdrop of the shade that holds what lies beneath it in this frame, if any.

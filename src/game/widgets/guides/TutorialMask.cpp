@@ -146,7 +146,7 @@ bool TutorialMask::Contains(Vec2 localPoint) const {
 }
 
 TutorialMask& AddTutorialMask(Node& parent) {
-    Node& node = parent.AddChild("Mask").FillScreen();
+    Node& node = parent.AddChild("Mask").FillDisplay();
     TutorialMask& mask = node.Add<TutorialMask>();
     node.Add<MaskShade>(mask);
     return mask;

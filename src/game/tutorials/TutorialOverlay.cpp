@@ -61,7 +61,7 @@ float Area(const Rect& rect) {
 
 /// In the world: what is drawn beneath a lesson, in front of the last thing that covers the whole screen, and is no
 /// larger than `largest`, which sets objects apart from the scenery around them. What lies behind a panel's shade is
-/// no object that the player sees: lit or shaded, it would show through the panel.
+/// no object that the player sees: the light does not grow for it.
 std::vector<Rect> ObjectsBeneath(Vec2 largest) {
     Stage<Graphic> stage;
     const auto& drawn = stage.Collect();
@@ -84,40 +84,32 @@ std::vector<Rect> ObjectsBeneath(Vec2 largest) {
     return objects;
 }
 
-struct Lighting {
-    Rect hole;
-    std::vector<Rect> shaded;
-};
-
-/// Where the hole meets an object, it takes the whole object or leaves it dark: it widens to take in those that lie
-/// mostly inside, and what the focus lies on, such as the board of an order, as far as it may, and shades the parts of
-/// the others. What the focus lies on stays lit where it is too large to take in.
-Lighting LightWholeObjects(const Rect& hole) {
-    const Vec2 room = hole.Size() * kMostGrowth;
-    const Rect widest{hole.min - room, hole.max + room};
+/// Where the hole meets an object, it widens to take in those that lie mostly inside, and what the focus lies on, such
+/// as the board of an order, as far as it may. The rest stay as the shade leaves them: its level changes only with the
+/// distance from the light, so that no object beneath it shows by its outline.
+Rect LightWholeObjects(const Rect& focusHole) {
+    const Vec2 room = focusHole.Size() * kMostGrowth;
+    const Rect widest{focusHole.min - room, focusHole.max + room};
     const std::vector<Rect> objects = ObjectsBeneath(widest.Size());
-    Lighting lighting{.hole = hole};
-    const auto isCut = [&lighting](const Rect& area) {
-        const float inside = Area(area.Intersect(lighting.hole));
+    Rect hole = focusHole;
+    const auto isCut = [&hole](const Rect& area) {
+        const float inside = Area(area.Intersect(hole));
         return inside > 0 && inside < Area(area);
     };
     // Each object taken in can reach another, so the hole grows until it takes no more.
     for (bool grew = true; grew;) {
         grew = false;
         for (const Rect& area : objects) {
-            const bool isMostlyInside = Area(area.Intersect(lighting.hole)) >= Area(area) * kShareTakenWhole;
-            const Rect wider = lighting.hole.Union(area);
-            const bool isTaken = isMostlyInside || area.Contains(hole.Centre());
+            const bool isMostlyInside = Area(area.Intersect(hole)) >= Area(area) * kShareTakenWhole;
+            const Rect wider = hole.Union(area);
+            const bool isTaken = isMostlyInside || area.Contains(focusHole.Centre());
             if (isCut(area) && isTaken && Area(wider.Intersect(widest)) >= Area(wider)) {
-                lighting.hole = wider;
+                hole = wider;
                 grew = true;
             }
         }
     }
-    for (const Rect& area : objects) {
-        if (isCut(area) && !area.Contains(hole.Centre())) lighting.shaded.push_back(area.Intersect(lighting.hole));
-    }
-    return lighting;
+    return hole;
 }
 
 /// In a level, on the canvas: the top of the counter that hides the guests below the waist.
@@ -195,9 +187,8 @@ void TutorialOverlay::LateUpdate() {
 
 void TutorialOverlay::Light() {
     if (!focusHole || !mask) return;
-    const Lighting lighting = LightWholeObjects(*focusHole);
-    mask->SetHole(lighting.hole.Centre(), WorldToCanvas(lighting.hole.Size()), ui::TutorialMask::Shape::Rectangle)
-        .SetShadedParts(lighting.shaded);
+    const Rect hole = LightWholeObjects(*focusHole);
+    mask->SetHole(hole.Centre(), WorldToCanvas(hole.Size()), ui::TutorialMask::Shape::Rectangle);
 }
 
 void TutorialOverlay::AddSpeaker(const Hint& hint) {

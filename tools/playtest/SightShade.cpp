@@ -14,9 +14,9 @@ namespace {
 using engine::Painter;
 using platform::Bitmap;
 
-/// A jump between neighbours that the soft edge of the light never makes at any display size, nor rounding: the
-/// edge rises by under a twentieth of the full shade from one pixel to the next, and the share measured at a pixel
-/// is off by at most one level in `kLeastContrast`.
+/// A jump between neighbours that neither the soft edge of the light nor rounding makes: at the gallery's smallest
+/// display the edge rises by less than a tenth of the full shade from one pixel to the next, and the share measured
+/// at a pixel is off by at most one level in `kLeastContrast`, under two hundredths.
 constexpr float kStep = 0.12f;
 /// A step along fewer pixels than this is no line, such as where two neighbours of little contrast both round apart.
 constexpr int kLeastLength = 8;

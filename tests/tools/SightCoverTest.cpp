@@ -101,16 +101,19 @@ TEST_F(SightCoverTest, BeneathAnOfferLooksAtTheOrdersAndWhatIsPutBesideThePanel)
     EXPECT_THAT(covered[0].coveredBy, testing::EndsWith("Block"));
 }
 
-TEST_F(SightCoverTest, BeneathALessonLooksAtTheOrdersInItsLightAlone) {
+TEST_F(SightCoverTest, BeneathALessonLooksAtEveryOrderThatItsChefOrWordsHide) {
+    // The block stands for the lesson's chef, drawn after its shade; the order is in the light, or in the shade.
     AddOrder();
     ui::TutorialMask& lesson = ui::AddTutorialMask(canvas);
     AddBlock(kCoral);
-    lesson.SetHole(CanvasToWorld(Vec2{-500, 0}), {240, 240}, ui::TutorialMask::Shape::Rectangle);
-    EXPECT_THAT(Covered(), testing::IsEmpty()) << "an order in the shade is not to be read while the lesson shows";
-    lesson.SetHole(CanvasToWorld(Vec2{150, 0}), {240, 240}, ui::TutorialMask::Shape::Rectangle);
-    const std::vector<CoveredText> covered = Covered();
-    ASSERT_EQ(covered.size(), 1u);
-    EXPECT_THAT(covered[0].coveredBy, testing::EndsWith("Block"));
+    for (const float lightX : {150.f, -500.f}) {
+        SCOPED_TRACE(lightX);
+        lesson.SetHole(CanvasToWorld(Vec2{lightX, 0}), {240, 240}, ui::TutorialMask::Shape::Rectangle);
+        const std::vector<CoveredText> covered = Covered();
+        ASSERT_EQ(covered.size(), 1u);
+        EXPECT_THAT(covered[0].words, testing::EndsWith("Guest"));
+        EXPECT_THAT(covered[0].coveredBy, testing::EndsWith("Block"));
+    }
 }
 
 }  // namespace

@@ -142,15 +142,6 @@ bool IsWithin(const engine::Node& node, const engine::Node& ancestor) {
     return false;
 }
 
-/// Whether the middle of the drawing lies in the light of the lesson whose shade lies over it.
-bool IsInLight(const Drawn& drawn, const game::ui::TutorialMask& lesson) {
-    const engine::Affine toDisplay = engine::App().GetScreen().WorldToPixels() * lesson.GetNode().PixelTransform();
-    const engine::Rect light = toDisplay.Bounds(lesson.Hole());
-    const PixelRect& area = drawn.bounds;
-    return light.Contains({static_cast<float>(area.x) + static_cast<float>(area.width) / 2,
-                           static_cast<float>(area.y) + static_cast<float>(area.height) / 2});
-}
-
 /// What the player is meant to read: a text, or the bubble of a guest's order, with the dishes that it holds.
 struct Readable {
     std::string words;
@@ -216,8 +207,8 @@ std::vector<CoveredText> FindCoveredTexts(const Painter& painter, SoftwareRender
     const std::vector<Drawn> drawn = GroupByGraphic(shapes, display);
     // Only what is drawn after the last shade is meant to be read, but for the guests' orders: a level's offer leaves
     // them in view, as what the player weighs. There the panel, the largest drawing over the shade, and what belongs to
-    // it stand in front of them by design; what is put beside it should leave them whole. A lesson leaves in view only
-    // the orders in its light, and has no panel.
+    // it stand in front of them by design; what is put beside it should leave them whole. A lesson has no panel: its
+    // chef, words and hand hide no order, whether in its light or in its shade, where the player still follows them.
     const PixelRect shown = ShownArea(display);
     size_t first = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
@@ -237,7 +228,7 @@ std::vector<CoveredText> FindCoveredTexts(const Painter& painter, SoftwareRender
         const std::optional<Readable> readable = ReadableOf(*drawn[i].graphic);
         if (!readable || IsEmpty(drawn[i].bounds)) continue;
         const bool isBeneath = i < first;
-        if (isBeneath && (!readable->whole || (lesson && !IsInLight(drawn[i], *lesson)))) continue;
+        if (isBeneath && !readable->whole) continue;
         if (auto found =
                 Inspect(drawn, i, *readable, isBeneath ? std::function(isOnPanel) : std::function(nothing), renderer)) {
             covered.push_back(std::move(*found));

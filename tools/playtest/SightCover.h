@@ -22,7 +22,8 @@ struct CoveredText {
 /// a sliver of their ink lies under something drawn after them that lets less than half of it through. The dishes on a
 /// bubble are a part of it; particles and the game's other passing effects, which pass over in a moment, added light,
 /// and a tooltip, which the player calls up and the next tap sends away, hide nothing. What lies beneath a shade over
-/// the whole display, such as a panel's or a lesson's, is left out, as the player is not meant to read it then.
+/// the whole display, such as a panel's or a lesson's, is left out, as the player is not meant to read it then; but
+/// for the guests' orders, which an offer and a lesson leave in view.
 std::vector<CoveredText> FindCoveredTexts(const engine::Painter& painter, SoftwareRenderer& renderer);
 
 }  // namespace playtest

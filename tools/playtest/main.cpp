@@ -71,7 +71,8 @@ Json Photograph(const SessionOptions& options, const GalleryArguments& arguments
     const Gallery::Report report = Gallery().Photograph(options, arguments.folder, arguments.filter);
     Json result = platform::ToJson(report);
     result["ok"] = report.pictures > 0 && report.missing.empty() && report.overflows.empty() &&
-                   report.covered.empty() && report.small.empty() && report.failures.empty();
+                   report.covered.empty() && report.small.empty() && report.shadeSteps.empty() &&
+                   report.failures.empty();
     return result;
 }
 

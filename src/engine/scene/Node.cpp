@@ -192,6 +192,7 @@ Node& Node::SetWorldPosition(Vec3 point) {
 
 Vec2 Node::Size() const {
     if (sizing == Sizing::Screen) return App().GetScreen().VisibleSize();
+    if (sizing == Sizing::Display) return App().GetScreen().DisplaySize();
     return sizing == Sizing::Parent && parent ? parent->Size() - stretchMargins.Total() : size;
 }
 
@@ -208,6 +209,10 @@ Node& Node::Stretch(Insets margins) {
 
 Node& Node::FillScreen() {
     return Resized(Sizing::Screen);
+}
+
+Node& Node::FillDisplay() {
+    return Resized(Sizing::Display);
 }
 
 Node& Node::Resized(Sizing newSizing) {

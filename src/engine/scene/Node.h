@@ -130,6 +130,10 @@ public:
     Node& Stretch(Insets margins = {});
     /// Takes the size of all that is visible, whatever the display's shape. For a node at the centre of its canvas.
     Node& FillScreen();
+    /// Takes the size of the whole display, with any bands beyond what can be seen, and draws over those bands too, as
+    /// a shade over everything does. For a node at the centre of its canvas.
+    Node& FillDisplay();
+    bool FillsDisplay() const { return sizing == Sizing::Display; }
     /// Whether the size follows the parent or the screen.
     bool IsStretched() const { return sizing != Sizing::Fixed; }
     /// The point of its own rectangle that the node is placed, scaled and turned by.
@@ -164,7 +168,7 @@ private:
     friend class Lifecycle;
     friend class SceneManager;
 
-    enum class Sizing : std::uint8_t { Fixed, Parent, Screen };
+    enum class Sizing : std::uint8_t { Fixed, Parent, Screen, Display };
 
     void Attach(Component* component);
     Node& Adopt(std::unique_ptr<Node> child);

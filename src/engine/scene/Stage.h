@@ -57,6 +57,8 @@ private:
             place.layer = *node.Layer();
             place.clip = *node.Layer() == kBandsLayer ? displayClip : screenClip;
         }
+        // A shade over everything reaches the bands too, unless something above it clips.
+        if (node.FillsDisplay() && place.clip == screenClip) place.clip = displayClip;
         if (node.Clips()) place.clip = place.clip.Intersect(place.transform.Bounds(node.LocalRect()));
         if (place.clip.IsEmpty()) return;
 
@@ -70,7 +72,7 @@ private:
 
     std::vector<Item> items;
     Rect screenClip;
-    /// The bands' layer alone reaches past what can be seen.
+    /// The bands' layer, and a node that fills the display, alone reach past what can be seen.
     Rect displayClip;
 };
 

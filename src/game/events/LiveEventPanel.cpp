@@ -96,7 +96,7 @@ Node& LiveEventPanel::AddEventFrame(std::string_view bannerSprite, Vec2 bannerSi
 
 void LiveEventPanel::AddInfoLayer(const std::array<std::string, 3>& pictures) {
     infoLayer = Body().AddChild("InfoLayer", false).Stretch();
-    Node& shade = infoLayer->AddChild("Shade").FillScreen();
+    Node& shade = infoLayer->AddChild("Shade").FillDisplay();
     shade.Add<Image>(ui::kShade);
     shade.Add<TapArea>();
     ui::Frame& frame =

@@ -63,7 +63,7 @@ void BuildLoadingScene(Node& root) {
 
 Node& AddLoadingOverlay(Node& parent) {
     Node& canvas = AddCover(parent, "LoadingOverlay");
-    canvas.AddChild("Shade").FillScreen().Add<Image>(ui::kShade);
+    canvas.AddChild("Shade").FillDisplay().Add<Image>(ui::kShade);
     Node& column = ui::AddColumn(canvas);
     ui::AddIcon(column, kSpinner, 170).GetNode().Add<Rotate>();
     ui::AddLabel(column, Loc("loading.label"), ui::kNumber);

@@ -22,7 +22,7 @@ constexpr float kChefReach = -460;
 constexpr float kHandRoom = 120;
 constexpr double kDoubleTapSeconds = 0.5;
 constexpr float kBubbleWidth = 720;
-constexpr float kLeastBubbleWidth = 480;
+constexpr float kLeastBubbleWidth = 440;
 /// From the middle of the screen to the middle of a bubble, towards the chef.
 constexpr float kBubbleOffset = 110;
 /// About half the height of a bubble of two or three lines.
@@ -40,6 +40,8 @@ constexpr float kHiddenBehindCounter = 150;
 /// From the bottom of the screen to his feet, when he stands on the floor in front of the kitchen.
 constexpr float kFloorMargin = 24;
 
+/// From the middle of the screen to where the chef stands, on either side.
+constexpr float kChefStand = 680;
 /// Half the width of the chef, and of a guest, on the canvas.
 constexpr float kChefHalfWidth = 230;
 constexpr float kGuestHalfWidth = 150;
@@ -61,7 +63,7 @@ float Area(const Rect& rect) {
 
 /// In the world: what is drawn beneath a lesson, in front of the last thing that covers the whole screen, and is no
 /// larger than `largest`, which sets objects apart from the scenery around them. What lies behind a panel's shade is
-/// no object that the player sees: lit or shaded, it would show through the panel.
+/// no object that the player sees: the light does not grow for it.
 std::vector<Rect> ObjectsBeneath(Vec2 largest) {
     Stage<Graphic> stage;
     const auto& drawn = stage.Collect();
@@ -84,40 +86,32 @@ std::vector<Rect> ObjectsBeneath(Vec2 largest) {
     return objects;
 }
 
-struct Lighting {
-    Rect hole;
-    std::vector<Rect> shaded;
-};
-
-/// Where the hole meets an object, it takes the whole object or leaves it dark: it widens to take in those that lie
-/// mostly inside, and what the focus lies on, such as the board of an order, as far as it may, and shades the parts of
-/// the others. What the focus lies on stays lit where it is too large to take in.
-Lighting LightWholeObjects(const Rect& hole) {
-    const Vec2 room = hole.Size() * kMostGrowth;
-    const Rect widest{hole.min - room, hole.max + room};
+/// Where the hole meets an object, it widens to take in those that lie mostly inside, and what the focus lies on, such
+/// as the board of an order, as far as it may. The rest stay as the shade leaves them: its level changes only with the
+/// distance from the light, so that no object beneath it shows by its outline.
+Rect LightWholeObjects(const Rect& focusHole) {
+    const Vec2 room = focusHole.Size() * kMostGrowth;
+    const Rect widest{focusHole.min - room, focusHole.max + room};
     const std::vector<Rect> objects = ObjectsBeneath(widest.Size());
-    Lighting lighting{.hole = hole};
-    const auto isCut = [&lighting](const Rect& area) {
-        const float inside = Area(area.Intersect(lighting.hole));
+    Rect hole = focusHole;
+    const auto isCut = [&hole](const Rect& area) {
+        const float inside = Area(area.Intersect(hole));
         return inside > 0 && inside < Area(area);
     };
     // Each object taken in can reach another, so the hole grows until it takes no more.
     for (bool grew = true; grew;) {
         grew = false;
         for (const Rect& area : objects) {
-            const bool isMostlyInside = Area(area.Intersect(lighting.hole)) >= Area(area) * kShareTakenWhole;
-            const Rect wider = lighting.hole.Union(area);
-            const bool isTaken = isMostlyInside || area.Contains(hole.Centre());
+            const bool isMostlyInside = Area(area.Intersect(hole)) >= Area(area) * kShareTakenWhole;
+            const Rect wider = hole.Union(area);
+            const bool isTaken = isMostlyInside || area.Contains(focusHole.Centre());
             if (isCut(area) && isTaken && Area(wider.Intersect(widest)) >= Area(wider)) {
-                lighting.hole = wider;
+                hole = wider;
                 grew = true;
             }
         }
     }
-    for (const Rect& area : objects) {
-        if (isCut(area) && !area.Contains(hole.Centre())) lighting.shaded.push_back(area.Intersect(lighting.hole));
-    }
-    return lighting;
+    return hole;
 }
 
 /// In a level, on the canvas: the top of the counter that hides the guests below the waist.
@@ -132,31 +126,105 @@ float BubbleNearEdge(float side) {
     return side * (kBubbleOffset + kBubbleWidth / 2);
 }
 
-/// The canvas's columns that a bubble of the full width takes, spoken by a chef on `side`.
-std::pair<float, float> BubbleColumns(float side) {
+/// Whether the chef would cover part of `area`, in the world, when he stands on `side`, -1 for the left, to speak at
+/// `speechY`.
+bool IsInTheWay(const Rect& area, float side, float speechY) {
+    const Vec2 top = WorldToCanvas(Vec2{side < 0 ? area.min.x : area.max.x, area.max.y});
+    return side * top.x > -kChefReach && top.y + kHandRoom > speechY - kMouthHeight;
+}
+
+/// How wide a bubble spoken at `speechY` by a chef on `side` is: the full width, or less where it would reach over one
+/// of `clearOf`, on the canvas, at its height, though never under the least width.
+float BubbleWidth(float side, float speechY, std::span<const Rect> clearOf) {
     const float nearEdge = BubbleNearEdge(side);
-    return std::minmax(nearEdge, nearEdge - side * kBubbleWidth);
+    float width = kBubbleWidth;
+    for (const Rect& clear : clearOf) {
+        const bool isAtItsHeight = clear.min.y < speechY + kBubbleReach && clear.max.y > speechY - kBubbleReach;
+        const float farLimit = side < 0 ? clear.min.x - kClearGap : clear.max.x + kClearGap;
+        const float reach = side * (nearEdge - farLimit);
+        if (isAtItsHeight && reach > 0) width = std::min(width, std::max(reach, kLeastBubbleWidth));
+    }
+    return width;
 }
 
-/// Whether a bubble of the full width, spoken at `speechY` by a chef on `side`, leaves `focus` in sight.
-bool IsClearOfBubble(const Rect& focus, float side, float speechY) {
-    const Rect area{WorldToCanvas(focus.min), WorldToCanvas(focus.max)};
-    const auto [left, right] = BubbleColumns(side);
-    const bool isBeside = area.max.x + kClearGap < left || area.min.x - kClearGap > right;
-    return isBeside || area.min.y > speechY + kBubbleReach + kClearGap;
+/// On the canvas, the bubble of that width.
+Rect BubbleArea(float side, float speechY, float width) {
+    const float nearEdge = BubbleNearEdge(side);
+    const auto [left, right] = std::minmax(nearEdge, nearEdge - side * width);
+    return {{left, speechY - kBubbleReach}, {right, speechY + kBubbleReach}};
 }
 
-/// Whether no guest stands, or is on the way to a seat, in the canvas's columns from `left` to `right`.
-bool IsClearOfGuests(float left, float right) {
+/// Whether `bubble` leaves `area`, both on the canvas, in sight: beside it, below it, or above it.
+bool IsClearOfBubble(const Rect& area, const Rect& bubble) {
+    const bool isBeside = area.max.x + kClearGap < bubble.min.x || area.min.x - kClearGap > bubble.max.x;
+    return isBeside || area.min.y > bubble.max.y + kClearGap || area.max.y <= bubble.min.y;
+}
+
+/// On the canvas, where each guest stands or is on the way to, with the board of the guest's order.
+std::vector<Rect> GuestAreas() {
     const CustomerFactory* customers = CustomerFactory::instance.Get();
-    if (!customers) return false;
-    const auto isIn = [=](const Node& node) {
-        const float x = WorldToCanvas(node.WorldPosition().XY()).x;
-        return x > left - kGuestHalfWidth && x < right + kGuestHalfWidth;
+    std::vector<Rect> areas;
+    if (!customers) return areas;
+    for (const Ref<CustomerController>& customer : customers->activeCustomers) {
+        if (!customer) continue;
+        const Rect seat = customer->Seat().Bounds();
+        const Rect canvas{WorldToCanvas(seat.min), WorldToCanvas(seat.max)};
+        const float x = WorldToCanvas(customer->GetNode().WorldPosition().XY()).x;
+        areas.push_back(canvas);
+        areas.push_back({{x - kGuestHalfWidth, canvas.min.y}, {x + kGuestHalfWidth, canvas.max.y}});
+    }
+    return areas;
+}
+
+/// Where the chef of a kitchen's hint stands and speaks, on the canvas.
+struct ChefPlace {
+    /// -1 for the left.
+    float side = 0;
+    float speechY = 0;
+    bool isBehindCounter = false;
+    float width = kBubbleWidth;
+};
+
+/// Whether a chef there, or his words, hide none of `guests` and leave `focus` in sight.
+bool IsClearOf(const ChefPlace& place, float counter, const std::optional<Rect>& focus, std::span<const Rect> guests) {
+    const float x = place.side * kChefStand;
+    const float feet = place.isBehindCounter ? counter : place.speechY - kMouthHeight;
+    const Rect chef{{x - kChefHalfWidth, feet}, {x + kChefHalfWidth, place.speechY + kChefHeadroom}};
+    const Rect bubble = BubbleArea(place.side, place.speechY, place.width);
+    const auto hidesNone = [guests](const Rect& area) {
+        return std::ranges::none_of(guests, [&area](const Rect& guest) { return !area.Intersect(guest).IsEmpty(); });
     };
-    return std::ranges::none_of(customers->activeCustomers, [&](const Ref<CustomerController>& customer) {
-        return customer && (isIn(customer->GetNode()) || isIn(customer->Seat().GetNode()));
-    });
+    return (!focus || IsClearOfBubble(*focus, bubble)) && hidesNone(chef) && hidesNone(bubble);
+}
+
+/// In a kitchen he never stands on a station: he speaks from behind the counter, as the guests do, or from the floor in
+/// front of the kitchen. He takes the first place where neither he nor his words hide a guest, a guest's order or the
+/// focus: behind the counter on the side that `wanted` names, on the floor there, then the same on the other side where
+/// he stands clear of the focus. Where every place hides something, he stands behind the counter on his side if his
+/// words leave the focus in sight there, and otherwise on the floor. `focus` and `clearOf`, which holds it, are on the
+/// canvas; his words stop short of those and of the guests.
+ChefPlace ChoosePlaceInKitchen(ChefPlace wanted, float counter, const std::optional<Rect>& focus,
+                               std::span<const Rect> clearOf) {
+    const std::vector<Rect> guests = GuestAreas();
+    std::vector<Rect> obstacles = guests;
+    obstacles.insert(obstacles.end(), clearOf.begin(), clearOf.end());
+    const float lowest = counter - kHiddenBehindCounter + kMouthHeight;
+    const bool isHigh = wanted.speechY - counter >= kLeastMouthAboveCounter;
+    const float floorSpeech = kFloorMargin - App().GetScreen().VisibleSize().y / 2 + kMouthHeight;
+    const auto place = [&](float side, bool isBehindCounter) {
+        const float speech = !isBehindCounter ? floorSpeech : isHigh ? std::max(wanted.speechY, lowest) : lowest;
+        return ChefPlace{side, speech, isBehindCounter, BubbleWidth(side, speech, obstacles)};
+    };
+    std::vector<ChefPlace> places{place(wanted.side, true), place(wanted.side, false)};
+    const bool mayTurn =
+        !focus || !IsInTheWay({CanvasToWorld(focus->min), CanvasToWorld(focus->max)}, -wanted.side, wanted.speechY);
+    if (mayTurn) places.insert(places.end(), {place(-wanted.side, true), place(-wanted.side, false)});
+    const auto clear =
+        std::ranges::find_if(places, [&](const ChefPlace& at) { return IsClearOf(at, counter, focus, guests); });
+    if (clear != places.end()) return *clear;
+    const ChefPlace& own = places.front();
+    const bool leavesFocus = !focus || IsClearOfBubble(*focus, BubbleArea(own.side, own.speechY, own.width));
+    return leavesFocus ? own : places[1];
 }
 
 }  // namespace
@@ -195,9 +263,8 @@ void TutorialOverlay::LateUpdate() {
 
 void TutorialOverlay::Light() {
     if (!focusHole || !mask) return;
-    const Lighting lighting = LightWholeObjects(*focusHole);
-    mask->SetHole(lighting.hole.Centre(), WorldToCanvas(lighting.hole.Size()), ui::TutorialMask::Shape::Rectangle)
-        .SetShadedParts(lighting.shaded);
+    const Rect hole = LightWholeObjects(*focusHole);
+    mask->SetHole(hole.Centre(), WorldToCanvas(hole.Size()), ui::TutorialMask::Shape::Rectangle);
 }
 
 void TutorialOverlay::AddSpeaker(const Hint& hint) {
@@ -207,11 +274,7 @@ void TutorialOverlay::AddSpeaker(const Hint& hint) {
     // hide what the advice speaks of and the focus allows it.
     const Vec2 topLeft = WorldToCanvas(Vec2{focus.min.x, focus.max.y});
     float speechY = hint.focus && focus.Centre().y <= 0 ? std::max(150.f, topLeft.y + kBubbleDrop) : -130;
-    // Whether he would cover part of `area` when he stands on `side`, -1 for the left.
-    const auto isInTheWay = [speechY](const Rect& area, float side) {
-        const Vec2 top = WorldToCanvas(Vec2{side < 0 ? area.min.x : area.max.x, area.max.y});
-        return side * top.x > -kChefReach && top.y + kHandRoom > speechY - kMouthHeight;
-    };
+    const auto isInTheWay = [&speechY](const Rect& area, float side) { return IsInTheWay(area, side, speechY); };
     const bool hidesMention = hint.keepClear && isInTheWay(*hint.keepClear, -1);
     float side = isInTheWay(focus, -1) || (hidesMention && !isInTheWay(focus, 1)) ? 1 : -1;
     if (hint.keepClear && side > 0 && isInTheWay(*hint.keepClear, 1) && hint.focus && focus.Centre().y > 0) {
@@ -219,17 +282,14 @@ void TutorialOverlay::AddSpeaker(const Hint& hint) {
         side = -1;
         speechY = std::min(speechY, WorldToCanvas(focus.min).y - kHandRoom - kChefHeadroom);
     }
-    PlaceChef(side, speechY, hint.focus);
-
-    // The bubble reaches from the chef towards the middle, and stops short of what the advice speaks of.
-    const float nearEdge = BubbleNearEdge(side);
-    float width = kBubbleWidth;
-    if (hint.keepClear) {
-        const Rect clear{WorldToCanvas(hint.keepClear->min), WorldToCanvas(hint.keepClear->max)};
-        const bool isAtItsHeight = clear.min.y < speechY + kBubbleReach && clear.max.y > speechY - kBubbleReach;
-        const float farLimit = side < 0 ? clear.min.x - kClearGap : clear.max.x + kClearGap;
-        if (isAtItsHeight) width = std::clamp(side * (nearEdge - farLimit), kLeastBubbleWidth, kBubbleWidth);
+    // The bubble reaches from the chef towards the middle, and stops short of the focus and what the advice speaks of.
+    std::vector<Rect> clearOf;
+    for (const std::optional<Rect>& area : {hint.focus, hint.keepClear}) {
+        if (area) clearOf.push_back({WorldToCanvas(area->min), WorldToCanvas(area->max)});
     }
+    const std::optional<Rect> focusArea = hint.focus ? std::optional(clearOf.front()) : std::nullopt;
+    const float width = PlaceChef(side, speechY, focusArea, clearOf);
+    const float nearEdge = BubbleNearEdge(side);
     const ui::Labelled bubble =
         ui::AddBubble(GetNode(), Loc(hint.textKey), width, side < 0 ? ui::Tail::Left : ui::Tail::Right);
     bubble.node.SetPosition(Vec2{nearEdge - side * width / 2, speechY});
@@ -237,35 +297,27 @@ void TutorialOverlay::AddSpeaker(const Hint& hint) {
     ui::PopIn(bubble.node);
 }
 
-void TutorialOverlay::PlaceChef(float side, float& speechY, const std::optional<Rect>& focus) {
+float TutorialOverlay::PlaceChef(float& side, float& speechY, const std::optional<Rect>& focus,
+                                 std::span<const Rect> clearOf) {
+    const std::optional<float> counter = CounterTop();
+    if (!counter) {
+        Mascot::AddTo(GetNode(), Vec2{side * kChefStand, speechY - kMouthHeight}).Talk(side > 0);
+        return BubbleWidth(side, speechY, clearOf);
+    }
+    const ChefPlace chosen = ChoosePlaceInKitchen({side, speechY}, *counter, focus, clearOf);
+    side = chosen.side;
+    speechY = chosen.speechY;
+    Vec2 feet{side * kChefStand, speechY - kMouthHeight};
     Node* stage = &GetNode();
-    Vec2 feet{side * 680, speechY - kMouthHeight};
-    // In a kitchen he never stands on a station: he speaks from behind the counter, as the guests do, or, where he or
-    // his words would hide a guest or the focus there, from the floor in front of the kitchen.
-    if (const std::optional<float> counter = CounterTop()) {
+    if (chosen.isBehindCounter) {
         const Vec2 screen = App().GetScreen().VisibleSize();
-        const float raised = *counter - kHiddenBehindCounter + kMouthHeight;
-        const bool leavesFocusClear = !focus || IsClearOfBubble(*focus, side, raised);
-        const auto [left, right] = BubbleColumns(side);
-        const bool leavesGuestsClear =
-            IsClearOfGuests(feet.x - kChefHalfWidth, feet.x + kChefHalfWidth) && IsClearOfGuests(left, right);
-        if (speechY - *counter < kLeastMouthAboveCounter && leavesFocusClear && leavesGuestsClear) {
-            speechY = raised;
-            feet.y = speechY - kMouthHeight;
-        }
-        if (speechY - *counter >= kLeastMouthAboveCounter) {
-            const float top = screen.y / 2;
-            feet.y = std::max(feet.y, *counter - kHiddenBehindCounter);
-            speechY = feet.y + kMouthHeight;
-            stage = &ui::AddBox(GetNode(), {screen.x, top - *counter}, "BehindCounter").SetClips(true);
-            stage->SetPosition(Vec2{0, (top + *counter) / 2});
-            feet -= stage->Position();
-        } else {
-            feet.y = kFloorMargin - screen.y / 2;
-            speechY = feet.y + kMouthHeight;
-        }
+        const float top = screen.y / 2;
+        stage = &ui::AddBox(GetNode(), {screen.x, top - *counter}, "BehindCounter").SetClips(true);
+        stage->SetPosition(Vec2{0, (top + *counter) / 2});
+        feet -= stage->Position();
     }
     Mascot::AddTo(*stage, feet).Talk(side > 0);
+    return chosen.width;
 }
 
 void TutorialOverlay::OnClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "game/Prelude.h"
@@ -38,8 +39,10 @@ private:
     void LateUpdate() override;
     void Light();
     void AddSpeaker(const Hint& hint);
-    /// Stands the chef on `side`, -1 for the left, to speak at `speechY`, which moves with him where he cannot stand.
-    void PlaceChef(float side, float& speechY, const std::optional<Rect>& focus);
+    /// Stands the chef on `side`, -1 for the left, to speak at `speechY`; in a kitchen, where he hides no guest, order
+    /// or focus, which may take him to the other side or another height. `focus` and `clearOf`, which holds it, are on
+    /// the canvas. Gives the width of his bubble, which stops short of `clearOf`.
+    float PlaceChef(float& side, float& speechY, const std::optional<Rect>& focus, std::span<const Rect> clearOf);
     void OnClick();
 
     bool wantsDoubleTap = false;

@@ -57,7 +57,7 @@ bool IsAnyPopupStaying() {
 Popup& AddPopup(Node& parent, std::string name) {
     Node& page = parent.AddCanvas(std::move(name), layer::kPanels).SetActive(false);
     Popup& popup = page.Add<Popup>();
-    Node& shade = page.AddChild("Shade").FillScreen();
+    Node& shade = page.AddChild("Shade").FillDisplay();
     shade.Add<Image>(kShade);
     shade.Add<HeldBackdrop>();
     popup.shade = shade.Add<TapArea>();

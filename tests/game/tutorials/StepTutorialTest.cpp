@@ -73,14 +73,15 @@ TEST_F(GuidedLevel, TheChefSpeaksFromBehindTheCounterOrFromTheFloorButFromNoStat
         lowest = std::min(lowest, (area ? area->WorldBounds() : station->GetNode().WorldRect()).min.y);
     }
     // Each hint comes once the guest at `seat` has sat down: he keeps behind the counter unless he or his words would
-    // hide a guest or the focus there.
+    // hide a guest or the focus there. With the guest at the second seat, his words behind the counter would lie over
+    // her for the bread at the foot of the screen as well.
     struct Case {
         int seat;
         const char* focus;
         bool isBehindCounter;
     };
     const Case kCases[] = {
-        {-1, "", true}, {1, "Toaster1", true}, {1, "Bread", true}, {1, "Order", false}, {1, "", false}};
+        {-1, "", true}, {1, "Toaster1", true}, {1, "Bread", false}, {1, "Order", false}, {1, "", false}};
     int seated = -1;
     for (const auto& [seat, focus, isBehindCounter] : kCases) {
         if (seat != std::exchange(seated, seat)) Seat(seat, {kToast});
@@ -91,6 +92,10 @@ TEST_F(GuidedLevel, TheChefSpeaksFromBehindTheCounterOrFromTheFloorButFromNoStat
         Step();
         const Node& chef = Ref<Mascot>(overlay.GetInChildren<Mascot>())->GetNode();
         const float feet = chef.WorldPosition().y;
+        if (seat >= 0) {
+            const Rect words = overlay.FindChild("Bubble")->WorldRect();
+            EXPECT_TRUE(words.Intersect(Customers().seats.at(seat)->Bounds()).IsEmpty()) << focus << ": over the guest";
+        }
         if (isBehindCounter) {
             ASSERT_EQ(chef.Parent()->Name(), "BehindCounter") << focus;
             EXPECT_NEAR(chef.Parent()->WorldRect().min.y, counter, 0.01f) << focus << ": hidden below the counter";

@@ -50,7 +50,7 @@ TEST_F(TutorialOverlayTest, NothingThatFliesToTheCountersIsDrawnOverALesson) {
     EXPECT_THAT(ui::FlightsCanvas().Children(), testing::IsEmpty()) << "each lands once the clock runs";
 }
 
-TEST_F(TutorialOverlayTest, ItsLightTakesAWholeObjectOrLeavesItDark) {
+TEST_F(TutorialOverlayTest, ItsLightTakesInTheObjectsThatLieMostlyInsideIt) {
     Node& canvas = root->AddCanvas("Scene", ui::layer::kHud);
     const auto add = [&canvas](const char* name, Vec2 size, Vec2 place) -> const Node& {
         return ui::AddIcon(canvas, "icons/gold", 0).GetNode().SetName(name).SetSize(size).SetPosition(place);
@@ -72,17 +72,12 @@ TEST_F(TutorialOverlayTest, ItsLightTakesAWholeObjectOrLeavesItDark) {
     };
     const Rect hole = mask.Hole();
     EXPECT_EQ(hole.Union(local(bubble)), hole) << "the bubble is lit whole";
-    const Rect signInLight = local(sign).Intersect(hole);
-    ASSERT_FALSE(signInLight.IsEmpty());
-    ASSERT_EQ(mask.ShadedParts().size(), 1U) << "nothing but the sign is shaded, not what the focus lies on";
-    const Rect shaded = mask.ShadedParts().front();
-    EXPECT_NEAR(shaded.min.x, signInLight.min.x, 0.01f);
-    EXPECT_NEAR(shaded.max.x, signInLight.max.x, 0.01f);
-    EXPECT_NEAR(shaded.min.y, signInLight.min.y, 0.01f);
-    EXPECT_NEAR(shaded.max.y, signInLight.max.y, 0.01f);
+    EXPECT_FALSE(local(sign).Intersect(hole).IsEmpty()) << "the light reaches into the sign";
+    EXPECT_NE(hole.Union(local(sign)), hole) << "but does not grow to take it";
+    EXPECT_LT(hole.Size().x, 560) << "nor the board";
 }
 
-TEST_F(TutorialOverlayTest, WhatLiesBehindAPanelsShadeIsNeitherLitNorShaded) {
+TEST_F(TutorialOverlayTest, WhatLiesBehindAPanelsShadeDoesNotWidenTheLight) {
     // A sign on the menu reaches into the light of a focus on a panel's card, behind the panel's shade.
     Node& menu = root->AddCanvas("Menu", ui::layer::kHud);
     ui::AddIcon(menu, "icons/gold", 0).GetNode().SetName("Sign").SetSize({300, 80}).SetPosition(Vec2{-200, 0});
@@ -94,7 +89,6 @@ TEST_F(TutorialOverlayTest, WhatLiesBehindAPanelsShadeIsNeitherLitNorShaded) {
             .GetNode();
     Run(0.5f);
     const ui::TutorialMask& mask = *lesson.GetInChildren<ui::TutorialMask>();
-    EXPECT_THAT(mask.ShadedParts(), testing::IsEmpty()) << "its shade would show over the panel";
     const Vec2 size = mask.Hole().Size() - WorldToCanvas(card.WorldRect().Size());
     EXPECT_NEAR(size.x, 36, 0.1f) << "the hole is the focus's, with its margin";
     EXPECT_NEAR(size.y, 36, 0.1f);
@@ -113,16 +107,18 @@ TEST_F(TutorialOverlayTest, ItLightsTheWholeBoardThatItsFocusLiesOn) {
     const Rect area = board.WorldRect();
     const Rect drawn{mask.ToLocal(area.min), mask.ToLocal(area.max)};
     EXPECT_EQ(mask.Hole().Union(drawn), mask.Hole());
-    EXPECT_THAT(mask.ShadedParts(), testing::IsEmpty());
 }
 
-TEST_F(TutorialOverlayTest, ItsShadeIsLaidOnceAndFadesOutBeyondTheLight) {
+TEST_F(TutorialOverlayTest, ItsShadeChangesOnlyWithTheDistanceFromTheLight) {
     // On a white ground, two plain signs that overlap lie mostly outside the light of a focus 200 pixels square at the
-    // middle, so that the parts of them that it meets stay in the shade.
+    // middle, so that it does not take them in.
     Node& canvas = root->AddCanvas("Scene", ui::layer::kHud);
     canvas.AddChild("Ground").FillScreen().Add<Image>(Color{});
+    std::vector<Ref<Node>> signs;
     for (const auto& [place, size] : {std::pair{Vec2{0, -150}, Vec2{160, 100}}, {Vec2{60, -140}, Vec2{100, 100}}}) {
-        canvas.AddChild("Sign").SetSize(size).SetPosition(place).Add<Image>(Color{});
+        Node& sign = canvas.AddChild("Sign").SetSize(size).SetPosition(place);
+        sign.Add<Image>(Color{});
+        signs.emplace_back(sign);
     }
     const Node& lesson = TutorialOverlay::Show(*root, "Lesson",
                                                {.textKey = "common.tap_to_continue",
@@ -130,7 +126,6 @@ TEST_F(TutorialOverlayTest, ItsShadeIsLaidOnceAndFadesOutBeyondTheLight) {
                              .GetNode();
     Run(0.5f);
     const ui::TutorialMask& mask = *lesson.GetInChildren<ui::TutorialMask>();
-    ASSERT_EQ(mask.ShadedParts().size(), 2U);
 
     const Vec2 pixels = App().GetScreen().Pixels();
     playtest::SoftwareRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
@@ -145,13 +140,26 @@ TEST_F(TutorialOverlayTest, ItsShadeIsLaidOnceAndFadesOutBeyondTheLight) {
         return (kWhite - red(pixel)) / (kWhite - red({pixels.x / 2 + pixels.x * 0.3f, pixels.y * 0.9f}));
     };
 
-    // Where the two parts overlap, and where one meets the side of the light, the shade is as dark as anywhere.
+    // Where the signs meet the light, and where they overlap, in the light and across its soft edge, the shade is as
+    // it is without them: nothing marks their outline.
     const Rect hole = mask.Hole();
-    for (const Vec2 place : {Vec2{40, hole.min.y + 8}, Vec2{-40, hole.min.y + 2}, Vec2{90, hole.min.y + 2}}) {
-        EXPECT_NEAR(shadeAt(place), 1, 0.04f) << place.x << ", " << place.y;
+    std::vector<std::pair<Vec2, float>> withSigns;
+    for (const float depth : {2.f, 8.f, -20.f, -40.f}) {
+        for (const float x : {-40.f, 40.f, 90.f}) withSigns.emplace_back(Vec2{x, hole.min.y + depth}, 0);
     }
-    // Across the right side, where nothing is shaded, the light takes in the hole whole and the shade comes in by
-    // degrees rather than at a line.
+    for (auto& [place, shade] : withSigns) shade = shadeAt(place);
+    for (const Ref<Node>& sign : signs) sign->SetActive(false);
+    Step();
+    Painter().Paint(renderer);
+    for (const auto& [place, shade] : withSigns) {
+        EXPECT_NEAR(shade, shadeAt(place), 0.01f) << place.x << ", " << place.y;
+    }
+    EXPECT_LT(shadeAt({40, hole.min.y + 8}), 0.2f) << "the light reaches over them";
+    for (const Ref<Node>& sign : signs) sign->SetActive(true);
+    Step();
+    Painter().Paint(renderer);
+
+    // Across the right side the light takes in the hole whole and the shade comes in by degrees rather than at a line.
     EXPECT_LT(shadeAt({hole.max.x - 4, 0}), 0.2f);
     std::optional<float> faint;
     std::optional<float> deep;

@@ -6,6 +6,7 @@
 #include "platform/json/Json.h"
 #include "playtest/Sight.h"
 #include "playtest/SightCover.h"
+#include "playtest/SightShade.h"
 #include "playtest/bot/Workers.h"
 
 namespace playtest {
@@ -59,6 +60,17 @@ void Inspect(const std::string& page, Gallery::Report& report) {
     }
 }
 
+/// Names the longest of the straight steps in a lesson's shade, and how many there are.
+void InspectShade(const engine::Painter& painter, Session& session, const std::string& page, Gallery::Report& report) {
+    const std::vector<ShadeStep> steps = FindShadeSteps(painter, session.Renderer());
+    if (steps.empty()) return;
+    const ShadeStep& longest = *std::ranges::max_element(steps, {}, &ShadeStep::length);
+    report.shadeSteps.push_back(fmt::format(
+        "{}: {} straight steps in the lesson's shade, the longest by {:.2f} along {} "
+        "pixels of the {} from ({}, {})",
+        page, steps.size(), longest.jump, longest.length, longest.isAlongRow ? "row" : "column", longest.x, longest.y));
+}
+
 }  // namespace
 
 Gallery::Pages::Pages(void (*add)(Gallery&)) {
@@ -99,6 +111,7 @@ Gallery::Report Gallery::Photograph(const SessionOptions& options, const std::fi
         AddNew(report.overflows, share.overflows);
         AddNew(report.covered, share.covered);
         AddNew(report.small, share.small);
+        AddNew(report.shadeSteps, share.shadeSteps);
         AddNew(report.failures, share.failures);
     }
     return report;
@@ -128,6 +141,7 @@ void Gallery::Photograph(Session& session, const std::string& name, const std::f
         report.covered.push_back(
             fmt::format("{}: {} under {} ({:.0f}%)", name, text.words, text.coveredBy, 100 * text.share));
     }
+    InspectShade(painter, session, name, report);
 }
 
 }  // namespace playtest

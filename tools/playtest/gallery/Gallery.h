@@ -36,6 +36,9 @@ public:
         std::vector<std::string> covered;
         /// Texts and tap areas below the least sizes of the look, on the 1920 canvas.
         std::vector<std::string> small;
+        /// Straight lines along which a lesson's shade steps, where it should change only with the distance from its
+        /// light.
+        std::vector<std::string> shadeSteps;
         std::vector<std::string> failures;
 
         void Fields(auto& field) {
@@ -44,6 +47,7 @@ public:
             field("overflows", overflows);
             field("covered", covered);
             field("small", small);
+            field("shade_steps", shadeSteps);
             field("failures", failures);
         }
     };

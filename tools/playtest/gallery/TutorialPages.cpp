@@ -9,7 +9,9 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestFloatUpNotification.h"
 #include "game/tutorials/EventManager.h"
+#include "game/tutorials/FirstPlayScene.h"
 #include "game/tutorials/MenuTutorials.h"
+#include "playtest/Failure.h"
 #include "playtest/LevelEntry.h"
 #include "playtest/bot/Campaign.h"
 #include "playtest/gallery/Gallery.h"
@@ -114,17 +116,30 @@ void AddGuestHintPage(Gallery& gallery, const std::string& name, int level, cons
     });
 }
 
-/// A first-play scene, followed as far as the step of that name.
-void AddLessonPage(Gallery& gallery, const std::string& name, LevelName level, const std::string& step) {
-    gallery.Add("tutorials/" + name, [level, step](Session& session) {
+/// A first-play scene, pictured at each of its steps.
+void AddLessonPage(Gallery& gallery, const std::string& name, LevelName level) {
+    // The scene that the page enters, whose steps are its moments.
+    const auto scene = std::make_shared<std::string>();
+    const auto enter = [level, scene](Session& session) {
         session.SetUp([level] { AdvanceSaveTo(level); });
-        EnterLevel(session, LevelSelectorController::SceneOf(ChooseLevel(session, level)));
-        for (;;) {
-            RunScript(session, "until shown TutorialTarget\nwait 1");
-            if (FindNode(step)) return;
-            session.Tap("TutorialTarget");
+        *scene = LevelSelectorController::SceneOf(ChooseLevel(session, level));
+        EnterLevel(session, *scene);
+    };
+    const auto steps = [scene](Session&) {
+        const std::vector<FirstPlayScene> scenes = FirstPlayScene::LoadAll();
+        const auto found = std::ranges::find(scenes, *scene, &FirstPlayScene::name);
+        if (found == scenes.end()) Fail("no first-play scene {}", *scene);
+        std::vector<Gallery::Moment> moments;
+        for (const TutorialStep& step : found->steps) {
+            const bool isFirst = moments.empty();
+            moments.push_back({step.name, [isFirst, name = step.name](Session& session) {
+                                   if (!isFirst) session.Tap("TutorialTarget");
+                                   RunScript(session, fmt::format("until shown {}/TutorialTarget\nwait 1", name));
+                               }});
         }
-    });
+        return moments;
+    };
+    gallery.Add("tutorials/" + name, enter, steps);
 }
 
 /// A pointer that the script leads up to.
@@ -189,9 +204,9 @@ const Gallery::Pages pages([](Gallery& gallery) {
                     return std::optional<Message>({OnFoodBurned, {0, Vec3{}, Find<Machine>()}});
                 }});
     AddPointerPages(gallery);
-    AddLessonPage(gallery, "lesson_burger", {2, 1}, "bunTut");
-    AddLessonPage(gallery, "lesson_pudding", {2, 25}, "puddingTutorial");
-    AddLessonPage(gallery, "lesson_lobster", {4, 1}, "toppingTut");
+    AddLessonPage(gallery, "lesson_burger", {2, 1});
+    AddLessonPage(gallery, "lesson_pudding", {2, 25});
+    AddLessonPage(gallery, "lesson_lobster", {4, 1});
 });
 
 }  // namespace

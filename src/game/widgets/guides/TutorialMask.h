@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/input/TapArea.h"
 #include "game/widgets/Style.h"
 
@@ -18,21 +16,16 @@ public:
     TutorialMask& Follow(const Node& node, Shape newShape = Shape::Rectangle, float newMargin = 24);
     /// When off, the hole is only looked through, and a tap there is a tap on the mask.
     TutorialMask& SetPassesTaps(bool pass);
-    /// Parts of the hole that stay shaded, in the world: those of the objects that it meets but does not take whole.
-    TutorialMask& SetShadedParts(std::vector<Rect> parts);
 
     /// In the node's pixels; empty when there is none.
     Rect Hole() const;
     Shape HoleShape() const { return shape; }
-    /// In the node's pixels, each within the hole.
-    std::vector<Rect> ShadedParts() const;
     bool Contains(Vec2 localPoint) const override;
 
 private:
     Vec2 holeCentre;
     Vec2 holeSize;
     Ref<const Node> target;
-    std::vector<Rect> shadedParts;
     float margin = 0;
     Shape shape = Shape::Circle;
     bool passesTaps = true;

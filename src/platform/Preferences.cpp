@@ -88,9 +88,10 @@ void Preferences::DeleteAll() {
     changed = true;
 }
 
-void Preferences::Save() {
+bool Preferences::Save() {
     if (backgroundWrite.valid()) NoteOutcome(backgroundWrite.get());
     if (std::exchange(changed, false)) NoteOutcome(TryWriteFile(file, Serialize()));
+    return !failing;
 }
 
 void Preferences::SaveInBackground() {

@@ -3,6 +3,7 @@
 #include "game/data/DataController.h"
 #include "game/data/EventDataController.h"
 #include "game/data/SaveFile.h"
+#include "platform/Hash.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -13,28 +14,39 @@ constexpr float kEasyWorkFactor = 0.7f;
 constexpr float kHardWorkFactor = 1.15f;
 constexpr float kEasyValueFactor = 1.5f;
 
+constexpr size_t kDigestLength = 16;
+
+std::string DigestOf(const std::vector<std::string>& keys) {
+    std::string names;
+    for (const std::string& key : keys) names += key + '\n';
+    return platform::Sha256Hex(names).substr(0, kDigestLength);
+}
+
 /// The marks as the preferences hold them now.
 ClaimMarks TakeMarks(const std::vector<std::string>& keys) {
-    ClaimMarks marks;
+    ClaimMarks marks{.kept = DigestOf(keys)};
     for (const std::string& key : keys) {
         const platform::Preferences::Value* value = Prefs().Find(key);
         if (const int* number = value ? std::get_if<int>(value) : nullptr) {
             marks.ints.emplace(key, *number);
         } else if (const std::string* text = value ? std::get_if<std::string>(value) : nullptr) {
             marks.texts.emplace(key, *text);
-        } else {
-            marks.unset.push_back(key);
         }
     }
     return marks;
 }
 
-/// The save is believed over the preferences, as it is the write that holds the prizes. A mark that it does not name,
-/// as in a save from before the mark was kept, stays as the preferences have it.
-void PutBack(const ClaimMarks& marks) {
+/// The save is believed over the preferences, as it is the write that holds the prizes. Only a save that kept the
+/// same marks says which were not set: in one from a game that kept fewer, those it lacks stay as the preferences have
+/// them.
+void PutBack(const ClaimMarks& marks, const std::vector<std::string>& keys) {
+    if (marks.kept == DigestOf(keys)) {
+        for (const std::string& key : keys) {
+            if (!marks.ints.contains(key) && !marks.texts.contains(key)) Prefs().DeleteKey(key);
+        }
+    }
     for (const auto& [key, value] : marks.ints) Prefs().SetInt(key, value);
     for (const auto& [key, value] : marks.texts) Prefs().SetString(key, value);
-    for (const std::string& key : marks.unset) Prefs().DeleteKey(key);
 }
 
 }  // namespace
@@ -59,7 +71,7 @@ bool GameStore::ReadSave() {
     if (!stored) return false;
     stored->UpdateGameData(Content());
     gameData = std::move(*stored);
-    if (marks) PutBack(*marks);
+    if (marks) PutBack(*marks, GuardedMarks());
     isLoaded = true;
     return true;
 }

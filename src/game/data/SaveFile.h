@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "game/data/GameData.h"
 
@@ -16,19 +15,20 @@ inline constexpr const char* kSaveFileName = "data.dat";
 inline constexpr const char* kEventSaveFileName = "event_data.dat";
 
 /// The marks of claims that grant once: preferences whose values the save carries too, after the record's own members,
-/// so that a prize and the mark that keeps it from being paid again reach the disk in one write. `unset` names the
-/// marks that were not set when the save was made.
+/// so that a prize and the mark that keeps it from being paid again reach the disk in one write.
 struct ClaimMarks {
     std::map<std::string, int> ints;
     std::map<std::string, std::string> texts;
-    std::vector<std::string> unset;
+    /// A digest of the names of the marks that the game kept: where they are the marks that it keeps now, one that
+    /// the save does not hold was not set.
+    std::string kept;
 
     bool operator==(const ClaimMarks&) const = default;
 
     void Fields(auto& field) {
         field("ints", ints);
         field("texts", texts);
-        field("unset", unset);
+        field("kept", kept);
     }
 };
 

@@ -201,11 +201,12 @@ void Preferences::DeleteAll() {
     changed = true;
 }
 
-void Preferences::Save() {
+bool Preferences::Save() {
     // The text is made within the write, so that a quit that must end soon waits for the whole of it.
     const WriteInFlight writing;
     if (backgroundWrite.valid()) NoteOutcome(backgroundWrite.get());
     if (std::exchange(changed, false)) NoteOutcome(TryWriteFile(file, Serialize()));
+    return !failing;
 }
 
 void Preferences::SaveInBackground() {

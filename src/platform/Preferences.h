@@ -43,8 +43,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes any changes now, and returns once they are on disk.
-    void Save();
+    /// Writes any changes now, and returns once they are on disk. False when they are not: the write failed, now or in
+    /// the background before, and is tried again at the next save.
+    bool Save();
 
     /// Starts writing any changes on another thread, so that the frame does not wait for the disk.
     void SaveInBackground();

@@ -44,11 +44,12 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedOnceAndTriedAgain) {
     prefs.SetInt("gold", 5);
     {
         const WriteFault fault(WriteStep::Write);
-        prefs.Save();
-        prefs.Save();
+        EXPECT_FALSE(prefs.Save());
+        EXPECT_FALSE(prefs.Save()) << "what failed is still not on disk";
     }
     EXPECT_THAT(errors.Take(), SizeIs(1));
-    prefs.Save();
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_TRUE(prefs.Save());
     EXPECT_EQ(Preferences(file).GetInt("gold"), 5);
 }
 

@@ -1,6 +1,8 @@
 #include "support/SmallDisk.h"
 
+#include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include "platform/files/FileHandle.h"
 #include "platform/files/Files.h"
@@ -21,7 +23,7 @@ SmallDisk::~SmallDisk() {
     if (isMounted) umount2(path.c_str(), MNT_DETACH);
 }
 
-void SmallDisk::Fill() {
+void SmallDisk::Fill(size_t leaving) {
     constexpr size_t kChunk = 4096;
     const std::string chunk(kChunk, 'f');
     const platform::FileHandle file(path / kFiller, O_WRONLY | O_CREAT | O_APPEND);
@@ -30,6 +32,8 @@ void SmallDisk::Fill() {
         while (write(file.Descriptor(), chunk.data(), piece) == static_cast<ssize_t>(piece)) {
         }
     }
+    const auto size = static_cast<off_t>(std::filesystem::file_size(path / kFiller));
+    if (leaving > 0) EXPECT_EQ(ftruncate(file.Descriptor(), std::max<off_t>(size - static_cast<off_t>(leaving), 0)), 0);
 }
 
 void SmallDisk::MakeRoom() {

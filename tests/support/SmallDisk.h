@@ -21,8 +21,8 @@ public:
     bool IsMounted() const { return isMounted; }
     const std::filesystem::path& Path() const { return path; }
 
-    /// Takes all the room that is left, in a file of its own.
-    void Fill();
+    /// Takes all the room that is left but about `leaving` bytes, in a file of its own.
+    void Fill(size_t leaving = 0);
     /// Gives that room back.
     void MakeRoom();
     /// Mounts the disk again, read-only or writable, as a disk that the system found faulty or a locked card would be.

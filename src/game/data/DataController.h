@@ -254,6 +254,7 @@ private:
     bool IsNoticeSeen() const;
     SaveContent Content() const override;
     int KeyState(int chapter, int levelId) const override;
+    const std::vector<std::string>& GuardedMarks() const override;
     int Tier() const override;
 
     void LoadTables();

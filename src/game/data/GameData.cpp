@@ -245,6 +245,10 @@ int GameData::GetPlayerTier() const {
 }
 
 int GameData::Level() const {
+    return LevelAt(xp);
+}
+
+int GameData::LevelAt(int xp) {
     return StandingAt(xp).level;
 }
 

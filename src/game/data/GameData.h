@@ -104,6 +104,8 @@ struct GameData {
 
     /// The player's level, from 1.
     int Level() const;
+    /// The level that this much experience reaches.
+    static int LevelAt(int xp);
     /// What the step to the next level costs in all.
     int GetLevelUpExperience() const;
     /// The experience gained since the current level was reached.

@@ -3,6 +3,7 @@
 #include "game/data/DataController.h"
 #include "game/data/EventDataController.h"
 #include "game/data/SaveFile.h"
+#include "platform/Hash.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -13,7 +14,47 @@ constexpr float kEasyWorkFactor = 0.7f;
 constexpr float kHardWorkFactor = 1.15f;
 constexpr float kEasyValueFactor = 1.5f;
 
+constexpr size_t kDigestLength = 16;
+
+std::string DigestOf(const std::vector<std::string>& keys) {
+    std::string names;
+    for (const std::string& key : keys) names += key + '\n';
+    return platform::Sha256Hex(names).substr(0, kDigestLength);
+}
+
+/// The marks as the preferences hold them now.
+ClaimMarks TakeMarks(const std::vector<std::string>& keys) {
+    ClaimMarks marks{.kept = DigestOf(keys)};
+    for (const std::string& key : keys) {
+        const platform::Preferences::Value* value = Prefs().Find(key);
+        if (const int* number = value ? std::get_if<int>(value) : nullptr) {
+            marks.ints.emplace(key, *number);
+        } else if (const std::string* text = value ? std::get_if<std::string>(value) : nullptr) {
+            marks.texts.emplace(key, *text);
+        }
+    }
+    return marks;
+}
+
+/// The save is believed over the preferences, as it is the write that holds the prizes. Only a save that kept the
+/// same marks says which were not set: in one from a game that kept fewer, those it lacks stay as the preferences have
+/// them.
+void PutBack(const ClaimMarks& marks, const std::vector<std::string>& keys) {
+    if (marks.kept == DigestOf(keys)) {
+        for (const std::string& key : keys) {
+            if (!marks.ints.contains(key) && !marks.texts.contains(key)) Prefs().DeleteKey(key);
+        }
+    }
+    for (const auto& [key, value] : marks.ints) Prefs().SetInt(key, value);
+    for (const auto& [key, value] : marks.texts) Prefs().SetString(key, value);
+}
+
 }  // namespace
+
+const std::vector<std::string>& GameStore::GuardedMarks() const {
+    static const std::vector<std::string> none;
+    return none;
+}
 
 GameStore::GameStore(const char* fileName) : dataPath(Platform().DataFolder() / fileName) {}
 
@@ -24,11 +65,13 @@ GameStore& GameStore::For(int chapter) {
 
 bool GameStore::ReadSave() {
     std::filesystem::path aside;
-    auto stored = ReadSaveFile(dataPath, &aside);
+    std::optional<ClaimMarks> marks;
+    auto stored = ReadSaveFile(dataPath, &aside, &marks);
     if (!aside.empty()) keptAside = aside.filename().string();
     if (!stored) return false;
     stored->UpdateGameData(Content());
     gameData = std::move(*stored);
+    if (marks) PutBack(*marks, GuardedMarks());
     isLoaded = true;
     return true;
 }
@@ -36,10 +79,12 @@ bool GameStore::ReadSave() {
 bool GameStore::WriteSave() const {
     // Before the load the record is blank, and must not take the place of the player's.
     if (!isLoaded) return false;
-    // A claim that grants once marks itself in the preferences before it saves its prize, and the mark must be on
-    // disk first: otherwise a kill before the preferences' next write would find the prize paid and the claim open.
+    const std::vector<std::string>& guarded = GuardedMarks();
+    const ClaimMarks marks = TakeMarks(guarded);
+    const bool isWritten =
+        platform::WriteFileOrKeep(dataPath, EncodeSave(gameData, guarded.empty() ? nullptr : &marks));
     Prefs().Save();
-    return platform::WriteFileOrKeep(dataPath, EncodeSave(gameData));
+    return isWritten;
 }
 
 void GameStore::StartNewSave() {

@@ -10,6 +10,7 @@
 #include "game/config/LevelData.h"
 #include "game/config/RestaurantData.h"
 #include "game/data/GameData.h"
+#include "game/data/SaveFile.h"
 
 namespace game {
 
@@ -84,10 +85,17 @@ protected:
     virtual int KeyState(int chapter, int levelId) const = 0;
     virtual int Tier() const { return 0; }
 
-    /// Reads and migrates the file. False, with `gameData` unchanged, if it is missing or damaged.
+    /// The preferences that mark claims which grant once, whose prizes this save holds. Each save carries their values
+    /// as they are when it is made, and the load puts them back: the mark and its prize reach the disk in one write,
+    /// and neither a kill between the two files, nor a failed or damaged preferences file, nor a save that waits for
+    /// room while the preferences are written, can leave a prize without its mark or a mark without its prize.
+    virtual const std::vector<std::string>& GuardedMarks() const;
+
+    /// Reads and migrates the file, and puts back the marks that it carries. False, with `gameData` unchanged, if it
+    /// is missing or damaged.
     bool ReadSave();
     /// A failed write is kept (`platform::WriteFileOrKeep`): the save as it was when it was asked for, so that a retry
-    /// keeps to the moments that callers chose. The preferences are written first, and on disk when it starts.
+    /// keeps to the moments that callers chose. The preferences follow, as the marks' mirror.
     bool WriteSave() const;
     void StartNewSave();
 

@@ -6,16 +6,40 @@ namespace game {
 
 using namespace platform;
 
-std::string EncodeSave(const GameData& save) {
-    return EncodeNrbfString(ToJsonText(save));
+namespace {
+
+constexpr const char* kMarksMember = "claimMarks";
+
+/// The file's text, read as the record with its marks after it.
+struct SaveImage : GameData {
+    std::optional<ClaimMarks> marks;
+
+    void Fields(auto& field) {
+        GameData::Fields(field);
+        field(kMarksMember, marks);
+    }
+};
+
+}  // namespace
+
+std::string EncodeSave(const GameData& save, const ClaimMarks* marks) {
+    Json json = ToJson(save);
+    if (marks) json[kMarksMember] = ToJson(*marks);
+    return EncodeNrbfString(DumpJson(json));
 }
 
-GameData DecodeSave(std::string_view bytes) {
-    return DecodeRecord<GameData>(bytes);
+GameData DecodeSave(std::string_view bytes, std::optional<ClaimMarks>* marks) {
+    SaveImage image = DecodeRecord<SaveImage>(bytes);
+    if (marks) *marks = std::move(image.marks);
+    return std::move(static_cast<GameData&>(image));
 }
 
-std::optional<GameData> ReadSaveFile(const std::filesystem::path& path, std::filesystem::path* keptAs) {
-    return LoadRecordFile<GameData>(path, keptAs);
+std::optional<GameData> ReadSaveFile(const std::filesystem::path& path, std::filesystem::path* keptAs,
+                                     std::optional<ClaimMarks>* marks) {
+    std::optional<SaveImage> image = LoadRecordFile<SaveImage>(path, keptAs);
+    if (!image) return std::nullopt;
+    if (marks) *marks = std::move(image->marks);
+    return std::move(static_cast<GameData&>(*image));
 }
 
 bool WriteSaveFile(const std::filesystem::path& path, const GameData& save) {

@@ -14,6 +14,7 @@ constexpr const char* kHarvestTier = "of_claimReward";
 constexpr const char* kHarvestWins = "oh_CountLevelPlay";
 constexpr const char* kHarvestLivesLeft = "oh_CountLevelLose";
 constexpr const char* kHarvestFirstLoss = "FirstLoseOrangeHarvest";
+constexpr const char* kHeartsWon = "ch_CountLevelPlay";
 
 int Pref(const char* key) {
     return Prefs().GetInt(key);
@@ -44,7 +45,7 @@ void CountHearts(int hearts) {
     Prefs().SetInt("CanCollect_Heart", 1);
     Prefs().SetInt("CanCollect_Heart_2", 1);
     Prefs().SetInt("Total_Heart_Cache", hearts);
-    AddToPreference("ch_CountLevelPlay", hearts);
+    AddToPreference(kHeartsWon, hearts);
 }
 
 }  // namespace
@@ -60,6 +61,10 @@ void LiveEventTally::CountWin(const LevelData& level, int hearts) {
     const bool wonHearts = hearts > 0 && level.ObjectiveType() == ObjectiveCode::Hearts;
     if (wonHearts && Pref("HasShowCollectHeart") == 1 && CollectHeartDataController::GetActiveEvent())
         CountHearts(hearts);
+}
+
+std::vector<std::string> LiveEventTally::ClaimMarkKeys() {
+    return {kEventPass.pointsKey, kChristmasNight.pointsKey, kHarvestWins, kHeartsWon};
 }
 
 void LiveEventTally::CountLoss(const LevelData& level) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/config/LevelData.h"
 
 namespace game {
@@ -22,6 +25,8 @@ public:
     };
 
     static void CountWin(const LevelData& level, int hearts);
+    /// The preferences that count what first wins brought, which must keep to the wins that the save holds.
+    static std::vector<std::string> ClaimMarkKeys();
     static void CountLoss(const LevelData& level);
 
     static bool ShowsEventPassToken(const LevelData& level);

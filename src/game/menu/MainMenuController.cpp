@@ -93,7 +93,9 @@ void MainMenuController::Begin() {
     const NewUpdateData& update = PlayerClassifyController::Instance().newUpdateData;
     if (update.show && DataController::Instance().CheckVersion()) UpdateVersionPanel::Init(update.obligatory);
     Time::SetScale(1);
-    lastLevel = DataController::Instance().Level();
+    // Before the experience of a level just won, which the menu is yet to show arriving.
+    lastLevel = GameData::LevelAt(DataController::Instance().Experience() -
+                                  LevelDataController::Instance().collectedExperience);
     AudioController::PlayMusic("music/menu", true);
     ShowMap();
     eventRestaurants->ShowButtons();

@@ -88,9 +88,9 @@ void MainMenuController::CreditWonLevel(int chapter) {
         EventHooks::FlyTokens(button->WorldPosition());
         IncreaseExp(button->WorldPosition(), xp);
     }
+    // The win's Continue put both into the save, with the win; the HUD counts them now.
     DataController& data = DataController::Instance();
-    data.SetGold(data.Gold() + gold);
-    data.SetExperience(data.Experience() + xp);
+    data.onDataChange.Emit();
     LogEarned("gold", "level_reward", gold);
     data.SaveData(true);
     if (gold >= 1) FirebaseTrackings::LogEventEarn(gold, "gold", "win_level");

@@ -1,6 +1,7 @@
 #include "game/menu/MenuHud.h"
 
 #include "game/account/ProfilePicController.h"
+#include "game/config/LevelDataController.h"
 #include "game/data/DataController.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/energy/EnergyController.h"
@@ -81,14 +82,18 @@ void MenuHud::AddPlayer(Node& row) {
         levelText.SetText(reached.Level());
         bar.SetProgress(reached.GetLevelRemainExperience(), reached.GetLevelUpExperience());
     };
-    experience = star.Add<HudCounter>([] { return DataController::Instance().Experience(); }, show);
+    experience = star.Add<HudCounter>(
+        [] { return DataController::Instance().Experience() - LevelDataController::Instance().collectedExperience; },
+        show);
 }
 
 void MenuHud::AddPurse(Node& row) {
     DataController& data = DataController::Instance();
     ui::AddCounter(row, "Keys", "icons/key", {}, 210).SetValue(data.GetTotalKeyGranted());
     EnergyController::AddTo(row);
-    gold = Follow(ui::AddCounter(row, "Gold", "icons/gold", ShopHooks::OpenGoldShop), [&data] { return data.Gold(); });
+    // The pay of a level just won is in the save already, and is counted once the menu shows it arriving.
+    gold = Follow(ui::AddCounter(row, "Gold", "icons/gold", ShopHooks::OpenGoldShop),
+                  [&data] { return data.Gold() - LevelDataController::Instance().collectedGold; });
     ruby = Follow(ui::AddCounter(row, "Ruby", "icons/ruby", ShopHooks::OpenRubyShop, 280),
                   [&data] { return data.Ruby(); });
 }

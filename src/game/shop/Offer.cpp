@@ -15,8 +15,6 @@ void TakeOffer(const std::string& id, const Action& grant) {
     if (grant) grant();
     data.SetRemoveAds(1);
     data.SaveData(true);
-    // The taken flags are preferences: they must not lag behind the save that holds what they paid.
-    Prefs().Save();
     AudioController::PlaySfx("sfx/purchase");
 }
 

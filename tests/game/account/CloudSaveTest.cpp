@@ -281,14 +281,18 @@ TEST_F(CloudSaveTest, OfflineSignOutSaysSoAndWorksOnceBackOnline) {
     EXPECT_FALSE(platform::FileExists(DatabaseController::ProfilePicturePath()));
 }
 
-TEST_F(CloudSaveTest, TheRaisedEnergyCapIsUploadedAsSoonAsItIsGranted) {
+TEST_F(CloudSaveTest, TheRaisedEnergyCapIsUploadedWithTheRestOfItsPrize) {
+    const int gold = Data().Gold();
     std::vector<int> energyInCloud;
     auto& reward = RewardPanelController::Init({.items = {{RewardId::kEnergyCap, 1}, {RewardId::kGold, 40}}});
-    // The gold comes after the cap, and before the save that ends the claim.
+    // Raising the cap saves and uploads at once, so it is granted after the gold: no upload holds a part of the prize.
     Data().onDataChange.Connect(
         reward, [&] { energyInCloud.push_back(platform::LoadJsonFile<DatabaseClient>(Node()).GameData.energy); });
     reward.OnClickClaim();
-    EXPECT_THAT(energyInCloud, ElementsAre(8));
+    EXPECT_THAT(energyInCloud, ElementsAre(5));
+    const GameData inCloud = platform::LoadJsonFile<DatabaseClient>(Node()).GameData;
+    EXPECT_EQ(inCloud.energy, 8);
+    EXPECT_EQ(inCloud.gold, gold + 40);
 }
 
 TEST_F(CloudSaveTest, DeletingTheAccountRemovesTheNodeAndOnlyTheDataFiles) {

@@ -5,7 +5,6 @@
 #include "game/config/FirebaseServiceController.h"
 #include "game/config/ItemType.h"
 #include "game/config/ReadTuning.h"
-#include "game/data/SaveFile.h"
 #include "game/events/Calendar.h"
 #include "game/events/EventRewards.h"
 #include "game/events/christmas/ChristmasCalendarDataController.h"
@@ -20,7 +19,6 @@
 #include "game/menu/rewards/RewardPanelController.h"
 #include "game/widgets/displays/Countdown.h"
 #include "platform/desktop/CardAdMediation.h"
-#include "platform/files/Files.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -41,37 +39,6 @@ protected:
 
     static void TakeReward() { Find<RewardPanelController>()->OnClickClaim(); }
 
-    /// Stands in for a kill just as the save that pays a prize lands: while it lives, the first write of the save in
-    /// which the player holds more copies the data folder as a start after that kill would find it.
-    class KillAtThePrize {
-    public:
-        KillAtThePrize(std::filesystem::path folder, std::filesystem::path killed)
-            : fault([this, folder = std::move(folder), killed = std::move(killed)](platform::WriteStep step,
-                                                                                   const std::filesystem::path& path) {
-                  if (step == platform::WriteStep::Rename && path == folder / kSaveFileName && !isDone &&
-                      Holdings() != before)
-                      Copy(folder, killed);
-                  return false;
-              }) {}
-
-        bool IsDone() const { return isDone; }
-
-    private:
-        void Copy(const std::filesystem::path& folder, const std::filesystem::path& killed) {
-            isDone = true;
-            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-                const std::string name = entry.path().filename().string();
-                if (name != ".lock" && name != kSaveFileName && !name.ends_with(".tmp"))
-                    std::filesystem::copy(entry.path(), killed / name, std::filesystem::copy_options::recursive);
-            }
-            EXPECT_TRUE(WriteSaveFile(killed / kSaveFileName, Data().gameData));
-        }
-
-        std::map<int, int> before = Holdings();
-        bool isDone = false;
-        platform::WriteFault fault;
-    };
-
     void ClaimDailyReward() {
         DailyRewardController::Spawn();
         Run(0.6f);
@@ -80,56 +47,6 @@ protected:
         Run(0.4f);
     }
 };
-
-// The mark of a claim that grants once is on disk no later than its prize, whenever the preferences are written next.
-TEST_F(EventsTest, AKillAsAPrizeIsSavedNeverLeavesItsClaimOpen) {
-    struct Case {
-        const char* name;
-        std::function<void()> claim;
-        std::function<bool()> isOpen;
-    };
-    const Case cases[] = {
-        {"daily reward", [this] { ClaimDailyReward(); }, [] { return DailyRewardController::CanClaimReward(); }},
-        {"pass",
-         [this] {
-             Prefs().SetInt(kEventPass.pointsKey, 1000);
-             kEventPass.UnlockReachedTiers();
-             services->Flush();  // The tier opened long before the claim.
-             kEventPass.Claim(Pass::Side::Free, 0, [] {});
-             TakeReward();
-         },
-         [] { return kEventPass.CanClaim(Pass::Side::Free, 0); }},
-        {"pass's raised energy cap",  // Raising the cap stores the energy, which must not save the prize on its own.
-         [this] {
-             Prefs().SetInt(kEventPass.pointsKey, 1000);
-             Prefs().SetInt(kEventPass.buyPackKey, 1);
-             kEventPass.UnlockReachedTiers();
-             services->Flush();
-             const auto rewards = kEventPass.Rewards(Pass::Side::Gold, 0);
-             ASSERT_NE(std::ranges::find(rewards, RewardId::kEnergyCap, &Items::itemId), rewards.end());
-             kEventPass.Claim(Pass::Side::Gold, 0, [] {});
-             TakeReward();
-         },
-         [] { return kEventPass.CanClaim(Pass::Side::Gold, 0); }},
-    };
-    for (const Case& test : cases) {
-        const platform::TempFolder killed;
-        {
-            const KillAtThePrize kill(dataFolder.Path(), killed.Path());
-            test.claim();
-            ASSERT_TRUE(kill.IsDone()) << test.name;
-        }
-        ASSERT_FALSE(test.isOpen()) << test.name;
-        const auto held = Holdings();
-
-        deviceFolder = killed.Path();
-        Restart();
-        EXPECT_EQ(Holdings(), held) << test.name;
-        EXPECT_FALSE(test.isOpen()) << test.name << " is offered again after the kill";
-        deviceFolder = dataFolder.Path();
-        Restart();
-    }
-}
 
 TEST_F(EventsTest, DailyRewardPaysFourWeeksInOrderAndStartsOver) {
     const auto prizes = ReadTuning<DailyRewardObjects>(FirebaseServiceController::GetDailyRewardData()).DailyReward;

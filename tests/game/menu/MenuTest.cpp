@@ -69,11 +69,14 @@ protected:
         Pass(0.5f);
     }
 
+    /// As a won level leaves it, whose Continue put the gold and experience into the save with the win.
     static void HandOver(int chapter, int id, int gold, int xp) {
         Data().currentChapter = chapter;
         Levels().lastestPassedLevel = Levels().GetLevelData(chapter, id);
         Levels().collectedGold = gold;
         Levels().collectedExperience = xp;
+        Data().SetGold(Data().Gold() + gold);
+        Data().SetExperience(Data().Experience() + xp);
     }
 
     DetailPanelController& OpenRestaurant(int chapter,

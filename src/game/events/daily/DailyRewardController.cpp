@@ -34,6 +34,10 @@ void DailyRewardObjects::Check() const {
     RequireEntries("DailyReward", DailyReward.size(), kDays * kWeeks);
 }
 
+std::vector<std::string> DailyRewardController::ClaimMarkKeys() {
+    return {kWeekKey, kReceivedKey, kLastDayKey};
+}
+
 bool DailyRewardController::CanClaimReward() {
     return Prefs().GetInt(kLastDayKey, -1) != DayOfYear(LocalNow());
 }

@@ -20,6 +20,8 @@ struct DailyRewardObjects {
 class DailyRewardController final : public Panel {
 public:
     static bool CanClaimReward();
+    /// The preferences that mark which prizes were paid.
+    static std::vector<std::string> ClaimMarkKeys();
     static void Spawn();
     /// Opens the panel if there is a prize to claim and the player has come far enough, and says whether it did.
     static bool SpawnIfDue();

@@ -93,6 +93,15 @@ int Pass::StatusOf(Side side, int tier) const {
     return Prefs().GetInt(StatusKey(side, tier));
 }
 
+std::vector<std::string> Pass::ClaimMarkKeys() const {
+    std::vector<std::string> keys{claimCountKey, doneKey};
+    for (int tier = 0; tier <= kChest; ++tier) {
+        keys.push_back(StatusKey(Side::Free, tier));
+        keys.push_back(StatusKey(Side::Gold, tier));
+    }
+    return keys;
+}
+
 bool Pass::CanClaim(Side side, int tier) const {
     return StatusOf(side, tier) == kClaimable && (side == Side::Free || HasGoldPass());
 }

@@ -39,6 +39,8 @@ struct Pass : LiveEvent {
     std::vector<Items> Rewards(Side side, int tier) const;
     /// Whether the level just won has brought tokens that are worth showing.
     bool HasEarnedTokens() const;
+    /// The preferences that mark which rewards were paid.
+    std::vector<std::string> ClaimMarkKeys() const;
 
     /// Makes the rewards of every tier reached claimable, with or without the gold pass.
     void UnlockReachedTiers() const;

@@ -23,9 +23,10 @@ const LuckySpinItem& LuckySpinItem::Pick(std::span<const LuckySpinItem> slots, f
     return slots.back();
 }
 
-void LuckySpinItem::OnOpenRewardPanel(int multiple) const {
+void LuckySpinItem::OnOpenRewardPanel(int multiple, Action onClaim) const {
     RewardOffer offer = OfferOf(prize);
     offer.multiple = multiple;
+    offer.onClaim = std::move(onClaim);
     RewardPanelController::Init(std::move(offer));
 }
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "game/Prelude.h"
 #include "game/config/Items.h"
 
 namespace game {
@@ -13,7 +14,8 @@ struct LuckySpinItem {
     /// The slot that a draw from 0 to 100 falls on. A draw above the sum of the weights takes the last.
     static const LuckySpinItem& Pick(std::span<const LuckySpinItem> slots, float draw);
 
-    void OnOpenRewardPanel(int multiple) const;
+    /// `onClaim` runs just before the prize is granted.
+    void OnOpenRewardPanel(int multiple, Action onClaim = {}) const;
 
     /// In percent.
     float probability = 0;

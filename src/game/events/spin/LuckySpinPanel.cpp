@@ -20,8 +20,6 @@ namespace game {
 
 namespace {
 
-/// The day on which the free spin returns.
-constexpr const char* kFreeSpinKey = "TimeLineResetFreeSpin";
 constexpr const char* kPlacement = "lucky_spin_ads";
 constexpr int kNumberSpin = 12;
 constexpr float kSecondsPerTurn = 0.4f;
@@ -33,7 +31,7 @@ constexpr Vec2 kButtonSize{400, 124};
 void ResetTimeFreeSpin() {
     using namespace std::chrono;
     const year_month_day date(floor<days>(LocalNow()) + days(1));
-    Prefs().SetString(kFreeSpinKey,
+    Prefs().SetString(LuckySpinPanel::kFreeSpinKey,
                       fmt::format("{}/{}/{}", int(date.year()), unsigned(date.month()), unsigned(date.day())));
 }
 
@@ -50,9 +48,11 @@ void LuckySpinPanel::OnHide() {
 
 void LuckySpinPanel::OnSpinFree() {
     if (IsBusy() || !HasFreeSpin()) return;
-    ResetTimeFreeSpin();
-    CounterTimeToSpinFree();
-    OnSpin(1);
+    // The day's spin counts as used as its prize is paid, so that a game quit while the wheel turns offers it again.
+    OnSpin(1, [panel = Ref<LuckySpinPanel>(this)] {
+        ResetTimeFreeSpin();
+        if (panel) panel->CounterTimeToSpinFree();
+    });
 }
 
 void LuckySpinPanel::OnSpinAds() {
@@ -70,7 +70,7 @@ void LuckySpinPanel::OnSpinIAP() {
     OnSpin(kOfferMultiple);
 }
 
-void LuckySpinPanel::OnSpin(int multiple) {
+void LuckySpinPanel::OnSpin(int multiple, Action onClaim) {
     if (!Commit()) return;
     AudioController::PlaySfx("sfx/spin");
     buttons->SetAlpha(0.5f);
@@ -79,10 +79,10 @@ void LuckySpinPanel::OnSpin(int multiple) {
     Animate(this)
         .Value(0.f, degrees, degrees / 360 * kSecondsPerTurn, Ease::CubicOut,
                [this](float turned) { TurnWheelTo(turned); })
-        .Call([this, &finalItem, multiple] {
+        .Call([this, &finalItem, multiple, onClaim = std::move(onClaim)] {
             Uncommit();
             buttons->SetAlpha(1);
-            finalItem.OnOpenRewardPanel(multiple);
+            finalItem.OnOpenRewardPanel(multiple, onClaim);
         });
 }
 

@@ -9,6 +9,8 @@ namespace game {
 class LuckySpinPanel final : public Panel {
 public:
     static constexpr const char* kOfferId = "lucky_spin_x10";
+    /// The preference that holds the day on which the free spin returns, which marks the day's spin as paid.
+    static constexpr const char* kFreeSpinKey = "TimeLineResetFreeSpin";
 
     static bool HasFreeSpin() { return TimeToFreeSpin() <= 0; }
 
@@ -26,7 +28,8 @@ private:
     void AddWheel(Node& parent);
     void SwitchAdsAndFreeButton();
     void CounterTimeToSpinFree();
-    void OnSpin(int multiple);
+    /// `onClaim` marks the spin as used, as its prize is paid.
+    void OnSpin(int multiple, Action onClaim = {});
     void TurnWheelTo(float degrees);
 
     Ref<Node> wheelObject;

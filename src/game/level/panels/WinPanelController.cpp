@@ -86,6 +86,11 @@ void WinPanelController::OnClickContinue() {
         ORVController::FunnelLog("monetize", 2, "complete_level_1");
     }
     data.SetLevelState(level.chapter, level.id, level.State() + 1);
+    // The gold and experience join the win in the save that the raised experience writes, and the scene change after
+    // it, so that a kill between the two never keeps the win without its pay. The menu shows them arriving.
+    const LevelDataController& levels = LevelDataController::Instance();
+    data.SetGold(data.Gold() + levels.collectedGold);
+    data.SetExperience(data.Experience() + levels.collectedExperience);
     LeaveAfterAd(IsInterstitialDue() && !isWatchAds,
                  [] { SceneController::instance->LoadScenePreLevel(kMainMenuScene, true); });
 }

@@ -84,6 +84,9 @@ void RewardPanelController::OnClickClaim() {
     if (!IsOpen() || !std::exchange(canClaimReward, false)) return;
     // The mark comes first, so that no save of the prize, however early, finds the claim open.
     if (const Action onClaim = std::exchange(offer.onClaim, {})) onClaim();
+    // The raised energy cap saves at once, so it comes last, when that save holds the whole prize.
+    std::stable_partition(tmpItemIds.begin(), tmpItemIds.end(),
+                          [](const Items& entry) { return entry.itemId != RewardId::kEnergyCap; });
     int itemCount = 0;
     for (const Items& entry : tmpItemIds) itemCount += Grant(entry);
     if (MainMenuController::instance) {

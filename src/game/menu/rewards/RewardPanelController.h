@@ -19,7 +19,7 @@ struct RewardOffer {
     bool canDouble = false;
     std::string adsName;
     /// Runs just before the rewards are granted: where a claim that grants once marks itself, so that every save that
-    /// holds any of its prize holds its mark or finds it on disk already (a mark in the preferences is written first).
+    /// holds any of its prize holds its mark too (the save carries the marks of such claims).
     Action onClaim;
     /// Runs once the rewards are granted and saved, and the pop-up has left the panel stack.
     Action onClose;

@@ -13,6 +13,14 @@ std::string SalePack::Id() const {
     return saleLevel == 0 ? origin : fmt::format("{}_sale{}", origin, saleLevel);
 }
 
+std::vector<std::string> SalePack::AllIds() {
+    std::vector<std::string> ids;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        for (int level = 0; level < kLevels; ++level) ids.push_back(SalePack{slot, level}.Id());
+    }
+    return ids;
+}
+
 float SaleSchedule::GetPackCycleTime() const {
     float cycle = 0;
     for (const int step : StepsInCycle()) cycle += LifeTime(SalePack::AtStep(classifyLevel, step));

@@ -20,6 +20,8 @@ struct SalePack {
     static SalePack AtStep(int classifyLevel, int step);
 
     std::string Id() const;
+    /// Every pack's id, which is also the preference that marks it as taken.
+    static std::vector<std::string> AllIds();
     /// The preference that holds the start of its window.
     std::string StampKey() const { return "time_stamp_" + Id(); }
 };

@@ -10,7 +10,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kTakenKey = "has_buy_starter_pack";
 constexpr const char* kFirstPhase = "starterpack";
 constexpr const char* kSecondPhase = "starterpack90";
 constexpr float kLeastSpend = 0.1f;

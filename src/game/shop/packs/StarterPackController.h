@@ -13,6 +13,8 @@ public:
     /// The preferences that hold when the offer began, and when its panel last opened.
     static constexpr const char* STARTER_PACK_HASH = "starter_pack";
     static constexpr const char* STARTER_PACK_OPEN_TIMESTAMP = "starter_pack_timestamp";
+    /// The preference that marks the pack as taken.
+    static constexpr const char* kTakenKey = "has_buy_starter_pack";
 
     struct Phase {
         int percentOff;

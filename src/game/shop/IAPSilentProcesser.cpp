@@ -21,7 +21,9 @@ void IAPSilentProcesser::ProcessPurchase(const std::string& packId) {
 }
 
 void IAPSilentProcesser::ProcessPreOrderPack() {
+    // The save carries the mark, so it must be saved with it: a later load would otherwise find the gift unordered.
     Prefs().SetInt(PreOrderGiftController::kWaitingKey, 1);
+    DataController::Instance().SaveData(false);
 }
 
 }  // namespace game

@@ -3,12 +3,16 @@
 #include "game/config/ItemType.h"
 #include "game/data/SaveFile.h"
 #include "game/events/daily/DailyRewardController.h"
+#include "game/events/harvest/OrangeHarvestEventController.h"
+#include "game/events/hearts/ItemCollectHeartController.h"
 #include "game/events/pass/Pass.h"
 #include "game/events/spin/LuckySpinPanel.h"
 #include "game/frame/SceneNames.h"
 #include "game/level/panels/WinPanelController.h"
 #include "game/menu/rewards/RewardPanelController.h"
+#include "game/shop/IAPSilentProcesser.h"
 #include "game/shop/packs/PackPanelController.h"
+#include "game/shop/packs/PreOrderGiftController.h"
 #include "platform/desktop/CardAdMediation.h"
 #include "platform/files/Files.h"
 #include "playtest/LevelEntry.h"
@@ -91,6 +95,27 @@ protected:
         pass.UnlockReachedTiers();
     }
 
+    /// A spin of the wheel that is owed, if a kill left one, or else is earned by `earn`: open while it has not paid.
+    Claim WheelSpin(const char* name, std::function<void()> prepare, const char* earn) {
+        auto unpaid = std::make_shared<std::map<std::string, int>>();
+        return {name,
+                [unpaid, prepare = std::move(prepare)] {
+                    prepare();
+                    *unpaid = Holdings();
+                },
+                [this, earn] {
+                    services->AdCards().ForceOutcome(platform::CardAdMediation::Outcome::Reward);
+                    Random::Seed(7);  // The same prize each time.
+                    const bool isOwed = LuckySpinPanel::HasOwedSpin();
+                    OpenPanel<LuckySpinPanel>("LuckySpinPanel");
+                    if (!isOwed) TapNode(earn);
+                    RunUntilShown("RewardPanel");
+                    TakeReward();
+                    Run(0.4f);
+                },
+                [unpaid] { return LuckySpinPanel::HasOwedSpin() || Holdings() == *unpaid; }};
+    }
+
     std::vector<Claim> Claims() {
         const SalePack sale{0, 0};
         return {
@@ -130,6 +155,26 @@ protected:
                  TakeReward();
              },
              [] { return LuckySpinPanel::HasFreeSpin(); }},
+            WheelSpin(
+                "tenfold spin", [] {}, "SpinTenfold"),
+            WheelSpin(
+                "video spin", [] { Prefs().SetString(LuckySpinPanel::kFreeSpinKey, "2999/1/1"); }, "SpinAds"),
+            {"Orange Harvest tier", [] { Prefs().SetInt("oh_CountLevelPlay", 1000); },
+             [] {
+                 Node& dock = ui::FrontScene().AddCanvas("Dock");
+                 dock.Add<OrangeHarvestEventController>(dock).Harvest();
+                 TakeReward();
+             },
+             [] { return OrangeHarvestEventController::Harvested() == 0; }},
+            {"Collect Heart tier", [] { Prefs().SetInt("ch_CountLevelPlay", 100000); },
+             [] {
+                 ItemCollectHeartController::AddTo(ui::FrontScene().AddCanvas("Track"), 0).BTN_Claim_Vip_Reward();
+                 TakeReward();
+             },
+             [] { return Prefs().GetInt("ch_vip_item_status_0") != 2; }},
+            {"pre-order gift", [] { IAPSilentProcesser::ProcessPurchase(PreOrderGiftController::PackId()); },
+             [] { OpenPanel<PreOrderGiftController>("Gift").OnClickBuy(); },
+             [] { return Prefs().GetInt(PreOrderGiftController::kWaitingKey) == 1; }},
             {"level's win",
              [] {
                  Prefs().SetInt(kEventPass.shownKey, 1);

@@ -55,6 +55,10 @@ void OrangeHarvestEventController::OnFirstTap() {
     MainMenuController::instance->isOpenEventPanel = true;
 }
 
+std::vector<std::string> OrangeHarvestEventController::ClaimMarkKeys() {
+    return {kHarvestedKey, kOrangeHarvest.doneKey};
+}
+
 int OrangeHarvestEventController::Harvested() {
     return std::clamp(Prefs().GetInt(kHarvestedKey), 0, kTiers);
 }

@@ -19,6 +19,8 @@ public:
 
     /// How many tiers were harvested.
     static int Harvested();
+    /// The preferences that mark which tiers were paid.
+    static std::vector<std::string> ClaimMarkKeys();
     /// Whether the next tier is reached.
     bool IsRipe() const;
     /// Opens the reward pop-up for the next tier, which counts as harvested once that has paid.

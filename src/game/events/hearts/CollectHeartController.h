@@ -10,6 +10,8 @@ class CollectHeartController final : public LiveEventController {
 public:
     /// The first tier that was not reached when the panel last closed.
     static constexpr const char* kSavedTierKey = "ch_level_reward";
+    /// 1 once the event is over for the player, as when the last tier was paid.
+    static constexpr const char* kDoneKey = "ch_done_event";
 
     explicit CollectHeartController(Node& dock);
 

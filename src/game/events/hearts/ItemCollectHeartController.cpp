@@ -61,6 +61,12 @@ void ItemCollectHeartController::Pay(RewardOffer offer, std::vector<int> tiers) 
     RewardPanelController::Init(std::move(offer));
 }
 
+std::vector<std::string> ItemCollectHeartController::ClaimMarkKeys() {
+    std::vector<std::string> keys{CollectHeartController::kDoneKey, StateKey(kChest)};
+    for (int tier = 0; tier <= kLastTier; ++tier) keys.push_back(StateKey(tier));
+    return keys;
+}
+
 bool ItemCollectHeartController::PayChestIfDue() {
     if (StateOf(kLastTier) != kClaimed || StateOf(kChest) == kClaimed) return false;
     Pay({.ruby = SetGemForLastReward()}, {kChest});

@@ -18,6 +18,8 @@ public:
     /// Opens the reward pop-up for the chest if the last tier was claimed and the chest was not, even when the event is
     /// over. Says whether it did.
     static bool PayChestIfDue();
+    /// The preferences that mark which tiers and whether the chest were paid.
+    static std::vector<std::string> ClaimMarkKeys();
 
     explicit ItemCollectHeartController(int tier) : countRw(tier) {}
 

@@ -27,7 +27,7 @@ LuckySpinController::LuckySpinController(Node& dock)
 }
 
 void LuckySpinController::SetNoti() const {
-    luckySpinBtn.noti->SetShown(LuckySpinPanel::HasFreeSpin());
+    luckySpinBtn.noti->SetShown(LuckySpinPanel::HasFreeSpin() || LuckySpinPanel::HasOwedSpin());
 }
 
 ChainResult LuckySpinController::Introduce() {

@@ -23,10 +23,11 @@ const LuckySpinItem& LuckySpinItem::Pick(std::span<const LuckySpinItem> slots, f
     return slots.back();
 }
 
-void LuckySpinItem::OnOpenRewardPanel(int multiple, Action onClaim) const {
+void LuckySpinItem::OnOpenRewardPanel(int multiple, Action onClaim, Action onClose) const {
     RewardOffer offer = OfferOf(prize);
     offer.multiple = multiple;
     offer.onClaim = std::move(onClaim);
+    offer.onClose = std::move(onClose);
     RewardPanelController::Init(std::move(offer));
 }
 

@@ -14,8 +14,8 @@ struct LuckySpinItem {
     /// The slot that a draw from 0 to 100 falls on. A draw above the sum of the weights takes the last.
     static const LuckySpinItem& Pick(std::span<const LuckySpinItem> slots, float draw);
 
-    /// `onClaim` runs just before the prize is granted.
-    void OnOpenRewardPanel(int multiple, Action onClaim = {}) const;
+    /// `onClaim` runs just before the prize is granted, and `onClose` once the pop-up has gone.
+    void OnOpenRewardPanel(int multiple, Action onClaim = {}, Action onClose = {}) const;
 
     /// In percent.
     float probability = 0;

@@ -24,6 +24,7 @@ constexpr const char* kPlacement = "lucky_spin_ads";
 constexpr int kNumberSpin = 12;
 constexpr float kSecondsPerTurn = 0.4f;
 constexpr int kOfferMultiple = 10;
+constexpr int kOwedMultiples[] = {kOfferMultiple, 1};
 constexpr float kPrizeRadius = 205;
 constexpr Vec2 kButtonSize{400, 124};
 
@@ -40,6 +41,24 @@ void ResetTimeFreeSpin() {
 double LuckySpinPanel::TimeToFreeSpin() {
     const std::string day = Prefs().GetString(kFreeSpinKey);
     return day.empty() ? 0 : std::chrono::duration<double>(ToolHelper::ToDateTime(day) - LocalNow()).count();
+}
+
+std::string LuckySpinPanel::OwedKey(int multiple) {
+    return fmt::format("LuckySpinOwed_x{}", multiple);
+}
+
+bool LuckySpinPanel::HasOwedSpin() {
+    return std::ranges::any_of(kOwedMultiples, [](int multiple) { return Prefs().GetInt(OwedKey(multiple)) > 0; });
+}
+
+std::vector<std::string> LuckySpinPanel::ClaimMarkKeys() {
+    std::vector<std::string> keys{kFreeSpinKey};
+    for (const int multiple : kOwedMultiples) keys.push_back(OwedKey(multiple));
+    return keys;
+}
+
+void LuckySpinPanel::Owe(int multiple) {
+    Prefs().SetInt(OwedKey(multiple), Prefs().GetInt(OwedKey(multiple)) + 1);
 }
 
 void LuckySpinPanel::OnHide() {
@@ -59,15 +78,28 @@ void LuckySpinPanel::OnSpinAds() {
     if (IsBusy() || !adsGate.Accept()) return;
     const auto onClosed = [this] {
         if (!std::exchange(hasEarnedSpin, false)) return;
-        OnSpin(1);
+        // The video is watched: the spin is the player's, whether or not the game lasts until its prize.
+        Owe(1);
+        DataController::Instance().SaveData(false);
+        SpinOwed();
         ORVController::AdsLogReward(DataController::Instance().GetMaxPassedLevelToInt(), kPlacement);
     };
     AdsController::ShowVideoReward(
         *this, [this] { hasEarnedSpin = true; }, onClosed);
 }
 
+// The offer saves once this returns, and the spin owed with it.
 void LuckySpinPanel::OnSpinIAP() {
-    OnSpin(kOfferMultiple);
+    Owe(kOfferMultiple);
+    SpinOwed();
+}
+
+void LuckySpinPanel::SpinOwed() {
+    if (IsBusy()) return;
+    const auto owed =
+        std::ranges::find_if(kOwedMultiples, [](int multiple) { return Prefs().GetInt(OwedKey(multiple)) > 0; });
+    if (owed == std::ranges::end(kOwedMultiples)) return;
+    OnSpin(*owed, [key = OwedKey(*owed)] { Prefs().SetInt(key, Prefs().GetInt(key) - 1); });
 }
 
 void LuckySpinPanel::OnSpin(int multiple, Action onClaim) {
@@ -82,7 +114,9 @@ void LuckySpinPanel::OnSpin(int multiple, Action onClaim) {
         .Call([this, &finalItem, multiple, onClaim = std::move(onClaim)] {
             Uncommit();
             buttons->SetAlpha(1);
-            finalItem.OnOpenRewardPanel(multiple, onClaim);
+            finalItem.OnOpenRewardPanel(multiple, onClaim, [panel = Ref<LuckySpinPanel>(this)] {
+                if (panel) panel->SpinOwed();
+            });
         });
 }
 

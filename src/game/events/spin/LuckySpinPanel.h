@@ -13,6 +13,10 @@ public:
     static constexpr const char* kFreeSpinKey = "TimeLineResetFreeSpin";
 
     static bool HasFreeSpin() { return TimeToFreeSpin() <= 0; }
+    /// Whether a spin that a video earned or the tenfold offer bought has yet to pay its prize.
+    static bool HasOwedSpin();
+    /// The preferences that mark the day's free spin as paid and count the spins owed.
+    static std::vector<std::string> ClaimMarkKeys();
 
     LuckySpinPanel() : Panel(UIType::LuckySpinPanel) {}
 
@@ -21,15 +25,25 @@ public:
     void OnSpinAds();
     void OnSpinIAP();
 
+protected:
+    /// Spins what is owed, as a game that ended while the wheel turned left it.
+    void OnOpened() override { SpinOwed(); }
+
 private:
     static double TimeToFreeSpin();
+    /// The preference that counts the spins owed of a multiple.
+    static std::string OwedKey(int multiple);
+    /// Counts a spin as owed. It stays so until its prize is paid, in the same save.
+    static void Owe(int multiple);
 
     void Build() override;
     void AddWheel(Node& parent);
     void SwitchAdsAndFreeButton();
     void CounterTimeToSpinFree();
-    /// `onClaim` marks the spin as used, as its prize is paid.
-    void OnSpin(int multiple, Action onClaim = {});
+    /// `onClaim` marks the spin as used, as its prize is paid; the wheel then turns for what else is owed.
+    void OnSpin(int multiple, Action onClaim);
+    /// Turns the wheel for an owed spin, the tenfold first, unless it turns already.
+    void SpinOwed();
     void TurnWheelTo(float degrees);
 
     Ref<Node> wheelObject;

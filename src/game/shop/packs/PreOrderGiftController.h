@@ -14,6 +14,8 @@ public:
     PreOrderGiftController() : Panel(UIType::PreOrderPanel) {}
 
     static std::string PackId() { return ProductId("preorder"); }
+    /// The preferences that mark the gift as waiting or claimed.
+    static std::vector<std::string> ClaimMarkKeys() { return {PackId(), kWaitingKey}; }
 
     /// For an open panel: numbers its claimed key, and shows the gift as claimed or not.
     void Init(int index, bool hasBought);

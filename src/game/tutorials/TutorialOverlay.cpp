@@ -150,8 +150,9 @@ float BubbleWidth(float side, float speechY, std::span<const Rect> clearOf) {
 /// On the canvas, the bubble of that width.
 Rect BubbleArea(float side, float speechY, float width) {
     const float nearEdge = BubbleNearEdge(side);
-    const auto [left, right] = std::minmax(nearEdge, nearEdge - side * width);
-    return {{left, speechY - kBubbleReach}, {right, speechY + kBubbleReach}};
+    const float farEdge = nearEdge - side * width;
+    return {{std::min(nearEdge, farEdge), speechY - kBubbleReach},
+            {std::max(nearEdge, farEdge), speechY + kBubbleReach}};
 }
 
 /// Whether `bubble` leaves `area`, both on the canvas, in sight: beside it, below it, or above it.

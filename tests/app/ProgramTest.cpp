@@ -78,7 +78,7 @@ TEST(Program, ASecondCopySaysInAWindowAndInThePlayersLanguageThatTheGameIsRunnin
     }
 }
 
-enum class Task { Busy, Blocked, Quits };
+enum class Task { Busy, Blocked, Quits, DiesAtOnce };
 
 /// Runs `task` in a child that catches quit signals, sends it SIGTERM once it has begun, and returns how it ended.
 int StatusAfterQuitSignal(Task task) {
@@ -88,6 +88,8 @@ int StatusAfterQuitSignal(Task task) {
     EXPECT_EQ(pipe(never), 0);
     const pid_t child = fork();
     if (child == 0) {
+        close(ready[0]);
+        if (task == Task::DiesAtOnce) _exit(EXIT_FAILURE);
         CatchQuitSignals();
         const char begun = 1;
         if (write(ready[1], &begun, 1) != 1) _exit(EXIT_FAILURE);
@@ -100,12 +102,14 @@ int StatusAfterQuitSignal(Task task) {
             case Task::Quits:
                 while (!IsQuitSignalled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 _exit(EXIT_SUCCESS);
+            case Task::DiesAtOnce: break;
         }
         _exit(EXIT_FAILURE);
     }
+    // Only the child may hold the write end: a child that dies before it has begun then ends the read.
+    close(ready[1]);
     char begun = 0;
-    EXPECT_EQ(read(ready[0], &begun, 1), 1);
-    kill(child, SIGTERM);
+    if (read(ready[0], &begun, 1) == 1) kill(child, SIGTERM);
     // A bound on the wait, so that a child that does not end fails the test rather than hanging it.
     int status = 0;
     for (int tries = 0; tries < 500 && waitpid(child, &status, WNOHANG) == 0; ++tries)
@@ -115,7 +119,7 @@ int StatusAfterQuitSignal(Task task) {
         waitpid(child, &status, 0);
         status = -1;
     }
-    for (const int end : {ready[0], ready[1], never[0], never[1]}) close(end);
+    for (const int end : {ready[0], never[0], never[1]}) close(end);
     return status;
 }
 
@@ -126,6 +130,8 @@ TEST(Program, AQuitSignalEndsTheProgramWhateverItIsDoing) {
         {Task::Quits, "quits", EXIT_SUCCESS},
         {Task::Busy, "busy", 128 + SIGTERM},
         {Task::Blocked, "blocked", 128 + SIGTERM},
+        // Told apart by its status, and in no time, rather than waited for.
+        {Task::DiesAtOnce, "dies at once", EXIT_FAILURE},
     };
     for (const auto& [task, name, expected] : cases) {
         const int status = StatusAfterQuitSignal(task);

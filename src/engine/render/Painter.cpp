@@ -129,6 +129,10 @@ void Painter::FindFrozen(std::vector<Rect>& frozen) const {
     if (IsHeld()) still.FindHeldMotion(drawings, frozen);
 }
 
+void Painter::FindCut(std::vector<platform::PixelRect>& cut) const {
+    if (kept.Shows()) cut.insert(cut.end(), kept.RedrawnParts().begin(), kept.RedrawnParts().end());
+}
+
 // The kept frame is drawn in a target, from which it is shown a texel a pixel, and so is the whole frame that it must
 // match: the graphics driver blends a texture's texels a few levels otherwise in a target than on the display, at some
 // few pixels of a soft edge. That a target covers the same pixels as the display is for the tests of the renderer to

@@ -66,8 +66,7 @@ platform::Json JudgePaintCheck(const std::filesystem::path& file, int sizeChange
     bounds.leastChecked = leastChecked;
     std::string breach = tally.Breach(bounds, sizeChanges);
     if (!findings.empty())
-        breach = fmt::format("{} frames differed, the first: {}{}{}", findings.size(), findings.front(),
-                             breach.empty() ? "" : "; ", breach);
+        breach += fmt::format("{}the first that differed: {}", breach.empty() ? "" : "; ", findings.front());
     return {{"ok", breach.empty()}, {"paint", closings.front()}, {"breach", breach}};
 }
 

@@ -51,8 +51,6 @@ public:
     /// The fill and the batches of the last frame that it showed.
     std::span<const LayerFill> Fills() const { return redrawn; }
     size_t BatchCount() const { return drawnBatches; }
-    /// The parts of the display drawn again in the last frame that it showed.
-    std::span<const platform::PixelRect> RedrawnParts() const { return redrawnParts; }
 
 private:
     /// Finds the parts of the display that this frame must draw again over the last one, in few rectangles; false

@@ -43,6 +43,7 @@ std::string PaintCheck::Tally::Breach(const Bounds& bounds, int sizeChanges) con
     const auto add = [&breach](const std::string& what) { breach += (breach.empty() ? "" : "; ") + what; };
     if (checked < bounds.leastChecked)
         add(fmt::format("{} frames checked, fewer than {}", checked, bounds.leastChecked));
+    if (differed > 0) add(fmt::format("{} frames differed", differed));
     if (leftOut.unreadable > 0) add(fmt::format("{} frames could not be read", leftOut.unreadable));
     if (const int most = bounds.mostResizedPerChange * sizeChanges; leftOut.resized > most)
         add(fmt::format("{} frames left out as resized, more than {} for {} changes of size", leftOut.resized, most,

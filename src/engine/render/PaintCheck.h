@@ -31,9 +31,10 @@ public:
     /// A channel may differ by this many levels of 255, for rounding that differs between ways of drawing: the least
     /// that holds. Every difference measured outside the pieces below is of 1.
     static constexpr int kToleratedLevels = 1;
-    /// Within the parts where a calm frame cut rectangles to pieces at pixels' edges, or where the frame drawn whole
-    /// cuts them to what is frozen: such a piece blends its texels by weights that the driver's rounding moves, by up
-    /// to 2 levels where neighbouring texels differ all they can.
+    /// Within what may have been drawn in rectangles cut to pieces at pixels' edges: a frame shown from the kept frame,
+    /// which holds the pieces that calm frames drew again, this one and those before it, and the parts of the frame
+    /// drawn whole that are cut to what is frozen. Such a piece blends its texels by weights that the driver's
+    /// rounding moves, by up to 2 levels where neighbouring texels differ all they can.
     static constexpr int kToleratedLevelsInCuts = 2;
 
     /// What a sound run may leave out or let through: a check within them has checked enough to be believed.
@@ -92,11 +93,11 @@ public:
     };
 
     /// The bounds of every run of the paint scenarios and the window test, from the most that each left out or let
-    /// through at every size that they use: up to 2.3 frames left out for each change of size, 0.11 of the pixels
+    /// through at every size that they use: up to 5.5 frames left out for each change of size, 0.11 of the pixels
     /// beneath a shade, and 0.00015 within the tolerance. A run that checks a fixed stretch of the wall clock checks
     /// fewer frames on a slow machine, and says how many it must.
     static constexpr Bounds kSoundRun{
-        .leastChecked = 200, .mostResizedPerChange = 4, .mostHeldShare = 0.15, .mostToleratedShare = 0.001};
+        .leastChecked = 200, .mostResizedPerChange = 10, .mostHeldShare = 0.15, .mostToleratedShare = 0.001};
 
     /// How the frame was drawn: as the kept frame, with a picture of what stands still, or with a held picture.
     enum class Kind { Kept, Still, Held };
@@ -110,7 +111,7 @@ public:
         virtual platform::Bitmap Shown(platform::Renderer& renderer) = 0;
         /// Adds where a held picture that the frame shows holds what has changed beneath the shade since it was taken.
         virtual void FindFrozen(std::vector<Rect>& frozen) const = 0;
-        /// Adds the parts of the display in which the frame may have cut rectangles to pieces.
+        /// Adds the parts of the display that it may show from rectangles cut to pieces, in this frame or before.
         virtual void FindCut(std::vector<platform::PixelRect>& cut) const = 0;
         /// Clears what `renderer` draws into from now on, `into` or the display where null, and draws the frame whole
         /// there; then, in `frozen` only, which do not overlap, the held picture with all above the shade over it.

@@ -129,8 +129,9 @@ void Painter::FindFrozen(std::vector<Rect>& frozen) const {
     if (IsHeld()) still.FindHeldMotion(drawings, frozen);
 }
 
+// The kept frame holds what calm frames drew again in pieces, this one and those before it, all over the display.
 void Painter::FindCut(std::vector<platform::PixelRect>& cut) const {
-    if (kept.Shows()) cut.insert(cut.end(), kept.RedrawnParts().begin(), kept.RedrawnParts().end());
+    if (kept.Shows()) cut.push_back(DisplayPixels());
 }
 
 // The kept frame is drawn in a target, from which it is shown a texel a pixel, and so is the whole frame that it must

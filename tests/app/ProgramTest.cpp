@@ -127,7 +127,7 @@ TEST(Program, WithNoHomeTheDataFolderMustBeNamed) {
     if (xdg) setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
 }
 
-enum class Task { Busy, Blocked, Quits, Writes };
+enum class Task { Busy, Blocked, Quits, Writes, DiesAtOnce };
 
 /// Where a child that writes at its quit puts its file.
 std::filesystem::path writtenAtQuit;
@@ -140,6 +140,8 @@ int StatusAfterQuitSignal(Task task) {
     EXPECT_EQ(pipe(never), 0);
     const pid_t child = fork();
     if (child == 0) {
+        close(ready[0]);
+        if (task == Task::DiesAtOnce) _exit(EXIT_FAILURE);
         CatchQuitSignals();
         const char begun = 1;
         if (write(ready[1], &begun, 1) != 1) _exit(EXIT_FAILURE);
@@ -160,12 +162,14 @@ int StatusAfterQuitSignal(Task task) {
                 platform::WriteFile(writtenAtQuit, "whole");
                 break;
             }
+            case Task::DiesAtOnce: break;
         }
         _exit(EXIT_FAILURE);
     }
+    // Only the child may hold the write end: a child that dies before it has begun then ends the read.
+    close(ready[1]);
     char begun = 0;
-    EXPECT_EQ(read(ready[0], &begun, 1), 1);
-    kill(child, SIGTERM);
+    if (read(ready[0], &begun, 1) == 1) kill(child, SIGTERM);
     // A bound on the wait, so that a child that does not end fails the test rather than hanging it.
     int status = 0;
     for (int tries = 0; tries < 500 && waitpid(child, &status, WNOHANG) == 0; ++tries)
@@ -175,7 +179,7 @@ int StatusAfterQuitSignal(Task task) {
         waitpid(child, &status, 0);
         status = -1;
     }
-    for (const int end : {ready[0], ready[1], never[0], never[1]}) close(end);
+    for (const int end : {ready[0], never[0], never[1]}) close(end);
     return status;
 }
 
@@ -189,6 +193,8 @@ TEST(Program, AQuitSignalEndsTheProgramWhateverItIsDoing) {
         {Task::Busy, "busy", 128 + SIGTERM},
         {Task::Blocked, "blocked", 128 + SIGTERM},
         {Task::Writes, "writes", 128 + SIGTERM},
+        // Told apart by its status, and in no time, rather than waited for.
+        {Task::DiesAtOnce, "dies at once", EXIT_FAILURE},
     };
     for (const auto& [task, name, expected] : cases) {
         const int status = StatusAfterQuitSignal(task);

@@ -346,18 +346,23 @@ TEST_F(Painting, ATurnedShapeAcrossTwoChangedPartsIsClippedToEachAndLooksAsDrawi
 
 /// Draws in software, but when faulty leaves out every other batch drawn into a target, as a faulty driver might. It
 /// can also move the picture that it reads next down by some rows, as the driver under X may move what a frame drew
-/// before the window system gave the window another size, and spoil the next picture that is shown a texel a pixel, as
-/// a driver might that took it in wrong.
+/// before the window system gave the window another size, and spoil or dim the next picture that is shown a texel a
+/// pixel, as a driver might that took it in wrong.
 class FaultyRenderer final : public platform::Renderer {
 public:
     FaultyRenderer(int width, int height) : inner(width, height) {}
     std::unique_ptr<platform::DeviceTexture> CreateTexture(const platform::Bitmap& bitmap,
                                                            platform::Sampling sampling) override {
-        if (sampling != platform::Sampling::Exact || !std::exchange(spoilsNextPicture, false))
-            return inner.CreateTexture(bitmap, sampling);
-        // A block of another colour at its middle.
+        const int dims = sampling == platform::Sampling::Exact ? std::exchange(dimsNextPicture, 0) : 0;
+        const bool spoils = sampling == platform::Sampling::Exact && std::exchange(spoilsNextPicture, false);
+        if (!spoils && dims == 0) return inner.CreateTexture(bitmap, sampling);
         platform::Bitmap spoilt = bitmap;
-        for (int y = spoilt.height * 2 / 5; y < spoilt.height * 3 / 5; ++y) {
+        for (platform::Rgba& pixel : spoilt.pixels) {
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+                *channel = static_cast<std::uint8_t>(std::max(*channel - dims, 0));
+        }
+        // A block of another colour at its middle.
+        for (int y = spoilt.height * 2 / 5; spoils && y < spoilt.height * 3 / 5; ++y) {
             for (int x = spoilt.width * 2 / 5; x < spoilt.width * 3 / 5; ++x) spoilt.At(x, y) = {200, 40, 160, 255};
         }
         return inner.CreateTexture(spoilt, sampling);
@@ -395,6 +400,8 @@ public:
     /// Reads nothing, as a driver that cannot read the display back.
     bool unreadable = false;
     bool spoilsNextPicture = false;
+    /// Levels by which every channel of the next picture is darker.
+    int dimsNextPicture = 0;
     /// Whether it moved a picture since this was last cleared.
     bool resized = false;
 };
@@ -464,19 +471,36 @@ TEST_F(Painting, ThePaintCheckLeavesWhatTheFrameShowedAndCountedAsItWas) {
     EXPECT_EQ(checked.Check()->Differed(), 0);
 }
 
-// A still picture that shows other than its members drawn in their turn is found in the frame that first shows it.
+// A still picture that shows other than its members drawn in their turn is found in the frame that first shows it. One
+// only a level darker everywhere passes each frame, but lets through far more than a sound run does; one two levels
+// darker is found, since no cut piece lies where it shows.
 TEST_F(Painting, ThePaintCheckFindsAStillPictureThatShowsOtherThanItsMembers) {
     AddSquare(*root, {0, 0}, {0.1f, 0.3f, 0.2f}).SetSize({500, 400});
     AddSquare(*root, {0, 0}, {0.2f, 0.4f, 0.9f});
     Node& moving = AddSquare(*root, {-2, 0}, {0, 1, 0.2f, 0.7f});
     const Vec2 pixels = App().GetScreen().Pixels();
     const platform::TempFolder folder;
-    for (const bool spoilt : {false, true}) {
-        SCOPED_TRACE(spoilt ? "spoilt" : "sound");
+    struct Case {
+        const char* name;
+        bool spoils;
+        int dims;
+        bool differs;
+        bool tooMuchTolerated;
+    };
+    const Case cases[] = {
+        {"sound", false, 0, false, false},
+        {"spoilt", true, 0, true, false},
+        {"a level darker", false, 1, false, true},
+        // Its channels at 1 come out a level darker.
+        {"two levels darker", false, 2, true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
         Painter painter;
-        painter.CheckInto(folder / (spoilt ? "spoilt.jsonl" : "sound.jsonl"));
+        painter.CheckInto(folder / (std::string(test.name) + ".jsonl"));
         FaultyRenderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-        renderer.spoilsNextPicture = spoilt;
+        renderer.spoilsNextPicture = test.spoils;
+        renderer.dimsNextPicture = test.dims;
         std::optional<int> firstChecked;
         for (int frame = 0; frame < 2 * kFramesToSettle; ++frame) {
             moving.SetPosition(Vec2{-2 + frame * 0.05f, 1.5f});
@@ -486,11 +510,18 @@ TEST_F(Painting, ThePaintCheckFindsAStillPictureThatShowsOtherThanItsMembers) {
         ASSERT_TRUE(firstChecked) << "no frame showed a still picture";
         const PaintCheck& check = *painter.Check();
         EXPECT_GT(check.Checked(), 10);
-        EXPECT_EQ(check.Differed(), spoilt ? check.Checked() : 0);
-        if (spoilt) {
+        EXPECT_EQ(check.Differed(), test.differs ? check.Checked() : 0);
+        if (test.differs) {
             EXPECT_THAT(check.LastFinding(), testing::HasSubstr(R"("kind":"still")"));
             EXPECT_THAT(check.LastFinding(), testing::HasSubstr(fmt::format(R"("frame":{},)", 2 * kFramesToSettle)));
         }
+        const PaintCheck::Tally::Tolerated& tolerated = check.Counted().tolerated;
+        EXPECT_EQ(tolerated.worst > 0, test.dims > 0) << check.Summary();
+        EXPECT_EQ(tolerated.twoLevels, 0) << "no piece was cut where the picture shows";
+        EXPECT_EQ(check.Breach({.leastChecked = 10, .mostToleratedShare = PaintCheck::kSoundRun.mostToleratedShare})
+                          .find("within the tolerance") != std::string::npos,
+                  test.tooMuchTolerated)
+            << check.Summary();
     }
 }
 
@@ -536,13 +567,16 @@ TEST_F(Painting, ThePaintCheckCountsWhatItLeavesOutAndSaysWhenThatIsTooMuch) {
         const char* name;
         bool unreadable;
         int resizeEvery;
+        /// The changes of size that the run says it made, each of which may leave out two frames.
+        int sizeChanges;
         int checked;
         const char* breach;
     };
     const std::vector<Case> cases{
-        {"sound", false, 0, 13, ""},
-        {"unreadable", true, 0, 0, "0 frames checked, fewer than 5; 13 frames could not be read"},
-        {"resized", false, 2, 7, "6 of 13 frames left out as resized"},
+        {"sound", false, 0, 0, 13, ""},
+        {"unreadable", true, 0, 0, 0, "0 frames checked, fewer than 5; 13 frames could not be read"},
+        {"resized within bounds", false, 2, 3, 7, ""},
+        {"resized", false, 2, 2, 7, "6 frames left out as resized, more than 4 for 2 changes of size"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -559,7 +593,7 @@ TEST_F(Painting, ThePaintCheckCountsWhatItLeavesOutAndSaysWhenThatIsTooMuch) {
         const PaintCheck& check = *painter.Check();
         EXPECT_EQ(check.Checked(), test.checked);
         EXPECT_EQ(check.Unreadable(), test.unreadable ? 13 : 0);
-        EXPECT_EQ(check.Breach({.leastChecked = 5}), test.breach);
+        EXPECT_EQ(check.Breach({.leastChecked = 5, .mostResizedPerChange = 2}, test.sizeChanges), test.breach);
         EXPECT_THAT(check.Summary(), testing::HasSubstr(R"("leftOut":{"resized":)"));
     }
 }

@@ -306,7 +306,7 @@ TEST_F(Target, ARectangleCutAtPixelsEdgesBlendsAsItDoesWholeButForRounding) {
     }
     std::cout << "Cut against whole, in " << kRounds << " rounds: " << differing[1] << " pixels 1 level apart, "
               << differing[2] << " 2 levels, at worst " << worst << "\n";
-    EXPECT_LE(worst, engine::PaintCheck::kToleratedLevels);
+    EXPECT_LE(worst, engine::PaintCheck::kToleratedLevelsInCuts);
 }
 
 }  // namespace

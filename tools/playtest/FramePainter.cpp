@@ -1,15 +1,12 @@
 #include "playtest/FramePainter.h"
 
+#include "platform/files/Files.h"
+#include "platform/json/Json.h"
 #include "playtest/Failure.h"
 
 namespace playtest {
-namespace {
 
-/// What a run of the check may leave out. Every run checks at least this many frames; beneath a shade, what moved
-/// there since its picture was taken is left out, and in the runs of the paint scenarios that is at most this share.
-constexpr engine::PaintCheck::Bounds kBounds{.leastChecked = 200, .mostHeldShare = 0.15};
-
-}  // namespace
+using engine::PaintCheck;
 
 FramePainter::FramePainter(int width, int height) : renderer(width, height) {
     painter.CheckInto(folder / "paint-check.jsonl");
@@ -24,15 +21,53 @@ void FramePainter::Paint() {
     if (painter.Check()->Unreadable() > unreadable) Fail("the paint check could not read a frame");
 }
 
+void FramePainter::Resize(int width, int height) {
+    renderer.Resize(width, height);
+    ++sizeChanges;
+}
+
 std::string FramePainter::Finish() const {
-    const engine::PaintCheck& check = *painter.Check();
-    if (const std::string breach = check.Breach(kBounds); !breach.empty())
-        Fail("the paint check left out too much: {} ({})", breach, check.Summary());
+    const PaintCheck& check = *painter.Check();
+    if (const std::string breach = check.Breach(PaintCheck::kSoundRun, sizeChanges); !breach.empty())
+        Fail("the paint check left out or let through too much: {} ({})", breach, check.Summary());
     return check.Summary();
 }
 
 int FramePainter::Checked() const {
     return painter.Check()->Checked();
+}
+
+platform::Json JudgePaintCheck(const std::filesystem::path& file, int sizeChanges, int leastChecked) {
+    const std::optional<std::string> text = platform::ReadFile(file);
+    if (!text) Fail("cannot read {}", file.string());
+    std::vector<std::string> findings;
+    std::vector<platform::Json> closings;
+    for (size_t start = 0; start < text->size();) {
+        const size_t end = std::min(text->find('\n', start), text->size());
+        const std::string_view line = std::string_view(*text).substr(start, end - start);
+        start = end + 1;
+        if (line.empty()) continue;
+        platform::Json read;
+        try {
+            read = platform::ParseJson(line);
+        } catch (const platform::JsonError& error) {
+            Fail("{} holds a line that is not JSON: {}", file.string(), error.what());
+        }
+        if (read.contains("checked")) {
+            closings.push_back(std::move(read));
+        } else {
+            findings.emplace_back(line);
+        }
+    }
+    if (closings.size() != 1)
+        Fail("{} has {} closing lines where one run of the game writes one", file.string(), closings.size());
+    const auto tally = platform::FromJson<PaintCheck::Tally>(closings.front());
+    PaintCheck::Bounds bounds = PaintCheck::kSoundRun;
+    bounds.leastChecked = leastChecked;
+    std::string breach = tally.Breach(bounds, sizeChanges);
+    if (!findings.empty())
+        breach += fmt::format("{}the first that differed: {}", breach.empty() ? "" : "; ", findings.front());
+    return {{"ok", breach.empty()}, {"paint", closings.front()}, {"breach", breach}};
 }
 
 }  // namespace playtest

@@ -5,6 +5,7 @@
 #include "platform/files/Files.h"
 #include "platform/json/Json.h"
 #include "playtest/Failure.h"
+#include "playtest/FramePainter.h"
 #include "playtest/Monkey.h"
 #include "playtest/bot/Campaign.h"
 #include "playtest/bot/PlayLevels.h"
@@ -60,6 +61,16 @@ Json Run(const SessionOptions& options, const std::string& file) {
     if (painted) result["paint"] = platform::ParseJson(*painted);
     AddSoundReport(session, result);
     return result;
+}
+
+struct PaintArguments {
+    std::filesystem::path file;
+    int sizeChanges = 0;
+    int leastChecked = engine::PaintCheck::kSoundRun.leastChecked;
+};
+
+Json JudgePaint(const SessionOptions&, const PaintArguments& arguments) {
+    return JudgePaintCheck(arguments.file, arguments.sizeChanges, arguments.leastChecked);
 }
 
 struct GalleryArguments {
@@ -119,6 +130,12 @@ void AddVerbs(CLI::App& cli, Invocation& invocation) {
     campaign->add_option("--until", course->until, "The level to stop after, as 3-1 (default: the last)");
     campaign->add_option("--network", course->network, "Whether the outside services can be reached (default: on)")
         ->check(CLI::IsMember({"on", "off"}));
+
+    const auto [paint, judged] =
+        AddVerb(cli, invocation, "paint", "Holds the paint check of one run of the game to a sound run's", JudgePaint);
+    paint->add_option("FILE", judged->file, "What the check wrote (BRINEHALL_PAINT_CHECK)")->required();
+    paint->add_option("--size-changes", judged->sizeChanges, "The changes of the window's size that the run made");
+    paint->add_option("--least-checked", judged->leastChecked, "The frames that the run must check");
 
     const auto [gallery, pictures] = AddVerb(cli, invocation, "gallery", "Takes a picture of every screen", Photograph);
     gallery->add_option("DIR", pictures->folder, "Where the pictures go")->required();

@@ -35,24 +35,25 @@ PaintCheck::~PaintCheck() {
 }
 
 std::string PaintCheck::Summary() const {
-    return platform::DumpJson(platform::Json{{"checked", checked},
-                                             {"differed", differed},
-                                             {"leftOut", {{"resized", resized}, {"unreadable", unreadable}}},
-                                             {"heldShare", HeldShare()}});
+    return platform::ToJsonText(tally);
 }
 
-std::string PaintCheck::Breach(const Bounds& bounds) const {
-    const int frames = checked + resized + unreadable;
+std::string PaintCheck::Tally::Breach(const Bounds& bounds, int sizeChanges) const {
     std::string breach;
     const auto add = [&breach](const std::string& what) { breach += (breach.empty() ? "" : "; ") + what; };
     if (checked < bounds.leastChecked)
         add(fmt::format("{} frames checked, fewer than {}", checked, bounds.leastChecked));
-    if (unreadable > 0) add(fmt::format("{} frames could not be read", unreadable));
-    if (resized > bounds.mostResizedShare * frames)
-        add(fmt::format("{} of {} frames left out as resized", resized, frames));
-    if (HeldShare() > bounds.mostHeldShare)
-        add(fmt::format("{:.3f} of the checked pixels left out beneath a shade, more than {}", HeldShare(),
+    if (differed > 0) add(fmt::format("{} frames differed", differed));
+    if (leftOut.unreadable > 0) add(fmt::format("{} frames could not be read", leftOut.unreadable));
+    if (const int most = bounds.mostResizedPerChange * sizeChanges; leftOut.resized > most)
+        add(fmt::format("{} frames left out as resized, more than {} for {} changes of size", leftOut.resized, most,
+                        sizeChanges));
+    if (heldShare > bounds.mostHeldShare)
+        add(fmt::format("{:.3f} of the checked pixels left out beneath a shade, more than {}", heldShare,
                         bounds.mostHeldShare));
+    if (tolerated.share > bounds.mostToleratedShare)
+        add(fmt::format("{:.4f} of the checked pixels differed within the tolerance, more than {}", tolerated.share,
+                        bounds.mostToleratedShare));
     return breach;
 }
 
@@ -72,27 +73,32 @@ int PaintCheck::Check(platform::Renderer& renderer, Frame& frame, const platform
     frame.DrawWhole(renderer, into, frozen.Parts());
     const platform::Bitmap whole = renderer.Read(display);
     renderer.DrawInto(nullptr);
-    const int pixels = Compare(number, scene, kind, shown, whole, frozen.Area());
+    cut.assign(frozen.Parts().begin(), frozen.Parts().end());
+    frame.FindCut(cut);
+    const int pixels = Compare(number, scene, kind, shown, whole, frozen.Area(), cut);
     if (!into) PutBack(renderer, shown);
     return pixels;
 }
 
 int PaintCheck::Compare(std::uint64_t frame, std::string_view scene, Kind kind, const platform::Bitmap& shown,
-                        const platform::Bitmap& whole, double frozenPixels) {
+                        const platform::Bitmap& whole, double frozenPixels, std::span<const platform::PixelRect> cut) {
     if (isSizeShown && !isSizeShown()) {
-        ++resized;
+        ++tally.leftOut.resized;
         platform::Log::Info("The paint check leaves out frame {}: the window changed its size while it was drawn",
                             frame);
         return 0;
     }
     if (shown.width != whole.width || shown.height != whole.height || shown.pixels.empty()) {
-        ++unreadable;
+        ++tally.leftOut.unreadable;
         platform::Log::Warning("The paint check could not read frame {}", frame);
         return 0;
     }
-    ++checked;
+    ++tally.checked;
     checkedPixels += static_cast<double>(shown.width) * shown.height;
     heldPixels += frozenPixels;
+    tally.heldShare = heldPixels / checkedPixels;
+    Tolerate(cut, shown.width, shown.height);
+    Within within{};
     int pixels = 0;
     int worst = 0;
     int left = shown.width;
@@ -102,7 +108,10 @@ int PaintCheck::Compare(std::uint64_t frame, std::string_view scene, Kind kind, 
     for (int y = 0; y < shown.height; ++y) {
         for (int x = 0; x < shown.width; ++x) {
             const int difference = Difference(shown.At(x, y), whole.At(x, y));
-            if (difference <= kToleratedLevels) continue;
+            if (difference <= tolerance[static_cast<size_t>(y) * shown.width + x]) {
+                ++within.at(static_cast<size_t>(difference));
+                continue;
+            }
             ++pixels;
             worst = std::max(worst, difference);
             left = std::min(left, x);
@@ -111,8 +120,9 @@ int PaintCheck::Compare(std::uint64_t frame, std::string_view scene, Kind kind, 
             bottom = std::max(bottom, y + 1);
         }
     }
+    CountTolerated(within);
     if (pixels == 0) return 0;
-    ++differed;
+    ++tally.differed;
     lastFinding = platform::DumpJson(platform::Json{{"frame", frame},
                                                     {"scene", scene},
                                                     {"kind", NameOf(kind)},
@@ -122,6 +132,29 @@ int PaintCheck::Compare(std::uint64_t frame, std::string_view scene, Kind kind, 
                                                     {"display", {shown.width, shown.height}}});
     out << lastFinding << std::endl;
     return pixels;
+}
+
+void PaintCheck::Tolerate(std::span<const platform::PixelRect> cut, int width, int height) {
+    tolerance.assign(static_cast<size_t>(width) * height, kToleratedLevels);
+    for (const platform::PixelRect& part : cut) {
+        const platform::PixelRect inside = Intersect(part, {0, 0, width, height});
+        if (inside.width <= 0) continue;
+        for (int y = inside.y; y < inside.y + inside.height; ++y) {
+            const auto row = tolerance.begin() + static_cast<std::ptrdiff_t>(y) * width;
+            std::fill(row + inside.x, row + inside.x + inside.width, kToleratedLevelsInCuts);
+        }
+    }
+}
+
+void PaintCheck::CountTolerated(const Within& within) {
+    static_assert(kToleratedLevelsInCuts == 2, "the last line counts pixels at one level and at two");
+    Tally::Tolerated& tolerated = tally.tolerated;
+    tolerated.oneLevel += within[1];
+    tolerated.twoLevels += within[2];
+    tolerated.share = static_cast<double>(tolerated.oneLevel + tolerated.twoLevels) / checkedPixels;
+    for (int level = kToleratedLevelsInCuts; level > tolerated.worst; --level) {
+        if (within.at(static_cast<size_t>(level)) > 0) tolerated.worst = level;
+    }
 }
 
 platform::DeviceTexture* PaintCheck::WholeTarget(platform::Renderer& renderer, int width, int height) {

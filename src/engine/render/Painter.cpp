@@ -132,6 +132,11 @@ void Painter::FindFrozen(std::vector<Rect>& frozen) const {
     if (IsHeld()) still.FindHeldMotion(drawings, frozen);
 }
 
+// The kept frame holds what calm frames drew again in pieces, this one and those before it, all over the display.
+void Painter::FindCut(std::vector<platform::PixelRect>& cut) const {
+    if (kept.Shows()) cut.push_back(DisplayPixels());
+}
+
 // The kept frame is drawn in a target, from which it is shown a texel a pixel, and so is the whole frame that it must
 // match: the graphics driver blends a texture's texels a few levels otherwise in a target than on the display, at some
 // few pixels of a soft edge. That a target covers the same pixels as the display is for the tests of the renderer to

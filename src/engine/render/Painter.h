@@ -147,6 +147,7 @@ private:
     PaintCheck::Kind Drawn() const override;
     platform::Bitmap Shown(platform::Renderer& renderer) override;
     void FindFrozen(std::vector<Rect>& frozen) const override;
+    void FindCut(std::vector<platform::PixelRect>& cut) const override;
     void DrawWhole(platform::Renderer& renderer, platform::DeviceTexture* into, Parts frozen) override;
     static platform::PixelRect DisplayPixels();
     bool IsSizeShown() const { return !sizeShown || sizeShown(); }

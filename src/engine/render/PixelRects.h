@@ -49,7 +49,8 @@ inline float Along(float from, float to, float atFrom, float atTo, float at) {
 
 /// A shape that is an upright rectangle whose texture runs along its sides, cut to `part`, which has whole pixels for
 /// corners; none for any other shape. Each pixel within `part` is covered as before and blends the same texels, by
-/// weights that rounding may move a little (`PaintCheck::kToleratedLevels`). All corners of a shape have one colour.
+/// weights that rounding may move a little (`PaintCheck::kToleratedLevelsInCuts`). All corners of a shape have one
+/// colour.
 inline std::optional<std::array<platform::Vertex, 4>> CutUpright(std::span<const platform::Vertex> shape,
                                                                  const Rect& part) {
     if (shape.size() != 4) return std::nullopt;

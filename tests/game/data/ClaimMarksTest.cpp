@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "game/config/ItemType.h"
@@ -116,7 +119,15 @@ protected:
                 [unpaid] { return LuckySpinPanel::HasOwedSpin() || Holdings() == *unpaid; }};
     }
 
+    /// Every claim that grants once.
     std::vector<Claim> Claims() {
+        std::vector<Claim> claims = OfferClaims();
+        std::ranges::move(EventClaims(), std::back_inserter(claims));
+        return claims;
+    }
+
+    /// The claims of the menu's offers and of the wheel.
+    std::vector<Claim> OfferClaims() {
         const SalePack sale{0, 0};
         return {
             {"daily reward", [] {},
@@ -159,6 +170,12 @@ protected:
                 "tenfold spin", [] {}, "SpinTenfold"),
             WheelSpin(
                 "video spin", [] { Prefs().SetString(LuckySpinPanel::kFreeSpinKey, "2999/1/1"); }, "SpinAds"),
+        };
+    }
+
+    /// The claims of the live events, the pre-order and a level's win.
+    std::vector<Claim> EventClaims() {
+        return {
             {"Orange Harvest tier", [] { Prefs().SetInt("oh_CountLevelPlay", 1000); },
              [] {
                  Node& dock = ui::FrontScene().AddCanvas("Dock");

@@ -266,8 +266,8 @@ TEST_F(Painting, ACalmFrameDrawsAgainOnlyWhatChangedAndLooksAsDrawingAll) {
 }
 
 // A spell of frames that change too much for the kept frame is drawn whole, without looking for the damage of each
-// frame, and the kept frame comes back soon after the scene is calm again: within the most frames drawn unsought, 16,
-// and the calm frames that it waits for.
+// frame, and the kept frame comes back soon after the scene is calm again: the frames drawn unsought double after each
+// busy frame looked at, so it looks again within as many frames as the spell lasted, and then waits for calm frames.
 TEST_F(Painting, AfterABusySpellTheKeptFrameComesBackSoon) {
     AddSquare(*root, {0, 0}, Color{0.1f, 0.3f, 0.5f}).SetSize({5000, 5000});
     Node& moving = AddSquare(*root, {-3, 1}, {0.2f, 0.4f, 0.9f});
@@ -301,7 +301,7 @@ TEST_F(Painting, AfterABusySpellTheKeptFrameComesBackSoon) {
         if (firstKept) EXPECT_TRUE(kept) << "frame " << frame;
     }
     ASSERT_TRUE(firstKept) << "the kept frame did not come back";
-    EXPECT_LE(*firstKept, kBusyFrames + 1 + 16 + 3);
+    EXPECT_LE(*firstKept, 2 * kBusyFrames + 3);
 }
 
 TEST_F(Painting, ACalmFrameDrawsAllThatChangedInOnePassWithTheSameTexels) {

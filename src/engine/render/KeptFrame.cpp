@@ -1,6 +1,7 @@
 #include "engine/render/KeptFrame.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/Application.h"
 #include "engine/render/PixelRects.h"
@@ -17,8 +18,11 @@ constexpr size_t kMostDamageBatches = 120;
 constexpr int kCalmFramesBeforeKeeping = 2;
 /// What clearing the display costs, as a share of filling it.
 constexpr double kClearShare = 0.5;
-/// After frames in a row whose damage covered too much, up to this many are drawn whole without looking for it.
-constexpr int kMostFramesUnsought = 16;
+/// After frames in a row whose damage covered too much, up to this many are drawn whole without looking for it: about
+/// a second of a busy scene, whose looks then cost it well under a percent.
+constexpr int kMostFramesUnsought = 64;
+/// Doublings of the frames drawn unsought before they reach that bound.
+constexpr int kDoublings = std::bit_width(static_cast<unsigned>(kMostFramesUnsought));
 
 double Total(std::span<const LayerFill> counted) {
     double pixels = 0;
@@ -43,7 +47,7 @@ bool KeptFrame::Paint(platform::Renderer& renderer, Frame& frame, const StillPic
     tooMuchChanged = false;
     calmFrames = FindDamage(frame, still, drawings, holds) && Pays(frame, wholeFill) ? calmFrames + 1 : 0;
     busyFrames = tooMuchChanged ? busyFrames + 1 : 0;
-    if (busyFrames > 1) framesUnsought = std::min((1 << std::min(busyFrames - 1, 5)) - 1, kMostFramesUnsought);
+    if (busyFrames > 1) framesUnsought = std::min((1 << std::min(busyFrames - 1, kDoublings)) - 1, kMostFramesUnsought);
     shows = calmFrames > kCalmFramesBeforeKeeping && Redraw(renderer, frame);
     return shows;
 }

@@ -20,8 +20,8 @@ struct LayerFill {
 /// Keeps what the display showed in the last frame in a texture of its own, so that a calm frame draws again only the
 /// rectangles where a graphic changed, came or went, with all that lies there, and then shows the kept frame: where
 /// that costs less fill than drawing the frame whole. Frames in a row that change too much for it are followed by
-/// frames drawn whole without looking, none after the first, then 1, 3, 7, 15 and 16 at a time, so that a busy scene
-/// pays little for looking.
+/// frames drawn whole without looking, none after the first, then 1, 3, 7, 15, 31, 63 and 64 at a time, so that a busy
+/// scene pays next to nothing for looking.
 class KeptFrame {
 public:
     /// What the kept frame asks of the frame being painted.

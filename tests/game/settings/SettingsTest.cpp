@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "game/account/DatabaseController.h"
 #include "game/account/ProfilePicController.h"
 #include "game/frame/AudioController.h"
@@ -132,8 +134,12 @@ TEST_F(SettingsTest, WithNoAddressThePrivacyLinkOpensThePageShippedInThePlayersL
         EXPECT_TRUE(link.ends_with(fmt::format("/text/privacy/{}.html", language.code))) << link;
         EXPECT_EQ(Notice(), std::nullopt);
         EXPECT_TRUE(desktop.OpenLink(link)) << link;
-        const std::optional<std::string> page = platform::ReadFile(*platform::FilePathOf(link));
+        const std::filesystem::path path = *platform::FilePathOf(link);
+        const std::optional<std::string> page = platform::ReadFile(path);
         ASSERT_TRUE(page);
+        // Its look is one stylesheet shipped beside the pages.
+        EXPECT_THAT(*page, testing::HasSubstr(R"(<link rel="stylesheet" href="page.css">)"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(path.parent_path() / "page.css"));
         for (const char* named : {"prefs.json", "data.dat", "analytics.jsonl", "settings.json", "--data-dir"})
             EXPECT_THAT(*page, testing::HasSubstr(named));
         EXPECT_THAT(*page, testing::HasSubstr(Localization::Get("settings.privacy")));

@@ -1,4 +1,5 @@
 #include "game/data/DataController.h"
+#include "game/data/EventDataController.h"
 #include "game/events/daily/DailyRewardController.h"
 #include "game/events/harvest/OrangeHarvestEventController.h"
 #include "game/events/hearts/ItemCollectHeartController.h"
@@ -13,9 +14,10 @@
 namespace game {
 
 // Claims that grant once and mark themselves in the preferences: the daily reward, the tiers of the passes, of Orange
-// Harvest and of Collect Heart, the shop's packs that are taken once, the pre-order gift, the day's free spin and
-// the spins that a video earned or the tenfold offer bought. And prizes that are preferences themselves: the energy cap
-// that a pass raises, and the live events' counts of first wins, whose mark is the win in the save.
+// Harvest and of Collect Heart, the shop's packs that are taken once, the pre-order gift, the day's free spin, the
+// spins that a video earned or the tenfold offer bought, and the boxes of the event restaurants' blocks of levels. And
+// prizes that are preferences themselves: the energy cap that a pass raises, and the live events' counts of first
+// wins, whose mark is the win in the save.
 const std::vector<std::string>& DataController::GuardedMarks() const {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> all = DailyRewardController::ClaimMarkKeys();
@@ -31,6 +33,7 @@ const std::vector<std::string>& DataController::GuardedMarks() const {
         }
         std::ranges::copy(LiveEventTally::ClaimMarkKeys(), std::back_inserter(all));
         std::ranges::copy(LuckySpinPanel::ClaimMarkKeys(), std::back_inserter(all));
+        std::ranges::copy(EventDataController::ClaimMarkKeys(), std::back_inserter(all));
         all.emplace_back(kMaxEnergyKey);
         return all;
     }();

@@ -47,30 +47,41 @@ std::vector<RestaurantData> ReadEventRestaurants() {
 
 EventDataController::EventDataController() : Singleton(kEventSaveFileName) {}
 
-void EventDataController::OnStarted() {
-    ResetIfWeekEnded(EVENT_TIME_STAMP);
-    ResetIfWeekEnded(EVENT_TIME_STAMP_2);
+std::vector<std::string> EventDataController::ClaimMarkKeys() {
+    std::vector<std::string> keys;
+    for (const int chapter : kEventChapters) keys.push_back(RewardPreference(chapter));
+    return keys;
 }
 
-void EventDataController::ResetIfWeekEnded(const char* clock) {
+std::optional<float> EventDataController::WeekBegun(const char* clock) {
     const auto now = static_cast<float>(DataController::UtcStamp());
     const float stamp = Prefs().GetFloat(clock, now);
     const float age = now - stamp;
-    if (age >= 0 && age <= kWeekSeconds) return;
+    if (age >= 0 && age <= kWeekSeconds) return std::nullopt;
     // Whole weeks keep the weekday and hour. A stamp ahead of the clock would reset the store at every start.
-    Prefs().SetFloat(clock, age < 0 ? now : stamp + std::trunc(age / kWeekSeconds) * kWeekSeconds);
-    ResetData();
+    return age < 0 ? now : stamp + std::trunc(age / kWeekSeconds) * kWeekSeconds;
 }
 
 void EventDataController::LoadData() {
     restaurantDatas = ReadEventRestaurants();
-    if (!ReadSave()) ResetData();
+    const bool isRead = ReadSave();
+    // Only once the main save has loaded: it carries the claims of the week that ended, and would bring them back.
+    std::vector<std::pair<const char*, float>> newWeeks;
+    for (const char* clock : {EVENT_TIME_STAMP, EVENT_TIME_STAMP_2}) {
+        if (const std::optional<float> begun = WeekBegun(clock)) newWeeks.emplace_back(clock, *begun);
+    }
+    if (isRead && newWeeks.empty()) return;
+    ResetData();
+    for (const auto& [clock, begun] : newWeeks) Prefs().SetFloat(clock, begun);
+    SaveData();
 }
 
 void EventDataController::ResetData() {
+    // The claims go first, with the main save that carries them beside the prizes that they paid; the weeks' clocks
+    // move only in a later write, so that a game ended between the two starts the new week again.
     for (const int chapter : kEventChapters) SetRestaurantRewarded(chapter, kNothingClaimed);
+    DataController::Instance().SaveData(false);
     StartNewSave();
-    SaveData();
 }
 
 void EventDataController::SetLevelState(int chapter, int levelId, int value) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "game/data/GameStore.h"
 #include "game/frame/Singleton.h"
 
@@ -15,9 +19,10 @@ public:
 
     EventDataController();
 
+    /// Reads the record, after the main save, and starts a new week for both restaurants where either's ended.
     void LoadData();
     bool SaveData() const { return WriteSave(); }
-    /// Starts a new week for both restaurants.
+    /// Clears both restaurants' claims in the main save, and the record, which is written by the next `SaveData`.
     void ResetData();
     /// Forgets the record, so that nothing is written until the next load.
     void Unload() { isLoaded = false; }
@@ -28,14 +33,16 @@ public:
     /// Whether `progress` is the step of this week's rewards that was claimed last.
     bool HasRestaurantRewarded(int chapterId, int progress) const;
     void SetRestaurantRewarded(int chapterId, int progress) const;
+    /// The preferences that mark those claims, which the main save carries.
+    static std::vector<std::string> ClaimMarkKeys();
 
 private:
-    void OnStarted() override;
     void OnQuit() override { SaveData(); }
     SaveContent Content() const override;
     int KeyState(int chapter, int levelId) const override;
 
-    void ResetIfWeekEnded(const char* clock);
+    /// When the week that `clock` counts began, if it is no longer the week that it holds.
+    static std::optional<float> WeekBegun(const char* clock);
 };
 
 }  // namespace game

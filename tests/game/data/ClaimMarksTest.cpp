@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "game/config/ItemType.h"
+#include "game/data/EventDataController.h"
 #include "game/data/SaveFile.h"
 #include "game/events/daily/DailyRewardController.h"
 #include "game/events/harvest/OrangeHarvestEventController.h"
@@ -12,6 +13,9 @@
 #include "game/events/spin/LuckySpinPanel.h"
 #include "game/frame/SceneNames.h"
 #include "game/level/panels/WinPanelController.h"
+#include "game/menu/MainMenuController.h"
+#include "game/menu/PopupChain.h"
+#include "game/menu/levels/EventRestaurants.h"
 #include "game/menu/rewards/RewardPanelController.h"
 #include "game/shop/IAPSilentProcesser.h"
 #include "game/shop/packs/PackPanelController.h"
@@ -192,6 +196,24 @@ protected:
             {"pre-order gift", [] { IAPSilentProcesser::ProcessPurchase(PreOrderGiftController::PackId()); },
              [] { OpenPanel<PreOrderGiftController>("Gift").OnClickBuy(); },
              [] { return Prefs().GetInt(PreOrderGiftController::kWaitingKey) == 1; }},
+            {"event restaurant's level box",
+             [] {
+                 for (int id = 1; id <= 5; ++id) EventDataController::Instance().SetLevelState(51, id, 1);
+             },
+             [this] {
+                 Data().CompleteTutorial(kRestaurantTutorial);
+                 Scenes().LoadNow(kMainMenuScene);
+                 Run(1);
+                 for (const auto& panel : FindAll<Panel>()) panel->Close();
+                 Run(0.5f);
+                 MainMenuController::instance->eventRestaurants->OpenLevels(51);
+                 Run(1);
+                 TapNode("KeyBox");
+                 RunUntilShown("RewardPanel");
+                 TakeReward();
+                 Run(0.4f);
+             },
+             [] { return !EventDataController::Instance().HasRestaurantRewarded(51, 0); }},
             {"level's win",
              [] {
                  Prefs().SetInt(kEventPass.shownKey, 1);
@@ -259,6 +281,35 @@ TEST_F(ClaimMarksTest, AKillAfterAnyWriteOfAClaimLeavesThePrizeHeldOnceWhenItIsC
         }
         Quit();
     }
+}
+
+// A start after an event restaurant's week has ended begins a new one: a kill after any write of that start brings back
+// neither the claim nor the levels of the week that ended.
+TEST_F(ClaimMarksTest, AKillAsANewWeekBeginsBringsBackNothingOfTheOldOne) {
+    constexpr float kEightDays = 8 * 86400;
+    const platform::TempFolder start;
+    deviceFolder = start.Path();
+    Restart();
+    for (int id = 1; id <= 5; ++id) EventDataController::Instance().SetLevelState(51, id, 1);
+    EventDataController::Instance().SetRestaurantRewarded(51, 0);
+    ASSERT_TRUE(Data().SaveData(false));
+    Prefs().SetFloat(EventDataController::EVENT_TIME_STAMP,
+                     static_cast<float>(DataController::UtcStamp()) - kEightDays);
+    ASSERT_TRUE(Prefs().Save());
+
+    KillPoints kills(start.Path());
+    Restart();
+    const auto& points = kills.Take();
+    ASSERT_GE(points.size(), 3U);
+    for (size_t point = 0; point < points.size(); ++point) {
+        deviceFolder = points[point];
+        Restart();
+        EventDataController& events = EventDataController::Instance();
+        EXPECT_FALSE(events.HasRestaurantRewarded(51, 0)) << "after the kill before write " << point;
+        EXPECT_EQ(events.GetLevelState(51, 1), 0) << "after the kill before write " << point;
+        EXPECT_LT(DataController::UtcStamp() - Prefs().GetFloat(EventDataController::EVENT_TIME_STAMP), kEightDays);
+    }
+    Quit();
 }
 
 TEST_F(ClaimMarksTest, ADamagedPreferencesFilePaysNoClaimAgain) {

@@ -159,10 +159,11 @@ TEST_F(DataControllerTest, EitherWeeklyClockResetsBothEventRestaurants) {
         for (const auto& row : cases) {
             Win(51, 1);
             Win(52, 1);
+            // The main save carries the claim, and must not bring it back into the new week.
             Events().SetRestaurantRewarded(52, 1);
+            ASSERT_TRUE(Data().SaveData(false));
             Prefs().SetFloat(key, static_cast<float>(DataController::UtcStamp() - row.daysOld * kDay));
-            RestartUnloaded();
-            Events().LoadData();
+            Restart();
             EXPECT_EQ(Events().GetTotalKeyGranted(), row.resets ? 0 : 2) << row.daysOld;
             EXPECT_EQ(Events().HasRestaurantRewarded(52, 1), !row.resets);
             EXPECT_NEAR(DataController::UtcStamp() - Prefs().GetFloat(key), row.daysOldAfter * kDay, 130);

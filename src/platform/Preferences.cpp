@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
-#include "platform/files/Files.h"
+#include "platform/files/JsonFile.h"
 #include "platform/files/WriteInFlight.h"
 #include "platform/json/Json.h"
 
@@ -47,12 +47,9 @@ void ReadSection(Json& file, const char* name, Values& values) {
     }
 }
 
-Values ReadValues(const std::filesystem::path& path) {
+Values ValuesOf(std::string_view text) {
     Values values;
-    std::string problem;
-    const std::optional<std::string> text = ReadFile(path, kLargestDataFile, problem);
-    if (!text) throw JsonError(problem);
-    Json file = ParseJson(*text);
+    Json file = ParseJson(text);
     json_detail::Require(file.is_object(), "an object");
     ReadSection<int>(file, kIntsSection, values);
     ReadSection<float>(file, kFloatsSection, values);
@@ -144,12 +141,7 @@ std::string TextOf(const Values& values, const Layout& layout) {
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file(std::move(file)) {
-    if (!FileExists(this->file)) return;
-    try {
-        values = ReadValues(this->file);
-    } catch (const JsonError& error) {
-        if (const std::optional<std::filesystem::path> aside = KeepAside(this->file, error.what())) keptAside = *aside;
-    }
+    if (std::optional<Values> stored = DecodeDataFile(this->file, ValuesOf, &keptAside)) values = std::move(*stored);
 }
 
 Preferences::~Preferences() {
@@ -158,7 +150,7 @@ Preferences::~Preferences() {
 
 std::string Preferences::PeekString(const std::filesystem::path& file, std::string_view key) {
     try {
-        const Values stored = ReadValues(file);
+        const Values stored = ValuesOf(ReadDataFile(file));
         const auto entry = stored.find(key);
         const std::string* text = entry == stored.end() ? nullptr : std::get_if<std::string>(&entry->second);
         return text ? *text : std::string();

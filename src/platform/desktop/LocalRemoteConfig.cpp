@@ -1,34 +1,31 @@
 #include "platform/desktop/LocalRemoteConfig.h"
 
 #include "platform/desktop/Completions.h"
-#include "platform/files/Files.h"
+#include "platform/files/JsonFile.h"
 #include "platform/json/Json.h"
 
 namespace platform {
 namespace {
 
-/// The file's values: nothing for a missing file; none for a damaged one, which is reported and kept aside. The
-/// members are read in their order, each placed after the last, so that a file of a million members reads in time.
-std::optional<RemoteConfig::Values> ReadValues(const std::filesystem::path& file) {
+/// The values of the file's text, each a text as it stands or else as JSON. The members are read in their order, each
+/// placed after the last, so that a file of a million members reads in time.
+RemoteConfig::Values ValuesOf(std::string_view text) {
     RemoteConfig::Values values;
-    if (!FileExists(file)) return values;
-    try {
-        std::string problem;
-        const std::optional<std::string> text = ReadFile(file, kLargestDataFile, problem);
-        if (!text) throw JsonError(problem);
-        Json json = ParseJson(*text);
-        json_detail::Require(json.is_object(), "an object");
-        auto hint = values.end();
-        for (auto member = json.begin(); member != json.end(); ++member) {
-            if (member->is_null()) continue;
-            std::string value = member->is_string() ? std::move(member->get_ref<std::string&>()) : DumpJson(*member);
-            hint = std::next(values.emplace_hint(hint, member.key(), std::move(value)));
-        }
-    } catch (const JsonError& error) {
-        KeepAside(file, error.what());
-        return std::nullopt;
+    Json json = ParseJson(text);
+    json_detail::Require(json.is_object(), "an object");
+    auto hint = values.end();
+    for (auto member = json.begin(); member != json.end(); ++member) {
+        if (member->is_null()) continue;
+        std::string value = member->is_string() ? std::move(member->get_ref<std::string&>()) : DumpJson(*member);
+        hint = std::next(values.emplace_hint(hint, member.key(), std::move(value)));
     }
     return values;
+}
+
+/// The file's values: none for a missing file; nothing for a damaged one, which is reported and kept aside.
+std::optional<RemoteConfig::Values> ReadValues(const std::filesystem::path& file) {
+    if (!FileExists(file)) return RemoteConfig::Values();
+    return DecodeDataFile(file, ValuesOf);
 }
 
 }  // namespace

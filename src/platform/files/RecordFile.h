@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/Files.h"
+#include "platform/files/JsonFile.h"
 #include "platform/files/Nrbf.h"
 #include "platform/json/Json.h"
 
@@ -21,17 +22,8 @@ T DecodeRecord(std::string_view bytes) {
 /// to `keptAs` if given.
 template <class T>
 std::optional<T> LoadRecordFile(const std::filesystem::path& path, std::filesystem::path* keptAs = nullptr) {
-    if (!FileExists(path)) return std::nullopt;
-    try {
-        std::string problem;
-        const std::optional<std::string> bytes = ReadFile(path, kLargestDataFile, problem);
-        if (!bytes) throw JsonError(problem);
-        return DecodeRecord<T>(*bytes);
-    } catch (const JsonError& error) {
-        const std::optional<std::filesystem::path> aside = KeepAside(path, error.what());
-        if (aside && keptAs) *keptAs = *aside;
-        return std::nullopt;
-    }
+    const auto decode = [](std::string_view bytes) { return DecodeRecord<T>(bytes); };
+    return DecodeDataFile(path, decode, keptAs);
 }
 
 /// A failed write is kept (WriteFileOrKeep).

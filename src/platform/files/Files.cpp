@@ -43,12 +43,6 @@ Kept& KeptFiles() {
     return kept;
 }
 
-fs::path KeyOf(const fs::path& path) {
-    std::error_code ignored;
-    const fs::path absolute = fs::absolute(path, ignored);
-    return (absolute.empty() ? path : absolute).lexically_normal();
-}
-
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
@@ -230,9 +224,9 @@ bool WriteFileOrKeep(const fs::path& path, std::string bytes) {
     const std::scoped_lock lock(kept.mutex);
     const bool written = WriteFile(path, bytes);
     if (written) {
-        kept.writes.erase(KeyOf(path));
+        kept.writes.erase(AbsolutePath(path));
     } else {
-        kept.writes.insert_or_assign(KeyOf(path), std::move(bytes));
+        kept.writes.insert_or_assign(AbsolutePath(path), std::move(bytes));
     }
     return written;
 }
@@ -349,7 +343,7 @@ std::vector<fs::path> ListFiles(const fs::path& folder) {
 bool DeleteFile(const fs::path& path) {
     Kept& kept = KeptFiles();
     const std::scoped_lock lock(kept.mutex);
-    kept.writes.erase(KeyOf(path));
+    kept.writes.erase(AbsolutePath(path));
     if (const std::error_code error = CheckGuardedFolder(FolderOf(path))) {
         Log::Warning("Cannot delete {}: {}", path.string(), error.message());
         return false;
@@ -404,7 +398,7 @@ std::optional<KeptCopy> KeepCopyAside(const fs::path& path, std::string_view byt
 bool DeleteFilesWhere(const fs::path& folder, const std::function<bool(std::string_view name)>& matches) {
     Kept& kept = KeptFiles();
     const std::scoped_lock lock(kept.mutex);
-    const fs::path key = KeyOf(folder / "file").parent_path();
+    const fs::path key = AbsolutePath(folder);
     std::erase_if(kept.writes, [&](const auto& write) {
         return write.first.parent_path() == key && matches(write.first.filename().native());
     });
@@ -428,6 +422,13 @@ bool DeleteFilesWhere(const fs::path& folder, const std::function<bool(std::stri
         deletedAll = false;
     }
     return deletedAll;
+}
+
+fs::path AbsolutePath(const fs::path& path) {
+    std::error_code ignored;
+    const fs::path absolute = fs::absolute(path, ignored);
+    fs::path normal = (absolute.empty() ? path : absolute).lexically_normal();
+    return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
 }
 
 bool IsPlainFileName(std::string_view name) {

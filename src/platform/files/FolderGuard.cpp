@@ -44,13 +44,6 @@ Guards& AllGuards() {
 
 std::atomic<std::uint64_t> refusedForReplacedFolder{0};
 
-fs::path Absolute(const fs::path& path) {
-    std::error_code ignored;
-    const fs::path absolute = fs::absolute(path, ignored);
-    fs::path normal = (absolute.empty() ? path : absolute).lexically_normal();
-    return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
-}
-
 bool IsWithin(const fs::path& path, const fs::path& folder) {
     const auto [mismatch, unused] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
     return mismatch == folder.end();
@@ -97,7 +90,7 @@ std::optional<FolderIdentity> IdentityOf(const fs::path& folder) {
 FolderGuard::FolderGuard(const fs::path& folder, FolderIdentity identity) {
     Guards& guards = AllGuards();
     const std::scoped_lock lock(guards.mutex);
-    guards.folders.push_back({this, Absolute(folder), identity, {}});
+    guards.folders.push_back({this, AbsolutePath(folder), identity, {}});
 }
 
 FolderGuard::~FolderGuard() {
@@ -107,7 +100,7 @@ FolderGuard::~FolderGuard() {
 }
 
 void AllowLinkedFolder(const fs::path& folder) {
-    const fs::path absolute = Absolute(folder);
+    const fs::path absolute = AbsolutePath(folder);
     Guards& guards = AllGuards();
     const std::scoped_lock lock(guards.mutex);
     for (Guarded& guarded : guards.folders) {
@@ -116,7 +109,7 @@ void AllowLinkedFolder(const fs::path& folder) {
 }
 
 std::error_code CheckGuardedFolder(const fs::path& folder) {
-    const fs::path absolute = Absolute(folder);
+    const fs::path absolute = AbsolutePath(folder);
     const std::optional<Guarded> guarded = GuardOf(absolute);
     if (!guarded) return {};
     if (IdentityOf(guarded->folder) != guarded->identity) {

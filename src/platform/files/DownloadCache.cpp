@@ -60,10 +60,10 @@ std::optional<size_t> TrimCache(const fs::path& folder, std::vector<fs::path> fi
         freed += cached[doomed].size;
     }
 
-    size_t deleted = 0;
-    for (size_t i = 0; i < doomed; ++i) deleted += DeleteFile(cached[i].file) ? 1 : 0;
-    if (deleted < doomed) return std::nullopt;
-    return deleted;
+    bool deletedAll = true;
+    for (size_t i = 0; i < doomed; ++i) deletedAll = DeleteFile(cached[i].file) && deletedAll;
+    if (!deletedAll) return std::nullopt;
+    return doomed;
 }
 
 }  // namespace platform

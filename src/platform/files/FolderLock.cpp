@@ -44,7 +44,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : folder(Prepare(fol
     if (error != 0) Refuse(folder, error);
 
     struct stat status {};
-    fstat(this->folder.Descriptor(), &status);
+    if (fstat(this->folder.Descriptor(), &status) != 0) Refuse(folder, errno);
     guard.emplace(folder, FolderIdentity{status.st_dev, status.st_ino});
 }
 

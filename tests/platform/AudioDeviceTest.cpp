@@ -423,14 +423,7 @@ TEST(AudioDeviceTest, NewMusicFadesInAsTheOldFadesOutWithoutAClickAndTheSamePiec
     Peak(device, AudioDevice::kLoopFadeInSeconds);
     Recorder before;
     Peak(device, 0.3f, &before);
-    const auto largestStep = [](const std::vector<std::int16_t>& samples) {
-        int largest = 0;
-        for (std::size_t at = kChannels; at < samples.size(); ++at) {
-            largest = std::max(largest, std::abs(samples[at] - samples[at - kChannels]));
-        }
-        return largest;
-    };
-    const int usualStep = largestStep(before.mixed);
+    const int usualStep = LargestStep(before.mixed);
     // Asked for again, the piece comes in from its start while what played fades out: two rings for a while.
     device.PlayMusic("music/20000.ogg", true);
     Recorder again;
@@ -441,7 +434,7 @@ TEST(AudioDeviceTest, NewMusicFadesInAsTheOldFadesOutWithoutAClickAndTheSamePiec
     joined.insert(joined.end(), again.mixed.begin(), again.mixed.end());
     // The two copies sound together for a while, neither steeper than alone; one cut short would step by its whole
     // level, some sixteen times as far.
-    EXPECT_LE(largestStep(joined), 2 * usualStep) << "starting over clicked";
+    EXPECT_LE(LargestStep(joined), 2 * usualStep) << "starting over clicked";
     EXPECT_EQ(device.MusicHeld().bytes, kRingBytes);
 
     device.PlayMusic("music/10000.ogg", true);
@@ -451,7 +444,7 @@ TEST(AudioDeviceTest, NewMusicFadesInAsTheOldFadesOutWithoutAClickAndTheSamePiec
     const auto fadeOutSamples = static_cast<std::size_t>(AudioDevice::kMusicFadeOutSeconds * kRate) * kChannels;
     // The two tones sound together for a while, at half and all of the level before; a piece cut short steps by its
     // whole level.
-    EXPECT_LE(largestStep(fading.mixed), usualStep * 3 / 2 + 1) << "the change clicked";
+    EXPECT_LE(LargestStep(fading.mixed), usualStep * 3 / 2 + 1) << "the change clicked";
     // The new piece comes in at once, and from its fade out on only it is heard, rising to its full level.
     EXPECT_NE(*std::max_element(fading.mixed.begin(), fading.mixed.begin() + 200), 0);
     const int afterFade = *std::max_element(fading.mixed.begin() + fadeOutSamples + kChannels, fading.mixed.end());

@@ -73,11 +73,13 @@ const engine::Language& PlayersLanguage(const std::filesystem::path& dataFolder)
     return engine::Localization::Languages().front();
 }
 
-/// Why the game did not start, in the player's language, for a player who started it from a desktop entry and has no
-/// terminal to read. Another copy may hold the folder and own its files, so this one reads them and writes nothing.
-void TellWhyItDidNotStart(const Program& program, const std::filesystem::path& dataFolder, const char* key,
-                          std::string_view fallback) {
-    if (!program.showWarning) return;
+/// Logs why the game did not start, `why`, and tells it in the player's language, for a player who started it from a
+/// desktop entry and has no terminal to read; gives the exit status. Another copy may hold the folder and own its
+/// files, so this one reads them and writes nothing.
+int RefuseToStart(const Program& program, const std::filesystem::path& dataFolder, std::string_view why,
+                  const char* key, std::string_view fallback) {
+    platform::Log::Error("{}: {}", program.name, why);
+    if (!program.showWarning) return EXIT_FAILURE;
     const std::string file = fmt::format("text/{}.txt", PlayersLanguage(dataFolder).code);
     const engine::TextTable texts =
         engine::ParseTextTable(platform::ReadFile(platform::AssetFolder() / file).value_or(""), file);
@@ -85,6 +87,7 @@ void TellWhyItDidNotStart(const Program& program, const std::filesystem::path& d
     const std::string folder = dataFolder.string();
     program.showWarning(program.title,
                         engine::FillPlaces(text == texts.end() ? fallback : text->second, std::span(&folder, 1)));
+    return EXIT_FAILURE;
 }
 
 /// Help and the version go to standard output as they are. A mistake quotes the command line, which may hold anything,
@@ -121,9 +124,8 @@ int Run(const Program& program, int argc, char** argv) {
     }
 
     if (options.dataFolder.empty()) {
-        platform::Log::Error("{}: {}", program.name, noDefaultFolder);
-        TellWhyItDidNotStart(program, {}, kNoDataFolderText, "The game has no folder to keep its files in.");
-        return EXIT_FAILURE;
+        return RefuseToStart(program, {}, noDefaultFolder, kNoDataFolderText,
+                             "The game has no folder to keep its files in.");
     }
     if (options.verbose) platform::Log::SetLevel(platform::Log::Level::Debug);
     TuneTheAllocator();
@@ -132,13 +134,11 @@ int Run(const Program& program, int argc, char** argv) {
         Play(program, options);
         return EXIT_SUCCESS;
     } catch (const platform::FolderInUse& failure) {
-        platform::Log::Error("{}: {}", program.name, failure.what());
-        TellWhyItDidNotStart(program, options.dataFolder, kAlreadyRunningText, "The game is already running.");
-        return EXIT_FAILURE;
+        return RefuseToStart(program, options.dataFolder, failure.what(), kAlreadyRunningText,
+                             "The game is already running.");
     } catch (const platform::FolderUnusable& failure) {
-        platform::Log::Error("{}: {}", program.name, failure.what());
-        TellWhyItDidNotStart(program, options.dataFolder, kFolderUnusableText, "The game cannot use its folder {0}.");
-        return EXIT_FAILURE;
+        return RefuseToStart(program, options.dataFolder, failure.what(), kFolderUnusableText,
+                             "The game cannot use its folder {0}.");
     } catch (const std::exception& failure) {
         // It may quote a path or a reply from outside, so it goes through the log's escaping.
         platform::Log::Error("{}: {}", program.name, failure.what());

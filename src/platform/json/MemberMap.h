@@ -227,8 +227,8 @@ private:
         }
     }
 
-    /// Doubles the index, unless erased places fill enough of it that placing the members afresh at its size leaves
-    /// it half empty.
+    /// Doubles the index, unless erased places fill so much of it that the members alone take a quarter of it or less:
+    /// then they are placed afresh at its size, which takes half its size in new members before it must grow again.
     void Grow(std::uint32_t hash) {
         std::vector<Slot> placed(4 * size() > slots.size() ? 2 * slots.size() : slots.size());
         placed.swap(slots);

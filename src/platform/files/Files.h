@@ -61,7 +61,7 @@ bool IsLackOfAccess(std::error_code error);
 /// written and one put in the place of the game's folder, and otherwise as an error.
 void ReportWriteFailure(std::string_view what, std::error_code error);
 
-/// How many writes of WriteFile and AppendToFile have failed for want of room since the program started.
+/// How many writes have failed for want of room since the program started, CheckWritable's among them.
 std::uint64_t WritesRefusedForRoom();
 
 /// How many writes have failed for want of access (IsLackOfAccess) since the program started, CheckWritable's among

@@ -138,6 +138,13 @@ std::string TextOf(const Values& values, const Layout& layout) {
     return text + layout.closeFile;
 }
 
+/// Writes the file's text, unless it is larger than a start reads back: the file would then cost the next start every
+/// preference, where the last one that fits keeps all but the latest changes.
+std::error_code WriteText(const std::filesystem::path& file, const std::string& text) {
+    if (text.size() > kLargestDataFile) return std::make_error_code(std::errc::file_too_large);
+    return TryWriteFile(file, text);
+}
+
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file(std::move(file)) {
@@ -197,7 +204,7 @@ bool Preferences::Save() {
     // The text is made within the write, so that a quit that must end soon waits for the whole of it.
     const WriteInFlight writing;
     if (backgroundWrite.valid()) NoteOutcome(backgroundWrite.get());
-    if (std::exchange(changed, false)) NoteOutcome(TryWriteFile(file, Serialize()));
+    if (std::exchange(changed, false)) NoteOutcome(WriteText(file, Serialize()));
     return !failing;
 }
 
@@ -206,8 +213,7 @@ void Preferences::SaveInBackground() {
         if (backgroundWrite.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         NoteOutcome(backgroundWrite.get());
     }
-    if (std::exchange(changed, false))
-        backgroundWrite = std::async(std::launch::async, TryWriteFile, file, Serialize());
+    if (std::exchange(changed, false)) backgroundWrite = std::async(std::launch::async, WriteText, file, Serialize());
 }
 
 std::string Preferences::Serialize() const {

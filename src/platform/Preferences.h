@@ -44,7 +44,8 @@ public:
     void DeleteAll();
 
     /// Writes any changes now, and returns once they are on disk. False when they are not: the write failed, now or in
-    /// the background before, and is tried again at the next save.
+    /// the background before, and is tried again at the next save. Preferences grown larger than a start reads back
+    /// fail so too, and the file keeps what it held.
     bool Save();
 
     /// Starts writing any changes on another thread, so that the frame does not wait for the disk.

@@ -79,5 +79,30 @@ TEST_F(PreferencesTest, AFileOfManyMembersIsWrittenSoThatItReadsBackWhole) {
     EXPECT_EQ(prefs.GetString(fmt::format("k{}", kMembers - 1)), value);
 }
 
+// Even without white space, a file larger than is read back would cost the next start every preference: it is not
+// written, the save says so, and the last one that can be read stays.
+TEST_F(PreferencesTest, PreferencesTooManyToReadBackAreNotWrittenOverTheLastGoodFile) {
+    {
+        Preferences prefs(file);
+        prefs.SetInt("round", 1);
+        ASSERT_TRUE(prefs.Save());
+        const std::string value(200, 'x');
+        for (int at = 0; at < 100'000; ++at) prefs.SetString(fmt::format("k{}", at), value);
+        prefs.SetInt("round", 2);
+        EXPECT_FALSE(prefs.Save());
+        prefs.SaveInBackground();
+        EXPECT_FALSE(prefs.Save()) << "tried again, in the background too";
+        EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("prefs.json")));
+        prefs.DeleteAll();
+        prefs.SetInt("round", 3);
+        EXPECT_TRUE(prefs.Save()) << "once it fits again";
+        EXPECT_EQ(Preferences(file).GetInt("round"), 3);
+        for (int at = 0; at < 100'000; ++at) prefs.SetString(fmt::format("k{}", at), value);
+    }
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("prefs.json"))) << "the save at the end failed anew, and said so";
+    EXPECT_EQ(Preferences(file).GetInt("round"), 3);
+    EXPECT_THAT(ListFiles(folder.Path()), ElementsAre(file)) << "nothing was kept aside as damaged";
+}
+
 }  // namespace
 }  // namespace platform

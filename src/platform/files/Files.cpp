@@ -426,7 +426,7 @@ bool DeleteFilesWhere(const fs::path& folder, const std::function<bool(std::stri
 
 fs::path AbsolutePath(const fs::path& path) {
     std::error_code ignored;
-    const fs::path absolute = fs::absolute(path, ignored);
+    const fs::path absolute = fs::absolute(path.empty() ? "." : path, ignored);
     fs::path normal = (absolute.empty() ? path : absolute).lexically_normal();
     return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
 }

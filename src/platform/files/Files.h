@@ -104,7 +104,7 @@ std::optional<KeptCopy> KeepCopyAside(const std::filesystem::path& path, std::st
 bool DeleteFilesWhere(const std::filesystem::path& folder, const std::function<bool(std::string_view name)>& matches);
 
 /// The path made absolute, without "." and ".." and with no separator at its end, so that two names of one place are
-/// the same; a path that cannot be made absolute is only made normal.
+/// the same; an empty one names the current folder, and one that cannot be made absolute is only made normal.
 std::filesystem::path AbsolutePath(const std::filesystem::path& path);
 
 /// Whether a name from outside is safe to join to a folder: no separators, control characters or leading dot.

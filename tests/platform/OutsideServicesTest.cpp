@@ -144,6 +144,19 @@ TEST_F(OutsideServicesTest, TheJournalIsRotatedAtItsLimit) {
     for (const char* name : {"analytics.jsonl", "analytics.jsonl.1"}) {
         EXPECT_LE(file_size(folder / name), AnalyticsJournal::kFileLimit);
     }
+
+    // A full journal that cannot be rotated is added to no more: what it would take waits, as on a full disk.
+    const std::string before = ReadFile(folder / "analytics.jsonl").value();
+    ASSERT_TRUE(std::filesystem::remove(folder / "analytics.jsonl.1"));
+    ASSERT_TRUE(WriteFile(folder / "analytics.jsonl.1/in the way", ""));
+    services->Analytics().SetUserProperty("last", std::string(AnalyticsJournal::kFileLimit - before.size() + 1, 'y'));
+    services->Flush();
+    EXPECT_EQ(ReadFile(folder / "analytics.jsonl"), before);
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("analytics.jsonl.1")));
+    std::filesystem::remove_all(folder / "analytics.jsonl.1");
+    services->Flush();
+    EXPECT_EQ(ReadFile(folder / "analytics.jsonl.1"), before);
+    EXPECT_THAT(ReadFile(folder / "analytics.jsonl"), Optional(StartsWith(R"({"property":"last")")));
 }
 
 TEST_F(OutsideServicesTest, TheJournalKeepsWhatAFullDiskRefusedUntilThereIsRoom) {

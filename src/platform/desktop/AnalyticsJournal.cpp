@@ -70,17 +70,24 @@ void AnalyticsJournal::Flush() {
     if (unwritten.empty()) return;
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
-    // A folder put in the place of the game's is not the game's to rotate in.
-    const bool isRotated = !error && size + unwritten.size() > kFileLimit && !CheckGuardedFolder(file.parent_path());
-    if (isRotated) std::filesystem::rename(file, file.string() + ".1", error);
-    error = AppendToFile(file, unwritten);
+    const bool isFull = !error && size + unwritten.size() > kFileLimit;
+    // A folder put in the place of the game's is not the game's to rotate in, and a full file that cannot be rotated is
+    // added to no more, so that the two keep within their limits.
+    error = isFull ? CheckGuardedFolder(file.parent_path()) : std::error_code();
+    std::string failure = "Cannot write " + file.string();
+    if (isFull && !error) {
+        const std::string rotated = file.string() + ".1";
+        std::filesystem::rename(file, rotated, error);
+        if (error) failure = "Cannot make room in " + file.string() + " by moving it to " + rotated;
+    }
+    if (!error) error = AppendToFile(file, unwritten);
     if (!error) {
         unwritten.clear();
         failing = false;
         return;
     }
     // The lines wait for the next flush, as on a full disk, keeping the latest within the limit.
-    if (!std::exchange(failing, true)) ReportWriteFailure("Cannot write " + file.string(), error);
+    if (!std::exchange(failing, true)) ReportWriteFailure(failure, error);
     if (unwritten.size() > kFileLimit) {
         const size_t cut = unwritten.find('\n', unwritten.size() - kFileLimit);
         unwritten.erase(0, cut == std::string::npos ? unwritten.size() : cut + 1);

@@ -13,6 +13,8 @@ namespace {
 constexpr std::int64_t kReplyMembers = 400'000;
 constexpr std::int64_t kLargestFileMembers = 1'200'000;
 constexpr std::int64_t kCampaignMembers = 60'000;
+// Campaigns of one file each, whose record is about the most that the game reads of the list, a megabyte.
+constexpr std::int64_t kRepliedCampaigns = 8'000;
 // An object that loses half of its members one by one, and preferences of 14.3 MB, under the largest file read.
 constexpr std::int64_t kErasedFromMembers = 20'000;
 constexpr std::int64_t kPreferenceMembers = 800'000;
@@ -56,6 +58,33 @@ void ReadCampaignListWithManyMembers(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(platform::FromJsonText<game::AdsCampaignCollection>(reply));
 }
 BENCHMARK(ReadCampaignListWithManyMembers)->Arg(kCampaignMembers)->Unit(benchmark::kMillisecond);
+
+/// A list of `count` campaigns of one file each, whose ids start with `prefix`.
+game::AdsCampaignCollection Campaigns(std::int64_t count, std::string_view prefix) {
+    game::AdsCampaignCollection campaigns{.result = std::vector<game::AdsCampaign>()};
+    for (std::int64_t at = 0; at < count; ++at) {
+        const std::string id = fmt::format("{}{}", prefix, at);
+        campaigns.result->push_back({.id = id, .arrImages = {{.id = id}}, .time = at});
+    }
+    return campaigns;
+}
+
+/// What a reply as long as the largest that is read, of campaigns that the list kept from before has none of, asks to
+/// download. The target is the time of reading that reply's record from its text.
+void FindCampaignDownloads(benchmark::State& state) {
+    const game::AdsCampaignCollection kept = Campaigns(state.range(0), "old");
+    const game::AdsCampaignCollection fresh = Campaigns(state.range(0), "new");
+    for (auto _ : state) benchmark::DoNotOptimize(kept.ToDownload(fresh));
+}
+BENCHMARK(FindCampaignDownloads)->Arg(kRepliedCampaigns)->Unit(benchmark::kMillisecond);
+
+/// The same reply's record read from its text, which the search beside the kept list is held against.
+void ReadCampaignsOfALargestReply(benchmark::State& state) {
+    const std::string reply = platform::ToJsonText(Campaigns(state.range(0), "new"));
+    state.counters["MB"] = static_cast<double>(reply.size()) / 1e6;
+    for (auto _ : state) benchmark::DoNotOptimize(platform::FromJsonText<game::AdsCampaignCollection>(reply));
+}
+BENCHMARK(ReadCampaignsOfALargestReply)->Arg(kRepliedCampaigns)->Unit(benchmark::kMillisecond);
 
 /// Erases every other member of an object from the middle out, one by one, each by its name.
 void EraseHalf(benchmark::State& state, bool fromObject) {

@@ -1,5 +1,7 @@
 #include "playtest/FramePainter.h"
 
+#include <optional>
+
 #include "platform/files/Files.h"
 #include "platform/json/Json.h"
 #include "playtest/Failure.h"
@@ -40,7 +42,8 @@ int FramePainter::Checked() const {
 platform::Json JudgePaintCheck(const std::filesystem::path& file, int sizeChanges, int leastChecked) {
     const std::optional<std::string> text = platform::ReadFile(file);
     if (!text) Fail("cannot read {}", file.string());
-    std::vector<std::string> findings;
+    // Each frame that differed is a line of its own; the first tells enough, and the closing line counts them.
+    std::optional<std::string> firstFinding;
     std::vector<platform::Json> closings;
     for (size_t start = 0; start < text->size();) {
         const size_t end = std::min(text->find('\n', start), text->size());
@@ -55,8 +58,8 @@ platform::Json JudgePaintCheck(const std::filesystem::path& file, int sizeChange
         }
         if (read.contains("checked")) {
             closings.push_back(std::move(read));
-        } else {
-            findings.emplace_back(line);
+        } else if (!firstFinding) {
+            firstFinding = line;
         }
     }
     if (closings.size() != 1)
@@ -65,8 +68,7 @@ platform::Json JudgePaintCheck(const std::filesystem::path& file, int sizeChange
     PaintCheck::Bounds bounds = PaintCheck::kSoundRun;
     bounds.leastChecked = leastChecked;
     std::string breach = tally.Breach(bounds, sizeChanges);
-    if (!findings.empty())
-        breach += fmt::format("{}the first that differed: {}", breach.empty() ? "" : "; ", findings.front());
+    if (firstFinding) breach += fmt::format("{}the first that differed: {}", breach.empty() ? "" : "; ", *firstFinding);
     return {{"ok", breach.empty()}, {"paint", closings.front()}, {"breach", breach}};
 }
 

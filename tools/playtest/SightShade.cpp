@@ -35,24 +35,33 @@ std::optional<std::pair<size_t, size_t>> ShadeShapes(std::span<const Painter::Dr
     return run;
 }
 
-Bitmap DrawWhole(std::span<const Painter::DrawnShape> shapes, SoftwareRenderer& renderer) {
+/// The frame drawn whole into a target, up to the shade and then with it: what lies beneath each pixel, and what the
+/// shade makes of it. What lies beneath is drawn once, and the shade over it.
+std::pair<Bitmap, Bitmap> DrawWithoutAndWith(std::span<const Painter::DrawnShape> shapes, size_t shadeBegins,
+                                             size_t shadeEnds, SoftwareRenderer& renderer) {
     const Bitmap& display = renderer.Picture();
+    const platform::PixelRect area{0, 0, display.width, display.height};
     const std::unique_ptr<platform::DeviceTexture> target = renderer.CreateTarget(display.width, display.height);
     renderer.DrawInto(target.get());
     renderer.Clear();
     std::vector<int> fan;
-    for (const Painter::DrawnShape& shape : shapes) {
-        platform::DeviceTexture* texture = shape.texture ? shape.texture->Upload(renderer) : nullptr;
-        if (shape.texture && !texture) continue;
-        fan.clear();
-        for (int corner = 1; corner + 1 < static_cast<int>(shape.corners.size()); ++corner) {
-            fan.insert(fan.end(), {0, corner, corner + 1});
+    const auto draw = [&](std::span<const Painter::DrawnShape> run) {
+        for (const Painter::DrawnShape& shape : run) {
+            platform::DeviceTexture* texture = shape.texture ? shape.texture->Upload(renderer) : nullptr;
+            if (shape.texture && !texture) continue;
+            fan.clear();
+            for (int corner = 1; corner + 1 < static_cast<int>(shape.corners.size()); ++corner) {
+                fan.insert(fan.end(), {0, corner, corner + 1});
+            }
+            renderer.Draw(texture, shape.corners, fan, shape.clip, shape.blend);
         }
-        renderer.Draw(texture, shape.corners, fan, shape.clip, shape.blend);
-    }
-    Bitmap picture = renderer.Read({0, 0, display.width, display.height});
+    };
+    draw(shapes.first(shadeBegins));
+    Bitmap without = renderer.Read(area);
+    draw(shapes.subspan(shadeBegins, shadeEnds - shadeBegins));
+    Bitmap with = renderer.Read(area);
     renderer.DrawInto(nullptr);
-    return picture;
+    return {std::move(without), std::move(with)};
 }
 
 std::array<float, 3> Channels(platform::Rgba pixel) {
@@ -106,9 +115,7 @@ std::vector<ShadeStep> FindShadeSteps(const Painter& painter, SoftwareRenderer& 
     const std::vector<Painter::DrawnShape> shapes = painter.DrawnShapes();
     const auto run = ShadeShapes(shapes);
     if (!run) return {};
-    const std::span<const Painter::DrawnShape> all(shapes);
-    const Bitmap without = DrawWhole(all.first(run->first), renderer);
-    const Bitmap with = DrawWhole(all.first(run->second), renderer);
+    const auto [without, with] = DrawWithoutAndWith(shapes, run->first, run->second, renderer);
     const std::vector<float> shares = ShadeShares(without, with);
     const int width = without.width;
     const int height = without.height;

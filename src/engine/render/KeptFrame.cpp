@@ -44,18 +44,19 @@ bool KeptFrame::Paint(platform::Renderer& renderer, Frame& frame, const StillPic
         shows = false;
         return false;
     }
-    tooMuchChanged = false;
-    calmFrames = FindDamage(frame, still, drawings, holds) && Pays(frame, wholeFill) ? calmFrames + 1 : 0;
-    busyFrames = tooMuchChanged ? busyFrames + 1 : 0;
+    const Found found = FindDamage(frame, still, drawings, holds);
+    calmFrames = found == Found::Damage && Pays(frame, wholeFill) ? calmFrames + 1 : 0;
+    busyFrames = found == Found::TooMuchChanged ? busyFrames + 1 : 0;
     if (busyFrames > 1) framesUnsought = std::min((1 << std::min(busyFrames - 1, kDoublings)) - 1, kMostFramesUnsought);
     shows = calmFrames > kCalmFramesBeforeKeeping && Redraw(renderer, frame);
     return shows;
 }
 
-bool KeptFrame::FindDamage(Frame& frame, const StillPicture& still, std::span<const Drawing> drawings, bool holds) {
+KeptFrame::Found KeptFrame::FindDamage(Frame& frame, const StillPicture& still, std::span<const Drawing> drawings,
+                                       bool holds) {
     changes.clear();
     damage.Clear();
-    if (!still.FindChanges(drawings, holds, changes)) return false;
+    if (!still.FindChanges(drawings, holds, changes)) return Found::Nothing;
     const Vec2 size = App().GetScreen().Pixels();
     const Rect display{{0, 0}, size};
     // Corners lie on the graphics card's grid, so the pixels whose centres a change takes in are all that it covers.
@@ -68,11 +69,10 @@ bool KeptFrame::FindDamage(Frame& frame, const StillPicture& still, std::span<co
     // merges: merging only makes the damage larger.
     const double mostArea = kMostDamagedShare * size.x * size.y;
     damage.Add(shownChanges, mostArea);
-    tooMuchChanged = damage.Area() > mostArea;
-    if (tooMuchChanged) return false;
+    if (damage.Area() > mostArea) return Found::TooMuchChanged;
     damage.Merge([&](std::span<const platform::PixelRect> parts) { return frame.BatchesIn(parts); },
                  kMostDamageBatches);
-    return damage.Area() <= mostArea;
+    return damage.Area() <= mostArea ? Found::Damage : Found::Nothing;
 }
 
 bool KeptFrame::Pays(const Frame& frame, double wholeFill) {

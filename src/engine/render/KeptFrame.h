@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -55,9 +56,18 @@ public:
     size_t BatchCount() const { return drawnBatches; }
 
 private:
-    /// Finds the parts of the display that this frame must draw again over the last one, in few rectangles; false
-    /// when they are too many or too large to be worth it.
-    bool FindDamage(Frame& frame, const StillPicture& still, std::span<const Drawing> drawings, bool holds);
+    /// What looking for a frame's damage came to.
+    enum class Found : std::uint8_t {
+        /// Parts worth drawing again, in few rectangles.
+        Damage,
+        /// None worth it: they could not be found, or merged into too much.
+        Nothing,
+        /// Changes that cover too much of the display to be worth merging.
+        TooMuchChanged,
+    };
+
+    /// Finds the parts of the display that this frame must draw again over the last one, in few rectangles.
+    Found FindDamage(Frame& frame, const StillPicture& still, std::span<const Drawing> drawings, bool holds);
     /// Whether drawing the damage into the kept frame and showing that costs less than drawing the frame directly.
     bool Pays(const Frame& frame, double wholeFill);
     /// Draws the damage into the kept frame and shows that. The kept frame is made where needed; false if the renderer
@@ -70,9 +80,8 @@ private:
     bool shows = false;
     /// Frames in a row that changed little, of which a few come before the kept frame is drawn in full.
     int calmFrames = 0;
-    /// Whether the damage of this frame covered too much of the display to be drawn again, such frames in a row, and
-    /// the frames still to draw whole without finding their damage.
-    bool tooMuchChanged = false;
+    /// Frames in a row whose changes covered too much of the display to be drawn again, and the frames still to draw
+    /// whole without finding their damage.
     int busyFrames = 0;
     int framesUnsought = 0;
     std::vector<Rect> changes;

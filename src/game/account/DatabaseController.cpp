@@ -307,14 +307,14 @@ void DatabaseController::FinishDeletion() {
         MarkDeletion(*deletion);
     }
     RemoveMarkedCopy(deletion->userID, [](bool removed) {
-        if (!removed) Log::Warning("The deleted account's cloud copy is removed at a later sign-in");
+        if (!removed) Log::Warning("The deletion of the account is finished at a later start or sign-in");
     });
 }
 
 void DatabaseController::RemoveMarkedCopy(const std::string& userId, std::function<void(bool removed)> done) {
+    // Done only once the mark is gone too: one that stays would have the copy removed again at each try.
     const auto removed = [done = std::move(done)](bool succeeded) {
-        if (succeeded) platform::DeleteFile(DeletionPath());
-        done(succeeded);
+        done(succeeded && platform::DeleteFile(DeletionPath()));
     };
     if (userId.empty()) return removed(true);
     Platform().Cloud().Remove(userId, WhileAlive(removed));

@@ -68,7 +68,7 @@ private:
     void ClearDevice();
     /// Ends a deletion that a kill cut short.
     void FinishDeletion();
-    /// Removes the copy of an account whose deletion is marked, then the mark.
+    /// Removes the copy of an account whose deletion is marked, then the mark; `done` says whether both went.
     void RemoveMarkedCopy(const std::string& userId, std::function<void(bool removed)> done);
     static void CacheProfilePicture(const std::optional<std::string>& png);
 

@@ -159,8 +159,8 @@ void DataController::TellOfWriteProblems() {
     for (WriteProblem& problem : writeProblems) {
         if (problem.isTold || problem.refused() == problem.refusedAtStart) continue;
         problem.isTold = true;
-        writeNoticeLeft = kFullDiskNoticeSeconds;
-        return ui::ShowToast(Loc(problem.text, Platform().DataFolder().string()), kFullDiskNoticeSeconds);
+        writeNoticeLeft = kWriteNoticeSeconds;
+        return ui::ShowToast(Loc(problem.text, Platform().DataFolder().string()), kWriteNoticeSeconds);
     }
 }
 

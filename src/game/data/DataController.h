@@ -230,8 +230,8 @@ public:
     static constexpr const char* kUnwritableFolderText = "storage.unwritable";
     /// Shown once a run when the data folder, which `{0}` names, was moved or replaced while the game ran.
     static constexpr const char* kReplacedFolderText = "storage.replaced";
-    /// Two sentences that matter: time enough to read them.
-    static constexpr float kFullDiskNoticeSeconds = 5;
+    /// How long each notice of a write problem stays. Two sentences that matter: time enough to read them.
+    static constexpr float kWriteNoticeSeconds = 5;
     /// Shown once, on the first screen of play, when a file whose loss the player would notice could not be read;
     /// `{0}` names the file it was kept as.
     static constexpr const char* kDamagedSaveText = "storage.damaged";
@@ -275,7 +275,7 @@ private:
     bool hasQueuedStartDamageNotices = false;
     /// Notices of damage still to show, each a text and the name it fills in.
     std::vector<std::pair<const char*, std::string>> damageNotices;
-    /// The notice of damage on screen; the full-disk warning waits for every one.
+    /// The notice of damage on screen; the notices of write problems wait for every one.
     Ref<class DamageNoticePanel> damageNotice;
 };
 

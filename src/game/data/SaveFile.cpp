@@ -20,6 +20,12 @@ struct SaveImage : GameData {
     }
 };
 
+/// The record, with its marks given to `marks` if asked for.
+GameData TakeApart(SaveImage&& image, std::optional<ClaimMarks>* marks) {
+    if (marks) *marks = std::move(image.marks);
+    return std::move(static_cast<GameData&>(image));
+}
+
 }  // namespace
 
 std::string EncodeSave(const GameData& save, const ClaimMarks* marks) {
@@ -29,17 +35,14 @@ std::string EncodeSave(const GameData& save, const ClaimMarks* marks) {
 }
 
 GameData DecodeSave(std::string_view bytes, std::optional<ClaimMarks>* marks) {
-    SaveImage image = DecodeRecord<SaveImage>(bytes);
-    if (marks) *marks = std::move(image.marks);
-    return std::move(static_cast<GameData&>(image));
+    return TakeApart(DecodeRecord<SaveImage>(bytes), marks);
 }
 
 std::optional<GameData> ReadSaveFile(const std::filesystem::path& path, std::filesystem::path* keptAs,
                                      std::optional<ClaimMarks>* marks) {
     std::optional<SaveImage> image = LoadRecordFile<SaveImage>(path, keptAs);
     if (!image) return std::nullopt;
-    if (marks) *marks = std::move(image->marks);
-    return std::move(static_cast<GameData&>(*image));
+    return TakeApart(std::move(*image), marks);
 }
 
 bool WriteSaveFile(const std::filesystem::path& path, const GameData& save) {

@@ -46,7 +46,8 @@ constexpr float kChefStand = 680;
 constexpr float kChefHalfWidth = 230;
 constexpr float kGuestHalfWidth = 150;
 
-/// An object that the hole takes in whole, where this share of it lies inside; one that lies more outside stays dark.
+/// An object that the hole takes in whole, where this share of it lies inside; the hole does not grow for one that lies
+/// more outside.
 constexpr float kShareTakenWhole = 0.5f;
 /// Real seconds in which what the lesson speaks of comes to rest, such as an order's board that grows as it appears.
 constexpr double kSettleSeconds = 0.3;
@@ -301,16 +302,14 @@ void TutorialOverlay::AddSpeaker(const Hint& hint) {
 float TutorialOverlay::PlaceChef(float& side, float& speechY, const std::optional<Rect>& focus,
                                  std::span<const Rect> clearOf) {
     const std::optional<float> counter = CounterTop();
-    if (!counter) {
-        Mascot::AddTo(GetNode(), Vec2{side * kChefStand, speechY - kMouthHeight}).Talk(side > 0);
-        return BubbleWidth(side, speechY, clearOf);
-    }
-    const ChefPlace chosen = ChoosePlaceInKitchen({side, speechY}, *counter, focus, clearOf);
+    // Out of a kitchen he stands where he is asked to.
+    const ChefPlace chosen = counter ? ChoosePlaceInKitchen({side, speechY}, *counter, focus, clearOf)
+                                     : ChefPlace{side, speechY, false, BubbleWidth(side, speechY, clearOf)};
     side = chosen.side;
     speechY = chosen.speechY;
     Vec2 feet{side * kChefStand, speechY - kMouthHeight};
     Node* stage = &GetNode();
-    if (chosen.isBehindCounter) {
+    if (counter && chosen.isBehindCounter) {
         const Vec2 screen = App().GetScreen().VisibleSize();
         const float top = screen.y / 2;
         stage = &ui::AddBox(GetNode(), {screen.x, top - *counter}, "BehindCounter").SetClips(true);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -413,6 +414,28 @@ TEST_F(CloudSaveTest, AStartThatFindsNeitherSaveAheadAsksThePlayer) {
     EXPECT_EQ(OnDevice(), std::pair(100, 50));
     EXPECT_EQ(InCloud(), std::pair(100, 50));
     EXPECT_TRUE(IsSignedIn());
+}
+
+// A sign-in to an account whose deletion was cut short removes its copy and then the mark. Where the mark cannot go,
+// as in a folder put in the place of the data folder, the sign-in ends there, with the player a guest, rather than
+// removing the copy again and again and never ending.
+TEST_F(CloudSaveTest, ASignInEndsWhereTheMarkOfACutShortDeletionCannotGo) {
+    const std::filesystem::path node = Node();
+    const std::string userId = services->Accounts().UserId();
+    SignOut();
+    ASSERT_TRUE(platform::FileExists(node));
+    const std::filesystem::path old = deviceFolder.string() + ".old";
+    std::filesystem::rename(deviceFolder, old);
+    std::filesystem::copy(old, deviceFolder, std::filesystem::copy_options::recursive);
+    std::ofstream(deviceFolder / "account_deletion.json")
+        << fmt::format(R"({{"userID":"{}","deviceCleared":true}})", userId);
+
+    SignIn();
+    Run(2);
+    EXPECT_FALSE(FindNode("LoadingOverlay")) << "the sign-in has ended";
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_FALSE(platform::FileExists(node)) << "the deleted account's copy is gone";
+    EXPECT_TRUE(platform::FileExists(deviceFolder / "account_deletion.json"));
 }
 
 // A kill may cut a deletion short after any of its steps. Once anything of the account is gone, a start finishes the

@@ -68,7 +68,7 @@ TEST_F(DataFolderTest, AFolderPutInThePlaceOfTheDataFolderIsNotWrittenOver) {
     EXPECT_FALSE(Data().SaveData(false));
     Step();
     EXPECT_THAT(Toasts(), ElementsAre(Localization::Get(DataController::kReplacedFolderText, folder.string())));
-    Run(DataController::kFullDiskNoticeSeconds + 6);
+    Run(DataController::kWriteNoticeSeconds + 6);
     EXPECT_THAT(Toasts(), IsEmpty()) << "once a run is enough";
     app.reset();  // Quitting writes the preferences and tries the kept writes again.
     EXPECT_EQ(platform::ReadFile(folder / kSaveFileName), theirs);

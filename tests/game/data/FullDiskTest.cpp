@@ -36,7 +36,7 @@ TEST_F(GameFullDiskTest, ThePlayerIsToldOnceAndWhatWasPlayedIsKeptOnceThereIsRoo
     EXPECT_FALSE(Data().SaveData(false));
     Step();
     EXPECT_THAT(Toasts(), ElementsAre(Localization::Get(DataController::kFullDiskText)));
-    Run(DataController::kFullDiskNoticeSeconds + 1);
+    Run(DataController::kWriteNoticeSeconds + 1);
     EXPECT_THAT(Toasts(), IsEmpty());
     Data().SetGold(300);
     EXPECT_FALSE(Data().SaveData(false));
@@ -71,7 +71,7 @@ TEST_F(GameFullDiskTest, AFolderThatCannotBeWrittenIsToldAtOnceAndNamed) {
     EXPECT_EQ(Data().Gold(), 100);
     Data().SetGold(200);
     EXPECT_FALSE(Data().SaveData(false));
-    Run(DataController::kFullDiskNoticeSeconds + 6);
+    Run(DataController::kWriteNoticeSeconds + 6);
     EXPECT_THAT(Toasts(), IsEmpty()) << "once a run is enough";
     app.reset();
     services.reset();

@@ -80,9 +80,19 @@ size_t AdsCampaignCollection::DropUnfitCampaigns() {
     return result ? std::erase_if(*result, [](const AdsCampaign& campaign) { return !campaign.IsOfItsKind(); }) : 0;
 }
 
-bool AdsCampaignCollection::IsCampaignNew(const AdsCampaign& campaign) const {
-    const auto same = [&](const AdsCampaign& known) { return known.id == campaign.id && known.time == campaign.time; };
-    return !result || std::none_of(result->begin(), result->end(), same);
+std::vector<AdsElement> AdsCampaignCollection::ToDownload(const AdsCampaignCollection& fresh) const {
+    // Found by id and version, so that the time grows about as the lists do.
+    std::set<std::pair<std::string_view, std::int64_t>> known;
+    if (result) {
+        for (const AdsCampaign& campaign : *result) known.emplace(campaign.id, campaign.time);
+    }
+    std::vector<AdsElement> downloads;
+    if (!fresh.result) return downloads;
+    for (const AdsCampaign& campaign : *fresh.result) {
+        if (known.contains({campaign.id, campaign.time}) && campaign.IsCampaignCached()) continue;
+        downloads.insert(downloads.end(), campaign.arrImages.begin(), campaign.arrImages.end());
+    }
+    return downloads;
 }
 
 }  // namespace game

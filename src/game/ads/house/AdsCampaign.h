@@ -66,7 +66,9 @@ struct AdsCampaignCollection {
     int code = 0;
     std::optional<std::vector<AdsCampaign>> result;
 
-    bool IsCampaignNew(const AdsCampaign& campaign) const;
+    /// The files of `fresh`'s campaigns that are new or changed beside this list, or not all kept yet: what taking it
+    /// in place of this list has to download.
+    std::vector<AdsElement> ToDownload(const AdsCampaignCollection& fresh) const;
     /// Drops every campaign that is not of its kind, and tells how many it dropped.
     size_t DropUnfitCampaigns();
 

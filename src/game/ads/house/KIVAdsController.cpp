@@ -88,11 +88,7 @@ std::vector<AdsElement> KIVAdsController::TakeCampaigns(const std::string& reply
     if (!fresh.result) return {};
     DropUnfitCampaigns(fresh);
 
-    std::vector<AdsElement> downloads;
-    for (const AdsCampaign& campaign : *fresh.result) {
-        if (!campaigns.IsCampaignNew(campaign) && campaign.IsCampaignCached()) continue;
-        downloads.insert(downloads.end(), campaign.arrImages.begin(), campaign.arrImages.end());
-    }
+    std::vector<AdsElement> downloads = campaigns.ToDownload(fresh);
     campaigns = std::move(fresh);
     platform::SaveRecordFile(DataPath(), campaigns);
     return downloads;

@@ -47,8 +47,15 @@ std::string LuckySpinPanel::OwedKey(int multiple) {
     return fmt::format("LuckySpinOwed_x{}", multiple);
 }
 
+std::optional<int> LuckySpinPanel::NextOwed() {
+    const auto owed =
+        std::ranges::find_if(kOwedMultiples, [](int multiple) { return Prefs().GetInt(OwedKey(multiple)) > 0; });
+    if (owed == std::ranges::end(kOwedMultiples)) return std::nullopt;
+    return *owed;
+}
+
 bool LuckySpinPanel::HasOwedSpin() {
-    return std::ranges::any_of(kOwedMultiples, [](int multiple) { return Prefs().GetInt(OwedKey(multiple)) > 0; });
+    return NextOwed().has_value();
 }
 
 std::vector<std::string> LuckySpinPanel::ClaimMarkKeys() {
@@ -96,9 +103,8 @@ void LuckySpinPanel::OnSpinIAP() {
 
 void LuckySpinPanel::SpinOwed() {
     if (IsBusy()) return;
-    const auto owed =
-        std::ranges::find_if(kOwedMultiples, [](int multiple) { return Prefs().GetInt(OwedKey(multiple)) > 0; });
-    if (owed == std::ranges::end(kOwedMultiples)) return;
+    const std::optional<int> owed = NextOwed();
+    if (!owed) return;
     OnSpin(*owed, [key = OwedKey(*owed)] { Prefs().SetInt(key, Prefs().GetInt(key) - 1); });
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "game/shop/OfferTime.h"
 #include "game/widgets/Widgets.h"
 
@@ -33,6 +37,8 @@ private:
     static double TimeToFreeSpin();
     /// The preference that counts the spins owed of a multiple.
     static std::string OwedKey(int multiple);
+    /// The multiple of the next spin owed, the tenfold first.
+    static std::optional<int> NextOwed();
     /// Counts a spin as owed. It stays so until its prize is paid, in the same save.
     static void Owe(int multiple);
 

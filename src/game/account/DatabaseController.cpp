@@ -280,21 +280,27 @@ void DatabaseController::ReloadAfterDeleteAcc(bool deleted) {
         return Log::Warning("can't delete data");
     }
     LevelDataController::Instance().LoadLevel(1, 1);
-    ClearDevice();
+    const bool isCleared = ClearDevice();
     EventDataController::Instance().Unload();
     DataController::Instance().ResetAllData();
-    platform::DeleteFile(DeletionPath());
+    // The account's copy is gone; a device that kept some of its files keeps the mark, and the next start clears it.
+    if (isCleared) {
+        platform::DeleteFile(DeletionPath());
+    } else {
+        MarkDeletion({});
+    }
     SceneController::Instance().LoadScene(kReLoginScene, true);
 }
 
-void DatabaseController::ClearDevice() {
+bool DatabaseController::ClearDevice() {
     Prefs().DeleteAll();
     LogOutFacebook();
     Localization::SetLanguage("English");
-    Prefs().Save();
+    const bool isSaved = Prefs().Save();
     // Also those that only wait to be written, which a full disk refused, so that no retry brings them back.
-    platform::DeleteFilesWhere(Platform().DataFolder(),
-                               [](std::string_view name) { return name.find(".dat") != std::string_view::npos; });
+    const bool isDeleted = platform::DeleteFilesWhere(
+        Platform().DataFolder(), [](std::string_view name) { return name.find(".dat") != std::string_view::npos; });
+    return isSaved && isDeleted && !platform::FileExists(ProfilePicturePath());
 }
 
 void DatabaseController::FinishDeletion() {
@@ -302,9 +308,12 @@ void DatabaseController::FinishDeletion() {
     if (!deletion) return;
     if (!deletion->isDeviceCleared) {
         Log::Info("A deletion of the account was cut short; it is finished now");
-        ClearDevice();
-        deletion->isDeviceCleared = true;
-        MarkDeletion(*deletion);
+        deletion->isDeviceCleared = ClearDevice();
+        if (deletion->isDeviceCleared) {
+            MarkDeletion(*deletion);
+        } else {
+            Log::Warning("The device still holds files of the deleted account; they are deleted at the next start");
+        }
     }
     RemoveMarkedCopy(deletion->userID, [](bool removed) {
         if (!removed) Log::Warning("The deletion of the account is finished at a later start or sign-in");
@@ -312,9 +321,12 @@ void DatabaseController::FinishDeletion() {
 }
 
 void DatabaseController::RemoveMarkedCopy(const std::string& userId, std::function<void(bool removed)> done) {
-    // Done only once the mark is gone too: one that stays would have the copy removed again at each try.
+    // Done only once the mark is gone too: one that stays would have the copy removed again at each try. A device
+    // not yet cleared keeps the mark, without the account whose copy has gone, for the next start to clear it.
     const auto removed = [done = std::move(done)](bool succeeded) {
-        done(succeeded && platform::DeleteFile(DeletionPath()));
+        if (!succeeded) return done(false);
+        const std::optional<AccountDeletion> pending = PendingDeletion();
+        done(pending && !pending->isDeviceCleared ? MarkDeletion({}) : platform::DeleteFile(DeletionPath()));
     };
     if (userId.empty()) return removed(true);
     Platform().Cloud().Remove(userId, WhileAlive(removed));

@@ -64,8 +64,8 @@ private:
     void Settle();
 
     void ReloadAfterDeleteAcc(bool deleted);
-    /// Leaves nothing of the player on this device.
-    void ClearDevice();
+    /// Leaves nothing of the player on this device; false when a file of theirs could not be deleted, which is logged.
+    bool ClearDevice();
     /// Ends a deletion that a kill cut short.
     void FinishDeletion();
     /// Removes the copy of an account whose deletion is marked, then the mark; `done` says whether both went.

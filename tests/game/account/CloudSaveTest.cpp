@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -27,6 +32,34 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Keeps a file from being deleted, even by root, while it lasts, by its immutable flag.
+class Undeletable {
+public:
+    explicit Undeletable(std::filesystem::path file) : file(std::move(file)) { isHeld = Set(true); }
+    ~Undeletable() { Release(); }
+    Undeletable(const Undeletable&) = delete;
+    Undeletable& operator=(const Undeletable&) = delete;
+
+    /// False where the file system or the user may not set the flag.
+    bool IsHeld() const { return isHeld; }
+    void Release() { isHeld = isHeld && !Set(false); }
+
+private:
+    bool Set(bool immutable) const {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return false;
+        int flags = 0;
+        bool isSet = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        isSet = isSet && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+        close(descriptor);
+        return isSet;
+    }
+
+    std::filesystem::path file;
+    bool isHeld = false;
+};
 
 class CloudSaveTest : public support::GameFixture {
 protected:
@@ -321,6 +354,32 @@ TEST_F(CloudSaveTest, DeletingTheAccountRemovesTheNodeAndOnlyTheDataFiles) {
     EXPECT_FALSE(Prefs().HasKey("rating"));
     EXPECT_EQ(OnDevice(), std::pair(0, 0));
     EXPECT_EQ(EventDataController::Instance().GetLevelState(51, 1), 0);
+}
+
+// A file of the account that cannot be deleted keeps the deletion open, so that the next start clears the device again,
+// and the mark goes only once that has worked.
+TEST_F(CloudSaveTest, ADeviceThatCouldNotBeClearedIsClearedAtTheNextStart) {
+    const std::filesystem::path stuck = deviceFolder / "old.dat.damaged";
+    const std::filesystem::path mark = deviceFolder / "account_deletion.json";
+    ASSERT_TRUE(platform::WriteFile(stuck, "x"));
+    Undeletable hold(stuck);
+    if (!hold.IsHeld()) GTEST_SKIP() << "the file system or the user may not make a file immutable";
+    SettingPanelController::Show();
+    TapNode("DeleteAccount");
+    TapNode("Yes");
+    ASSERT_EQ(Scenes().ActiveSceneName(), kReLoginScene);
+    EXPECT_FALSE(platform::FileExists(Node()));
+    EXPECT_TRUE(platform::FileExists(mark));
+
+    Restart();
+    EXPECT_TRUE(platform::FileExists(stuck));
+    EXPECT_TRUE(platform::FileExists(mark)) << "a start that could not clear the device keeps the mark";
+    hold.Release();
+    Restart();
+    EXPECT_FALSE(platform::FileExists(stuck));
+    EXPECT_FALSE(platform::FileExists(mark));
+    Restart();
+    EXPECT_EQ(OnDevice(), std::pair(0, 0));
 }
 
 // What a full disk refused waits to be written; a deletion must drop it, or the room that it makes brings it back.

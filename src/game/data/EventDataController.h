@@ -19,11 +19,10 @@ public:
 
     EventDataController();
 
-    /// Reads the record, after the main save, and starts a new week for both restaurants where either's ended.
+    /// Reads the record, after the main save, and starts a new week for both restaurants where either's ended or the
+    /// record is missing or damaged.
     void LoadData();
     bool SaveData() const { return WriteSave(); }
-    /// Clears both restaurants' claims in the main save, and the record, which is written by the next `SaveData`.
-    void ResetData();
     /// Forgets the record, so that nothing is written until the next load.
     void Unload() { isLoaded = false; }
 
@@ -41,6 +40,8 @@ private:
     SaveContent Content() const override;
     int KeyState(int chapter, int levelId) const override;
 
+    /// Clears both restaurants' claims in the main save, and the record, which is written by the next `SaveData`.
+    void ResetData();
     /// When the week that `clock` counts began, if it is no longer the week that it holds.
     static std::optional<float> WeekBegun(const char* clock);
 };
